@@ -1,0 +1,148 @@
+#include "TForm1.h"
+#include "toolkit/BitmapFile.h"
+#include "toolkit/CanvasView.h"
+#include "toolkit/Guard.h"
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace vorlentia {
+
+namespace {
+
+constexpr int ClientWidth = 420;
+constexpr int ClientHeight = 299;
+constexpr int Panel1Height = 81;
+
+QFrame* RaisedPanel(QWidget* parent) {
+    auto* panel = new QFrame(parent);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setLineWidth(1);
+    return panel;
+}
+
+template <class Control>
+Control* Place(Control* control, int left, int top, int width, int height) {
+    control->setGeometry(left, top, width, height);
+    return control;
+}
+
+// "MS Sans Serif" where present, else the closest sans face; bold, 11 pixels.
+QFont WindowFont() {
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(11);
+    font.setBold(true);
+    return font;
+}
+
+} // namespace
+
+TForm1::TForm1(MessageBoxes& messages) : messages_(messages) {
+    setWindowTitle(QStringLiteral("Vorlentia"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/form.png")));
+    setFont(WindowFont());
+    BuildControls();
+    BuildMenu();
+    WireHandlers();
+    move(188, 96);
+    resize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
+    FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::BuildControls() {
+    auto* client = new QWidget(this);
+    setCentralWidget(client);
+    auto* column = new QVBoxLayout(client);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    Panel1 = RaisedPanel(client);
+    Panel1->setFixedHeight(Panel1Height);
+    CreationArea = RaisedPanel(client);
+    column->addWidget(Panel1);
+    column->addWidget(CreationArea, 1);
+
+    // The canvas is larger than its panel, which clips it and offers no scrolling.
+    Image1 = Place(new CanvasView(canvas_, CreationArea), 1, 1, QtCanvas::RasterWidth,
+                   QtCanvas::RasterHeight);
+
+    GroupBox1 = Place(new QGroupBox(QStringLiteral("Widget"), Panel1), 8, 4, 397, 69);
+    Label1 = Place(new QLabel(QStringLiteral("&Class name:"), GroupBox1), 28, 20, 69, 13);
+    Label4 = Place(new QLabel(QStringLiteral("&Text/Caption:"), GroupBox1), 20, 40, 79, 13);
+    ClassList = Place(new QComboBox(GroupBox1), 104, 18, 193, 20);
+    TextProp = Place(new QLineEdit(GroupBox1), 104, 44, 193, 20);
+    Button2 = Place(new QPushButton(QStringLiteral("&Delete"), GroupBox1), 320, 8, 65, 25);
+    Button1 = Place(new QPushButton(QStringLiteral("change name"), GroupBox1), 304, 40, 89, 25);
+    ClassList->setEditable(false);
+    Label1->setBuddy(ClassList);
+    Label4->setBuddy(TextProp);
+    QWidget::setTabOrder(ClassList, TextProp);
+    QWidget::setTabOrder(TextProp, Button2);
+    QWidget::setTabOrder(Button2, Button1);
+
+    classList_ = std::make_unique<QtClassList>(*ClassList);
+    textField_ = std::make_unique<QtTextField>(*TextProp);
+}
+
+void TForm1::BuildMenu() {
+    File1 = menuBar()->addMenu(QStringLiteral("&File"));
+    New1 = File1->addAction(QStringLiteral("&New"));
+    OutputMOTIF1 = File1->addAction(QStringLiteral("Output MOTIF"));
+    OutputAthena1 = File1->addAction(QStringLiteral("Output Athena"));
+    OutPutTcltk1 = File1->addAction(QStringLiteral("OutPut Tcl-tk"));
+    Exit1 = File1->addAction(QStringLiteral("&Exit"));
+    Test1 = menuBar()->addAction(QStringLiteral("Test"));
+    Refresh1 = menuBar()->addAction(QStringLiteral("&Refresh"));
+}
+
+void TForm1::WireHandlers() {
+    // activated is raised by the user's pick only, never by the program's selection.
+    connect(ClassList, &QComboBox::activated, this, Guard([this] { ClassListChange(); }));
+    connect(Exit1, &QAction::triggered, this, Guard([this] { Exit1Click(); }));
+}
+
+void TForm1::FormCreate() {
+    static constexpr std::pair<Picture, const char*> Bitmaps[] = {
+        {Picture::Button, "button.bmp"},
+        {Picture::Check, "check.bmp"},
+        {Picture::Radio, "radio.bmp"},
+        {Picture::Drawing, "drawing.bmp"},
+    };
+    // A failed load skips the bitmaps after it; the missing pictures paint as nothing.
+    Guarded(messages_, [this] {
+        for (const auto& [picture, file] : Bitmaps)
+            canvas_.SetPicture(picture, LoadBitmapFile(file));
+    });
+    // The catalogue and the proposal are set up after a failed load all the
+    // same, so that every later command has its list and its class.
+    for (const CatalogueEntry& entry : Catalogue)
+        classList_->Add(entry.ClassName, entry.ControlClass);
+    classList_->SelectAt(0);
+    textField_->SetText(NameProposal(classList_->Text(), layout_.WidgetCounter));
+}
+
+void TForm1::ClassListChange() {
+    textField_->SetText(NameProposal(classList_->Text(), layout_.WidgetCounter));
+}
+
+void TForm1::Exit1Click() {
+    if (messages_.Confirm("Are you sure"))
+        QApplication::exit(1);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    event->accept();
+    QApplication::exit(0);
+}
+
+} // namespace vorlentia

@@ -1,0 +1,75 @@
+#pragma once
+#include "model/Layout.h"
+#include "toolkit/QtCanvas.h"
+#include "toolkit/QtFields.h"
+#include "toolkit/QtMessageBoxes.h"
+#include <QMainWindow>
+#include <memory>
+
+class QAction;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+
+namespace vorlentia {
+
+class CanvasView;
+
+// The main window: every control, the menu and the wiring of its handlers.
+class TForm1 : public QMainWindow {
+  public:
+    explicit TForm1(MessageBoxes& messages);
+    ~TForm1() override;
+
+    QFrame* CreationArea;
+    QFrame* Panel1;
+    QGroupBox* GroupBox1;
+    QLabel* Label1;
+    QLabel* Label4;
+    QComboBox* ClassList;
+    QLineEdit* TextProp;
+    QPushButton* Button2;
+    CanvasView* Image1;
+    QMenu* File1;
+    QAction* Test1;
+    QAction* Refresh1;
+    QAction* OutputMOTIF1;
+    QAction* OutputAthena1;
+    QAction* OutPutTcltk1;
+    QPushButton* Button1;
+    QAction* New1;
+    QAction* Exit1;
+
+    const Layout& Model() const { return layout_; }
+    QtCanvas& Canvas() { return canvas_; }
+
+  protected:
+    // Closing the main window ends the program, previews or not.
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void BuildControls();
+    void BuildMenu();
+    void WireHandlers();
+
+    // Each handler runs inside the error guard.
+    template <class Handler> auto Guard(Handler handler) {
+        return [this, handler] { Guarded(messages_, [&] { handler(); }); };
+    }
+
+    void FormCreate();
+    void ClassListChange();
+    void Exit1Click();
+
+    MessageBoxes& messages_;
+    Layout layout_;
+    QtCanvas canvas_;
+    std::unique_ptr<QtClassList> classList_;
+    std::unique_ptr<QtTextField> textField_;
+};
+
+} // namespace vorlentia

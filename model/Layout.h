@@ -1,0 +1,57 @@
+#pragma once
+#include "Build.h"
+#include "Int16.h"
+#include <cstddef>
+#include <memory>
+#include <ranges>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vorlentia {
+
+// All widgets in creation order: the order of painting, hit-testing,
+// generation and preview. Records are owned here and known by identity.
+class WidgetList {
+  public:
+    std::size_t Count() const { return items_.size(); }
+    Build& operator[](std::size_t index) { return *items_[index]; }
+    const Build& operator[](std::size_t index) const { return *items_[index]; }
+
+    Build& Append(std::unique_ptr<Build> widget);
+    // Position of that very record, or -1 when it is not in the list.
+    std::ptrdiff_t IndexOf(const Build* widget) const;
+    void RemoveAt(std::size_t index);
+    void Clear() { items_.clear(); }
+
+    auto All() const {
+        return items_ | std::views::transform([](const auto& p) -> const Build& { return *p; });
+    }
+
+  private:
+    std::vector<std::unique_ptr<Build>> items_;
+};
+
+// The layout model: the widgets, the selection and the naming counter.
+struct Layout {
+    WidgetList Widgets;
+    bool HasSelection = false;
+    Build* SelectedWidget = nullptr;
+    Int16 WidgetCounter = 0;
+
+    void ClearSelection() {
+        HasSelection = false;
+        SelectedWidget = nullptr;
+    }
+    void Select(Build& widget) {
+        SelectedWidget = &widget;
+        HasSelection = true;
+    }
+    // The counter counts creations, not widgets, and wraps from 32767 to -32768.
+    void CountCreation() { WidgetCounter = Add16(WidgetCounter, 1); }
+};
+
+// The proposed name: the class name followed directly by the counter.
+std::string NameProposal(std::string_view className, Int16 counter);
+
+} // namespace vorlentia

@@ -1,0 +1,33 @@
+#pragma once
+#include "Picture.h"
+#include "model/Int16.h"
+#include <cstdint>
+#include <string_view>
+
+namespace vorlentia {
+
+using Rgb = std::uint32_t;
+inline constexpr Rgb White = 0xFFFFFF;
+inline constexpr Rgb Black = 0x000000;
+
+// The raster surface the layout is painted on. Corners (x1, y1)-(x2, y2)
+// cover columns x1..x2-1 and rows y1..y2-1. Texts are Latin-1 bytes.
+class Canvas {
+  public:
+    virtual ~Canvas() = default;
+    // Outer ring in the pen colour, inside in the (white) brush colour.
+    virtual void Rectangle(Int16 x1, Int16 y1, Int16 x2, Int16 y2) = 0;
+    virtual void SetPenColor(Rgb color) = 0;
+    // The picture scaled over exactly the pixels Rectangle covers for the same corners.
+    virtual void StretchDraw(Int16 x1, Int16 y1, Int16 x2, Int16 y2, Picture picture) = 0;
+    // The picture at its natural size, top-left pixel at (x, y).
+    virtual void Draw(Int16 x, Int16 y, Picture picture) = 0;
+    // The text with the top-left of its opaque white cell at (x, y).
+    virtual void TextOut(Int16 x, Int16 y, std::string_view text) = 0;
+    virtual Int16 TextWidth(std::string_view text) = 0;
+    virtual Int16 TextHeight(std::string_view text) = 0;
+    virtual Int16 Width() = 0;
+    virtual Int16 Height() = 0;
+};
+
+} // namespace vorlentia

@@ -1,0 +1,34 @@
+#pragma once
+#include "Fields.h"
+
+class QComboBox;
+class QLineEdit;
+
+namespace vorlentia {
+
+// The class drop-down: entries kept sorted without regard to case, each
+// carrying its control kind wherever the sort puts it.
+class QtClassList final : public ClassListField {
+  public:
+    explicit QtClassList(QComboBox& combo) : combo_(combo) {}
+    void Add(std::string_view className, ControlKind controlClass);
+    // A selection made by the program raises no change notification.
+    void SelectAt(int index);
+    std::string Text() const override;
+    ControlKind SelectedControlClass() const override;
+
+  private:
+    QComboBox& combo_;
+};
+
+class QtTextField final : public TextField {
+  public:
+    explicit QtTextField(QLineEdit& edit) : edit_(edit) {}
+    std::string Text() const override;
+    void SetText(std::string_view text) override;
+
+  private:
+    QLineEdit& edit_;
+};
+
+} // namespace vorlentia

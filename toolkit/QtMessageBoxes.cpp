@@ -1,0 +1,46 @@
+#include "QtMessageBoxes.h"
+#include "ApplicationTitle.h"
+#include "Latin1.h"
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace vorlentia {
+
+namespace {
+
+// Parentless and application-modal, so the box is centred on the screen.
+int Run(QMessageBox& box) {
+    box.setWindowModality(Qt::ApplicationModal);
+    return box.exec();
+}
+
+} // namespace
+
+void QtMessageBoxes::Warning(std::string_view text) {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"), FromLatin1(text));
+    QPushButton* ok = box.addButton(QStringLiteral("&OK"), QMessageBox::AcceptRole);
+    box.setDefaultButton(ok);
+    box.setEscapeButton(ok);
+    Run(box);
+}
+
+bool QtMessageBoxes::Confirm(std::string_view text) {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"), FromLatin1(text));
+    QPushButton* yes = box.addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
+    box.setDefaultButton(yes);
+    box.setEscapeButton(no); // closing the box counts as No
+    Run(box);
+    return box.clickedButton() == yes;
+}
+
+void QtMessageBoxes::ErrorReport(std::string_view message) {
+    const QString title = QString::fromStdString(
+        ApplicationTitle(QCoreApplication::applicationFilePath().toStdString()));
+    QMessageBox box(QMessageBox::Critical, title, FromLatin1(message) + QLatin1Char('.'));
+    box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    Run(box);
+}
+
+} // namespace vorlentia

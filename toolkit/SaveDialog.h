@@ -1,0 +1,17 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace vorlentia {
+
+// A save-file dialog that remembers the name chosen last.
+class SaveDialog {
+  public:
+    virtual ~SaveDialog() = default;
+    virtual void SetFilter(std::string_view description, std::string_view pattern) = 0;
+    // True when the user confirmed a file name, false when cancelled.
+    virtual bool Execute() = 0;
+    virtual std::string FileName() const = 0;
+};
+
+} // namespace vorlentia
