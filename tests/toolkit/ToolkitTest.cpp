@@ -1,0 +1,95 @@
+#include "toolkit/ApplicationTitle.h"
+#include "toolkit/Latin1.h"
+#include "toolkit/QtMessageBoxes.h"
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace vorlentia;
+
+TEST(ApplicationTitle, IsFileNameWithFirstLetterUpperAndTheRestLower) {
+    EXPECT_EQ(ApplicationTitle("/usr/local/bin/vorlentia"), "Vorlentia");
+    EXPECT_EQ(ApplicationTitle("VORLENTIA.EXE"), "Vorlentia");
+    EXPECT_EQ(ApplicationTitle("build/my.tool.bin"), "My");
+}
+
+TEST(Latin1, OneCharacterOnScreenIsOneByte) {
+    EXPECT_EQ(ToLatin1(QString::fromUtf8("Caf\u00e9")), "Caf\xe9");
+    EXPECT_EQ(ToLatin1(QString::fromUtf8("\u20ac5")), "?5");
+    EXPECT_EQ(ToLatin1(QString::fromUtf8("a\U0001F600b")), "a?b");
+    EXPECT_EQ(FromLatin1("\xe9t\xe9"), QString::fromUtf8("\u00e9t\u00e9"));
+}
+
+namespace {
+
+// What a message box showed, read just before it is answered.
+struct Shown {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QStringList buttons;
+};
+
+// Answers the next message box with the button whose caption is `press`
+// (or closes it when empty), recording what it showed.
+void AnswerNextBox(Shown& shown, const QString& press) {
+    QTimer::singleShot(0, [&shown, press] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        shown.title = box->windowTitle();
+        shown.text = box->text();
+        shown.icon = box->icon();
+        for (QAbstractButton* button : box->buttons())
+            shown.buttons << button->text();
+        if (press.isEmpty()) {
+            box->close();
+            return;
+        }
+        for (QAbstractButton* button : box->buttons())
+            if (button->text() == press)
+                button->click();
+    });
+}
+
+} // namespace
+
+TEST(QtMessageBoxes, WarningHasOneOkButton) {
+    QtMessageBoxes messages;
+    Shown shown;
+    AnswerNextBox(shown, "&OK");
+    messages.Warning("nothing selected");
+    EXPECT_EQ(shown.title, "Warning");
+    EXPECT_EQ(shown.text, "nothing selected");
+    EXPECT_EQ(shown.icon, QMessageBox::Warning);
+    EXPECT_EQ(shown.buttons, QStringList{"&OK"});
+}
+
+TEST(QtMessageBoxes, OnlyYesIsConsentAndClosingIsNo) {
+    QtMessageBoxes messages;
+    struct Case {
+        QString press;
+        bool consent;
+    };
+    for (const Case& c : {Case{"&Yes", true}, Case{"&No", false}, Case{"", false}}) {
+        Shown shown;
+        AnswerNextBox(shown, c.press);
+        EXPECT_EQ(messages.Confirm("Are you sure"), c.consent) << c.press.toStdString();
+        EXPECT_EQ(shown.title, "Warning");
+        EXPECT_EQ(shown.text, "Are you sure");
+        EXPECT_EQ(shown.icon, QMessageBox::Warning);
+        EXPECT_EQ(shown.buttons, (QStringList{"&Yes", "&No"}));
+    }
+}
+
+TEST(QtMessageBoxes, ErrorReportHasStopIconAndEndsWithFullStop) {
+    QtMessageBoxes messages;
+    Shown shown;
+    AnswerNextBox(shown, "OK");
+    messages.ErrorReport("Cannot open file radio.bmp");
+    EXPECT_EQ(shown.title, "Toolkit_test");
+    EXPECT_EQ(shown.text, "Cannot open file radio.bmp.");
+    EXPECT_EQ(shown.icon, QMessageBox::Critical);
+    EXPECT_EQ(shown.buttons, QStringList{"OK"});
+}
