@@ -1,0 +1,11 @@
+#pragma once
+#include "OutputFile.h"
+#include "model/Layout.h"
+
+namespace vorlentia {
+
+// One callback function f_<Text> per widget; check boxes, radio buttons and
+// list boxes store their state in diag.
+void WriteCallbackSection(OutputFile& file, const WidgetList& widgets);
+
+} // namespace vorlentia

@@ -1,0 +1,21 @@
+#pragma once
+#include "OutputFile.h"
+#include "model/Int16.h"
+#include "model/Layout.h"
+
+namespace vorlentia {
+
+// The size the generated code gives the parent: that of the panel holding
+// the layout canvas when the file is written.
+struct ParentSize {
+    int Width = 0;
+    int Height = 0;
+};
+
+// The function Creation_Widget(father): sizes the parent, then creates,
+// places, connects and manages every widget in list order. textHeight is the
+// canvas text height that decides the item count of check boxes and radio buttons.
+void WriteCreationSection(OutputFile& file, const WidgetList& widgets, Int16 textHeight,
+                          ParentSize parent);
+
+} // namespace vorlentia

@@ -1,0 +1,33 @@
+#include "IoError.h"
+#include "model/Text.h"
+#include <cerrno>
+
+namespace vorlentia {
+
+std::string IoErrorMessage(int errorNumber) {
+    switch (errorNumber) {
+    case ENOENT:
+        return "File not found";
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case ELOOP:
+        return "Invalid filename";
+    case EMFILE:
+    case ENFILE:
+        return "Too many open files";
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return "File access denied";
+    case ENODEV:
+    case ENXIO:
+        return "Invalid drive";
+    case ENOSPC:
+    case EDQUOT:
+        return "Disk full";
+    default:
+        return "I/O error " + Decimal(errorNumber);
+    }
+}
+
+} // namespace vorlentia

@@ -1,0 +1,66 @@
+#include "PosixOutputFile.h"
+#include "IoError.h"
+#include <cerrno>
+#include <fcntl.h>
+#include <stdexcept>
+#include <unistd.h>
+#include <utility>
+
+namespace vorlentia {
+
+namespace {
+
+constexpr std::size_t BufferSize = 64 * 1024;
+
+[[noreturn]] void Fail(int errorNumber) {
+    throw std::runtime_error(IoErrorMessage(errorNumber));
+}
+
+} // namespace
+
+std::unique_ptr<PosixOutputFile> PosixOutputFile::Create(const std::string& path) {
+    const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (descriptor < 0)
+        return nullptr;
+    return std::unique_ptr<PosixOutputFile>(new PosixOutputFile(descriptor));
+}
+
+PosixOutputFile::PosixOutputFile(int descriptor) : descriptor_(descriptor) {
+    buffer_.reserve(BufferSize);
+}
+
+PosixOutputFile::~PosixOutputFile() {
+    if (descriptor_ >= 0)
+        ::close(descriptor_);
+}
+
+void PosixOutputFile::Put(std::string_view bytes) {
+    if (buffer_.size() + bytes.size() > BufferSize)
+        Flush();
+    buffer_ += bytes;
+}
+
+void PosixOutputFile::Flush() {
+    std::string_view rest = buffer_;
+    while (!rest.empty()) {
+        const ssize_t written = ::write(descriptor_, rest.data(), rest.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written < 0)
+            Fail(errno);
+        // A device that takes nothing more is full.
+        if (written == 0)
+            Fail(ENOSPC);
+        rest.remove_prefix(static_cast<std::size_t>(written));
+    }
+    buffer_.clear();
+}
+
+void PosixOutputFile::Close() {
+    Flush();
+    const int descriptor = std::exchange(descriptor_, -1);
+    if (::close(descriptor) != 0)
+        Fail(errno);
+}
+
+} // namespace vorlentia

@@ -1,0 +1,35 @@
+#pragma once
+#include "OutputFile.h"
+#include <memory>
+#include <string>
+
+namespace vorlentia {
+
+// The output file on disk, written through a buffer. A failed write or close
+// throws std::runtime_error with the message of IoErrorMessage; the file then
+// keeps what reached it.
+class PosixOutputFile final : public OutputFile {
+  public:
+    // Creates the file, emptying one of that name; null when it cannot be created.
+    static std::unique_ptr<PosixOutputFile> Create(const std::string& path);
+
+    PosixOutputFile(const PosixOutputFile&) = delete;
+    PosixOutputFile& operator=(const PosixOutputFile&) = delete;
+    // Closes without a word when Close was not reached (a failure is under way).
+    ~PosixOutputFile() override;
+
+    // Writes out the buffer and closes the file.
+    void Close();
+
+  protected:
+    void Put(std::string_view bytes) override;
+
+  private:
+    explicit PosixOutputFile(int descriptor);
+    void Flush();
+
+    int descriptor_;
+    std::string buffer_;
+};
+
+} // namespace vorlentia
