@@ -1,0 +1,62 @@
+#pragma once
+#include "toolkit/Canvas.h"
+#include "toolkit/MessageBoxes.h"
+#include "toolkit/SaveDialog.h"
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace vorlentia {
+
+// A save dialog that answers as scripted; OnExecute runs while it is "open".
+class ScriptedSaveDialog final : public SaveDialog {
+  public:
+    bool Confirms = true;
+    std::string Chosen;
+    std::function<void()> OnExecute;
+    std::vector<std::string> Filters;
+    int Runs = 0;
+
+    void SetFilter(std::string_view description, std::string_view pattern) override {
+        Filters.push_back(std::string(description) + "|" + std::string(pattern));
+    }
+    bool Execute() override {
+        ++Runs;
+        if (OnExecute)
+            OnExecute();
+        return Confirms;
+    }
+    std::string FileName() const override { return Chosen; }
+};
+
+class RecordingMessages final : public MessageBoxes {
+  public:
+    std::vector<std::string> Warnings;
+    std::vector<std::string> Errors;
+
+    void Warning(std::string_view text) override { Warnings.emplace_back(text); }
+    bool Confirm(std::string_view) override { return false; }
+    void ErrorReport(std::string_view message) override { Errors.emplace_back(message); }
+};
+
+// A canvas that only measures: every text is TextHeightValue high.
+class MeasuringCanvas final : public Canvas {
+  public:
+    Int16 TextHeightValue = 16;
+    std::vector<std::string> Measured;
+
+    void Rectangle(Int16, Int16, Int16, Int16) override {}
+    void SetPenColor(Rgb) override {}
+    void StretchDraw(Int16, Int16, Int16, Int16, Picture) override {}
+    void Draw(Int16, Int16, Picture) override {}
+    void TextOut(Int16, Int16, std::string_view) override {}
+    Int16 TextWidth(std::string_view text) override { return Wrap16(8 * int(text.size())); }
+    Int16 TextHeight(std::string_view text) override {
+        Measured.emplace_back(text);
+        return TextHeightValue;
+    }
+    Int16 Width() override { return 800; }
+    Int16 Height() override { return 400; }
+};
+
+} // namespace vorlentia
