@@ -1,4 +1,5 @@
 #include "TForm1.h"
+#include "generator/OutputMOTIF.h"
 #include "toolkit/BitmapFile.h"
 #include "toolkit/CanvasView.h"
 #include "toolkit/Guard.h"
@@ -109,6 +110,7 @@ void TForm1::WireHandlers() {
     // activated is raised by the user's pick only, never by the program's selection.
     connect(ClassList, &QComboBox::activated, this, Guard([this] { ClassListChange(); }));
     connect(Exit1, &QAction::triggered, this, Guard([this] { Exit1Click(); }));
+    connect(OutputMOTIF1, &QAction::triggered, this, Guard([this] { OutputMOTIF1Click(); }));
 }
 
 void TForm1::FormCreate() {
@@ -138,6 +140,12 @@ void TForm1::ClassListChange() {
 void TForm1::Exit1Click() {
     if (messages_.Confirm("Are you sure"))
         QApplication::exit(1);
+}
+
+void TForm1::OutputMOTIF1Click() {
+    OutputMOTIF(SaveDialog1, messages_, layout_.Widgets, canvas_, [this] {
+        return ParentSize{CreationArea->width(), CreationArea->height()};
+    });
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

@@ -3,6 +3,7 @@
 #include "toolkit/QtCanvas.h"
 #include "toolkit/QtFields.h"
 #include "toolkit/QtMessageBoxes.h"
+#include "toolkit/QtSaveDialog.h"
 #include <QMainWindow>
 #include <memory>
 
@@ -43,6 +44,7 @@ class TForm1 : public QMainWindow {
     QPushButton* Button1;
     QAction* New1;
     QAction* Exit1;
+    QtSaveDialog SaveDialog1{this};
 
     const Layout& Model() const { return layout_; }
     QtCanvas& Canvas() { return canvas_; }
@@ -64,6 +66,7 @@ class TForm1 : public QMainWindow {
     void FormCreate();
     void ClassListChange();
     void Exit1Click();
+    void OutputMOTIF1Click();
 
     MessageBoxes& messages_;
     Layout layout_;

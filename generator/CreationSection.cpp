@@ -18,8 +18,7 @@ void WriteCallback(OutputFile& file, std::string_view callback, const std::strin
 }
 
 // The loop that fills a check box's or radio button's container with its items.
-void WriteItems(OutputFile& file, std::string_view create, const Build& widget,
-                Int16 textHeight) {
+void WriteItems(OutputFile& file, std::string_view create, const Build& widget, Int16 textHeight) {
     const std::string& text = widget.Text;
     WriteLine(file, Join("for (i=0;i<", Decimal(ItemCount(widget, textHeight)), ";i++) {"));
     WriteLine(file, Join(text, "[i]=", create, "(w_", text, ",\"make_tab\",NULL,0);"));

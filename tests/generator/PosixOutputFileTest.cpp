@@ -1,6 +1,6 @@
+#include "generator/PosixOutputFile.h"
 #include "TempDir.h"
 #include "generator/IoError.h"
-#include "generator/PosixOutputFile.h"
 #include <cerrno>
 #include <gtest/gtest.h>
 
@@ -8,18 +8,12 @@ using namespace vorlentia;
 
 TEST(IoErrorMessage, NamesTheCommonFailures) {
     const std::pair<int, std::string> cases[] = {
-        {ENOSPC, "Disk full"},
-        {EDQUOT, "Disk full"},
-        {EACCES, "File access denied"},
-        {EPERM, "File access denied"},
-        {EROFS, "File access denied"},
-        {ENOENT, "File not found"},
-        {ENOTDIR, "Invalid filename"},
-        {ENAMETOOLONG, "Invalid filename"},
-        {EMFILE, "Too many open files"},
-        {ENFILE, "Too many open files"},
-        {ENXIO, "Invalid drive"},
-        {EIO, "I/O error 5"},
+        {ENOSPC, "Disk full"},           {EDQUOT, "Disk full"},
+        {EACCES, "File access denied"},  {EPERM, "File access denied"},
+        {EROFS, "File access denied"},   {ENOENT, "File not found"},
+        {ENOTDIR, "Invalid filename"},   {ENAMETOOLONG, "Invalid filename"},
+        {EMFILE, "Too many open files"}, {ENFILE, "Too many open files"},
+        {ENXIO, "Invalid drive"},        {EIO, "I/O error 5"},
         {EFBIG, "I/O error 27"},
     };
     for (const auto& [error, message] : cases)
@@ -68,6 +62,5 @@ TEST(PosixOutputFile, FullDeviceStopsTheWriterOnceTheBufferSpills) {
     auto file = PosixOutputFile::Create("/dev/full");
     ASSERT_TRUE(file);
     const std::string piece(200, 'x');
-    EXPECT_THROW(
-        for (int i = 0; i < 1000; ++i) file->Write(piece), std::runtime_error);
+    EXPECT_THROW(for (int i = 0; i < 1000; ++i) file->Write(piece), std::runtime_error);
 }

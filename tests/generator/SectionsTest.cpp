@@ -67,7 +67,8 @@ class EachClass : public testing::TestWithParam<ClassCase> {
 
 TEST_P(EachClass, DialogSection) {
     const ClassCase& c = GetParam();
-    EXPECT_EQ(DialogLines(widgets), Concat({DialogHead, c.field, DialogMiddle, {c.declaration, " "}}));
+    EXPECT_EQ(DialogLines(widgets),
+              Concat({DialogHead, c.field, DialogMiddle, {c.declaration, " "}}));
 }
 
 TEST_P(EachClass, CallbackSection) {
@@ -181,11 +182,11 @@ TEST(DialogSection, EmptyLayoutDeclaresNoWidget) {
 
 TEST(Sections, EmptyLayout) {
     EXPECT_EQ(CallbackLines(WidgetList{}), Lines{"/* Callback */"});
-    EXPECT_EQ(CreationLines(WidgetList{}, {633, 401}),
-              (Lines{"  ", "void Creation_Widget(Widget father)", "{", "Arg args[10];",
-                     "int i,ac=0;", "XtSetArg(args[ac],XmWidth,633);ac++;",
-                     "XtSetArg(args[ac],XmHeight,401);ac++;", "XtSetValues(father,args,ac);",
-                     "}"}));
+    EXPECT_EQ(
+        CreationLines(WidgetList{}, {633, 401}),
+        (Lines{"  ", "void Creation_Widget(Widget father)", "{", "Arg args[10];", "int i,ac=0;",
+               "XtSetArg(args[ac],XmWidth,633);ac++;", "XtSetArg(args[ac],XmHeight,401);ac++;",
+               "XtSetValues(father,args,ac);", "}"}));
 }
 
 TEST(Sections, ItemCountOfZeroOrLessIsWrittenAsIs) {
@@ -206,11 +207,11 @@ TEST(Sections, ItemCountOfZeroOrLessIsWrittenAsIs) {
 TEST(CreationSection, NegativeAndExtremeGeometryIsWrittenInDecimal) {
     WidgetList widgets;
     AddWidget(widgets, "Label", "L", -5, -32768, 32767, 0);
-    EXPECT_EQ(GroupLines(widgets),
-              (Lines{"ac=0;", "XtSetArg(args[ac],XmX,-5);ac++;",
-                     "XtSetArg(args[ac],XmY,-32768);ac++;",
-                     "XtSetArg(args[ac],XmWidth,32767);ac++;", "XtSetArg(args[ac],XmHeight,0);ac++;",
-                     "w_L=XmCreateLabel(father,\"L\",args,ac);", "XtManagechild(w_L);"}));
+    EXPECT_EQ(
+        GroupLines(widgets),
+        (Lines{"ac=0;", "XtSetArg(args[ac],XmX,-5);ac++;", "XtSetArg(args[ac],XmY,-32768);ac++;",
+               "XtSetArg(args[ac],XmWidth,32767);ac++;", "XtSetArg(args[ac],XmHeight,0);ac++;",
+               "w_L=XmCreateLabel(father,\"L\",args,ac);", "XtManagechild(w_L);"}));
 }
 
 TEST(CreationSection, ParentTakesTheGivenSize) {
@@ -223,11 +224,10 @@ TEST(Sections, DuplicateTextsGiveTheSameNamesTwice) {
     WidgetList widgets;
     AddWidget(widgets, "ListBox", "Same", 0, 0, 10, 10);
     AddWidget(widgets, "ListBox", "Same", 5, 5, 10, 10);
-    EXPECT_EQ(DialogLines(widgets),
-              Concat({DialogHead,
-                      {"        int Same;", "        int Same;"},
-                      DialogMiddle,
-                      {"Widget w_Same,", "w_Same;", " "}}));
+    EXPECT_EQ(DialogLines(widgets), Concat({DialogHead,
+                                            {"        int Same;", "        int Same;"},
+                                            DialogMiddle,
+                                            {"Widget w_Same,", "w_Same;", " "}}));
     const Lines callbacks = CallbackLines(widgets);
     EXPECT_EQ(callbacks[1], callbacks[5]);
     EXPECT_EQ(callbacks.size(), 9u);
@@ -237,7 +237,8 @@ TEST(Sections, ClassNamesMatchExactly) {
     WidgetList widgets;
     AddWidget(widgets, "checkbox", "c", 0, 0, 10, 32);
     AddWidget(widgets, "ListBox ", "l", 0, 0, 10, 32);
-    EXPECT_EQ(DialogLines(widgets), Concat({DialogHead, DialogMiddle, {"Widget w_c,", "w_l;", " "}}));
+    EXPECT_EQ(DialogLines(widgets),
+              Concat({DialogHead, DialogMiddle, {"Widget w_c,", "w_l;", " "}}));
     EXPECT_EQ(CallbackLines(widgets),
               (Lines{"/* Callback */", "void f_c(Widget w,XtPointer client,XtPointer appel)", "{",
                      "}", "void f_l(Widget w,XtPointer client,XtPointer appel)", "{", "}"}));
@@ -250,7 +251,8 @@ TEST(Cuts, FieldLineOfALongCheckBoxEndsInsideTheText) {
     const Lines dialog = DialogLines(widgets);
     EXPECT_EQ(dialog[1], "        int t_" + std::string(241, 'c'));
     // Both entry pieces fit, and the line holds them with "Widget " and ";".
-    EXPECT_EQ(dialog[7], "Widget w_" + std::string(250, 'c') + "," + std::string(250, 'c') + "[2];");
+    EXPECT_EQ(dialog[7],
+              "Widget w_" + std::string(250, 'c') + "," + std::string(250, 'c') + "[2];");
 }
 
 TEST(Cuts, DeclarationLineOutgrows255BecauseSeparatorsAreNotCut) {
@@ -295,7 +297,8 @@ TEST(Cuts, CallbackLines) {
         AddWidget(widgets, c.className, std::string(c.length, 'x'), 0, 0, 10, 32);
         const std::string line = CallbackLines(widgets)[c.line];
         EXPECT_LE(line.size(), 255u) << c.className << " " << c.length;
-        EXPECT_TRUE(line.ends_with(c.expectedTail)) << c.className << " " << c.length << ": " << line;
+        EXPECT_TRUE(line.ends_with(c.expectedTail))
+            << c.className << " " << c.length << ": " << line;
     }
 }
 

@@ -12,7 +12,8 @@ namespace vorlentia {
 class TempDir {
   public:
     TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vorlentia-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "vorlentia-XXXXXX").string();
         if (!::mkdtemp(pattern.data()))
             throw std::runtime_error("cannot make a temporary directory");
         path_ = pattern;

@@ -1,0 +1,78 @@
+#include "../generator/Fakes.h"
+#include "../generator/TempDir.h"
+#include "app/TForm1.h"
+#include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace vorlentia;
+
+namespace {
+
+class OutputMOTIFForm : public testing::Test {
+  protected:
+    // Chooses the name in the main window's save dialog, then the command runs.
+    void OutputTo(const std::string& path) {
+        QTimer::singleShot(0, [path] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            field->setText(QString::fromStdString(path));
+            QTest::keyClick(field, Qt::Key_Return);
+        });
+        form.OutputMOTIF1->trigger();
+    }
+
+    int argc = 1;
+    char name[16] = "vorlentia";
+    char* argv[1] = {name};
+    QApplication application{argc, argv};
+    RecordingMessages messages;
+    TForm1 form{messages};
+    TempDir dir;
+};
+
+} // namespace
+
+TEST_F(OutputMOTIFForm, WritesTheLayoutWithTheCreationAreaSize) {
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    OutputTo(dir / "empty.c");
+    EXPECT_EQ(ReadFile(dir / "empty.c"), "typedef struct dialog {\r\n"
+                                         "} DIALOG;\r\n"
+                                         "DIALOG diag; \r\n"
+                                         " \r\n"
+                                         "/* Widgets */ \r\n"
+                                         " \r\n"
+                                         " \r\n"
+                                         "/* Callback */\r\n"
+                                         "  \r\n"
+                                         "void Creation_Widget(Widget father)\r\n"
+                                         "{\r\n"
+                                         "Arg args[10];\r\n"
+                                         "int i,ac=0;\r\n"
+                                         "XtSetArg(args[ac],XmWidth,420);ac++;\r\n"
+                                         "XtSetArg(args[ac],XmHeight,218);ac++;\r\n"
+                                         "XtSetValues(father,args,ac);\r\n"
+                                         "}\r\n");
+
+    form.resize(form.width() + 100, form.height() + 50);
+    QApplication::processEvents();
+    OutputTo(dir / "larger.c");
+    const std::string larger = ReadFile(dir / "larger.c");
+    EXPECT_NE(larger.find("XtSetArg(args[ac],XmWidth,520);ac++;\r\n"
+                          "XtSetArg(args[ac],XmHeight,268);ac++;\r\n"),
+              std::string::npos)
+        << larger;
+}
+
+TEST_F(OutputMOTIFForm, FailuresReachTheUser) {
+    OutputTo(dir / "missing/dialog.c");
+    EXPECT_EQ(messages.Warnings, std::vector<std::string>{"error file"});
+    OutputTo("/dev/full");
+    EXPECT_EQ(messages.Errors.back(), "Disk full");
+}

@@ -1,0 +1,103 @@
+#include "toolkit/QtSaveDialog.h"
+#include "../generator/TempDir.h"
+#include "generator/OutputMOTIF.h"
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace vorlentia;
+
+namespace {
+
+// Drives the open file dialog from the keyboard once it is shown. A dialog
+// still open afterwards (a question, a dialog that did not take the answer)
+// is rejected so that the test fails instead of hanging.
+class DialogScript {
+  public:
+    explicit DialogScript(std::function<void(QFileDialog&)> steps) {
+        QTimer::singleShot(0, [steps] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            steps(*dialog);
+        });
+        QTimer::singleShot(3000, [] {
+            while (QWidget* open = QApplication::activeModalWidget()) {
+                ADD_FAILURE() << "a modal window stayed open: " << open->metaObject()->className();
+                if (auto* dialog = qobject_cast<QDialog*>(open))
+                    dialog->reject();
+                else
+                    open->close();
+            }
+        });
+    }
+};
+
+QLineEdit& NameField(QFileDialog& dialog) {
+    return *dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+}
+
+void Type(QFileDialog& dialog, const std::string& name) {
+    // Set rather than typed, so that no completion list takes the Return.
+    QLineEdit& field = NameField(dialog);
+    field.setText(QFile::decodeName(QByteArray::fromStdString(name)));
+    QTest::keyClick(&field, Qt::Key_Return);
+}
+
+class SaveDialogTest : public testing::Test {
+  protected:
+    int argc = 1;
+    char name[16] = "test";
+    char* argv[1] = {name};
+    QApplication application{argc, argv};
+    QWidget owner;
+    QtSaveDialog dialog{&owner};
+    TempDir dir;
+};
+
+} // namespace
+
+TEST_F(SaveDialogTest, OffersTheFilterAndRemembersTheLastName) {
+    dialog.SetFilter("C Motif *.c", "*.c");
+    const std::string chosen = dir / "first";
+    DialogScript first([&](QFileDialog& open) {
+        auto* types = open.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        ASSERT_NE(types, nullptr);
+        EXPECT_EQ(types->count(), 1);
+        EXPECT_EQ(types->currentText().toStdString(), "C Motif *.c");
+        EXPECT_EQ(open.nameFilters(), QStringList{QStringLiteral("C Motif *.c (*.c)")});
+        EXPECT_TRUE(open.defaultSuffix().isEmpty());
+        EXPECT_TRUE(NameField(open).text().isEmpty());
+        Type(open, chosen);
+    });
+    ASSERT_TRUE(dialog.Execute());
+    EXPECT_EQ(dialog.FileName(), chosen);
+
+    DialogScript second([&](QFileDialog& open) {
+        EXPECT_EQ(NameField(open).text().toStdString(), "first");
+        EXPECT_EQ(QDir(open.directory()).absolutePath().toStdString(), dir.Path().string());
+        QTest::keyClick(&NameField(open), Qt::Key_Escape);
+    });
+    EXPECT_FALSE(dialog.Execute());
+    EXPECT_EQ(dialog.FileName(), chosen);
+}
+
+TEST_F(SaveDialogTest, TakesAnExistingFileWithoutAQuestion) {
+    const std::string existing = dir / "existing.c";
+    WriteFile(existing, "old");
+    DialogScript script([&](QFileDialog& open) { Type(open, existing); });
+    ASSERT_TRUE(dialog.Execute());
+    EXPECT_EQ(dialog.FileName(), existing);
+}
+
+TEST_F(SaveDialogTest, PassesEightBitNamesThrough) {
+    const std::string chosen = dir / "caf\xc3\xa9.c";
+    DialogScript script([&](QFileDialog& open) { Type(open, chosen); });
+    ASSERT_TRUE(dialog.Execute());
+    EXPECT_EQ(dialog.FileName(), chosen);
+}
