@@ -10,15 +10,15 @@ void WriteCallbackSection(OutputFile& file, const WidgetList& widgets) {
         const bool isList = widget.WidgetClass == ClassName::ListBox;
         if (isList)
             WriteLine(file,
-                      Join("void f_", text, "(Widget w,Widget label,XmListCallbackStruct *evt)"));
+                      Piece("void f_", text, "(Widget w,Widget label,XmListCallbackStruct *evt)"));
         else
-            WriteLine(file, Join("void f_", text, "(Widget w,XtPointer client,XtPointer appel)"));
+            WriteLine(file, Piece("void f_", text, "(Widget w,XtPointer client,XtPointer appel)"));
         WriteLine(file, "{");
         if (IsItemList(widget))
             WriteLine(file,
-                      Join("diag.t_", text, "[(int) client]=diag.t_", text, "[(int) client]&1;"));
+                      Piece("diag.t_", text, "[(int) client]=diag.t_", text, "[(int) client]&1;"));
         if (isList)
-            WriteLine(file, Join("diag.", text, "=evt->item_position-1;"));
+            WriteLine(file, Piece("diag.", text, "=evt->item_position-1;"));
         WriteLine(file, "}");
     }
 }

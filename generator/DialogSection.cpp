@@ -8,22 +8,22 @@ namespace {
 void WriteFieldLine(OutputFile& file, const Build& widget, Int16 textHeight) {
     const std::string_view kind = widget.WidgetClass;
     if (IsItemList(widget))
-        WriteLine(file, Join("        int t_", widget.Text, "[",
-                             Decimal(ItemCount(widget, textHeight)), "];"));
+        WriteLine(file,
+                  Piece("        int t_", widget.Text, "[", ItemCount(widget, textHeight), "];"));
     else if (kind == ClassName::Edit || kind == ClassName::EditMultiLine)
-        WriteLine(file, Join("        char *", widget.Text, ";"));
+        WriteLine(file, Piece("        char *", widget.Text, ";"));
     else if (kind == ClassName::ListBox)
-        WriteLine(file, Join("        int ", widget.Text, ";"));
+        WriteLine(file, Piece("        int ", widget.Text, ";"));
 }
 
 } // namespace
 
 void WriteWidgetDeclaration(OutputFile& file, const Build& widget, Int16 textHeight) {
     if (IsItemList(widget)) {
-        file.Write(Join("w_", widget.Text, ","));
-        file.Write(Join(widget.Text, "[", Decimal(ItemCount(widget, textHeight)), "]"));
+        file.Write(Piece("w_", widget.Text, ","));
+        file.Write(Piece(widget.Text, "[", ItemCount(widget, textHeight), "]"));
     } else {
-        file.Write(Join("w_", widget.Text));
+        file.Write(Piece("w_", widget.Text));
     }
 }
 

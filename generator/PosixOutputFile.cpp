@@ -1,6 +1,7 @@
 #include "PosixOutputFile.h"
 #include "IoError.h"
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <stdexcept>
 #include <unistd.h>
@@ -25,9 +26,8 @@ std::unique_ptr<PosixOutputFile> PosixOutputFile::Create(const std::string& path
     return std::unique_ptr<PosixOutputFile>(new PosixOutputFile(descriptor));
 }
 
-PosixOutputFile::PosixOutputFile(int descriptor) : descriptor_(descriptor) {
-    buffer_.reserve(BufferSize);
-}
+PosixOutputFile::PosixOutputFile(int descriptor)
+    : descriptor_(descriptor), buffer_(std::make_unique<char[]>(BufferSize)) {}
 
 PosixOutputFile::~PosixOutputFile() {
     if (descriptor_ >= 0)
@@ -35,13 +35,15 @@ PosixOutputFile::~PosixOutputFile() {
 }
 
 void PosixOutputFile::Put(std::string_view bytes) {
-    if (buffer_.size() + bytes.size() > BufferSize)
+    // Pieces are far smaller than the buffer, so one flush always makes room.
+    if (used_ + bytes.size() > BufferSize)
         Flush();
-    buffer_ += bytes;
+    std::memcpy(buffer_.get() + used_, bytes.data(), bytes.size());
+    used_ += bytes.size();
 }
 
 void PosixOutputFile::Flush() {
-    std::string_view rest = buffer_;
+    std::string_view rest(buffer_.get(), used_);
     while (!rest.empty()) {
         const ssize_t written = ::write(descriptor_, rest.data(), rest.size());
         if (written < 0 && errno == EINTR)
@@ -53,7 +55,7 @@ void PosixOutputFile::Flush() {
             Fail(ENOSPC);
         rest.remove_prefix(static_cast<std::size_t>(written));
     }
-    buffer_.clear();
+    used_ = 0;
 }
 
 void PosixOutputFile::Close() {

@@ -29,7 +29,8 @@ class PosixOutputFile final : public OutputFile {
     void Flush();
 
     int descriptor_;
-    std::string buffer_;
+    std::unique_ptr<char[]> buffer_;
+    std::size_t used_ = 0;
 };
 
 } // namespace vorlentia
