@@ -1,14 +1,14 @@
 /*
  * A program around a dialog written by Vorlentia:
  *
- *   gcc -std=c99 -Wall -include vorlentia_motif.h dialog.c example.c -lXm -lXt -lX11
+ *   gcc -std=c99 -Wall -I<this directory> -include vorlentia_motif.h \
+ *       dialog.c example.c -lXm -lXt -lX11
  */
 #include <Xm/BulletinB.h>
 
 #include "vorlentia_motif.h"
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     XtAppContext app;
     Widget shell = XtVaOpenApplication(&app, "Dialog", NULL, 0, &argc, argv, NULL,
                                        applicationShellWidgetClass, NULL);

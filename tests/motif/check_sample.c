@@ -20,22 +20,19 @@ struct Expected {
 
 static int failures;
 
-static void Check(const char* what, const struct Expected* e, int got, int want)
-{
+static void Check(const char* what, const struct Expected* e, int got, int want) {
     if (got != want) {
         fprintf(stderr, "%s %s: %d, expected %d\n", e->className, what, got, want);
         ++failures;
     }
 }
 
-static void Settle(XtAppContext app)
-{
+static void Settle(XtAppContext app) {
     while (XtAppPending(app))
         XtAppProcessEvent(app, XtIMAll);
 }
 
-static void CheckGeometry(Widget father, const struct Expected* e)
-{
+static void CheckGeometry(Widget father, const struct Expected* e) {
     /* A scrolled text is placed through the scrolled window around it. */
     Widget placed = strcmp(e->className, "EditMultiLine") == 0 ? XtParent(*e->widget) : *e->widget;
     Position x, y;
@@ -46,8 +43,8 @@ static void CheckGeometry(Widget father, const struct Expected* e)
         ++failures;
         return;
     }
-    XtVaGetValues(placed, XmNx, &x, XmNy, &y, XmNwidth, &width, XmNheight, &height,
-                  XmNnumChildren, &children, NULL);
+    XtVaGetValues(placed, XmNx, &x, XmNy, &y, XmNwidth, &width, XmNheight, &height, XmNnumChildren,
+                  &children, NULL);
     Check("x", e, x, e->x);
     Check("y", e, y, e->y);
     if (e->items < 0) {
@@ -64,8 +61,7 @@ static void CheckGeometry(Widget father, const struct Expected* e)
 }
 
 /* The callbacks get their client data: a list box its position, an item its number. */
-static void CheckCallbacks(XtAppContext app)
-{
+static void CheckCallbacks(XtAppContext app) {
     XmString item = XmStringCreateLocalized("item");
     XmListAddItem(w_ListBox6, item, 0);
     XmListAddItem(w_ListBox6, item, 0);
@@ -84,8 +80,7 @@ static void CheckCallbacks(XtAppContext app)
     }
 }
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     XtAppContext app;
     Widget shell = XtVaOpenApplication(&app, "Sample", NULL, 0, &argc, argv, NULL,
                                        applicationShellWidgetClass, NULL);
