@@ -20,7 +20,7 @@ constexpr Int16 TextHeight = 16;
 constexpr ParentSize Parent{420, 218};
 
 // Every class in turn, named as the editor proposes names.
-WidgetList Layout(std::int64_t count) {
+WidgetList BenchLayout(std::int64_t count) {
     WidgetList widgets;
     for (std::int64_t i = 0; i < count; ++i) {
         const CatalogueEntry& entry = Catalogue[static_cast<std::size_t>(i % 8)];
@@ -59,7 +59,7 @@ double Seconds(std::chrono::steady_clock::duration duration) {
 }
 
 void BM_OutputMotif(benchmark::State& state) {
-    const WidgetList widgets = Layout(state.range(0));
+    const WidgetList widgets = BenchLayout(state.range(0));
     StringFile text;
     WriteAll(text, widgets);
     const std::string path = (std::filesystem::temp_directory_path() /

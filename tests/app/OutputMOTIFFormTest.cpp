@@ -1,6 +1,6 @@
-#include "../generator/Fakes.h"
-#include "../generator/TempDir.h"
 #include "app/TForm1.h"
+#include "support/Fakes.h"
+#include "support/TempDir.h"
 #include <QAction>
 #include <QApplication>
 #include <QFileDialog>

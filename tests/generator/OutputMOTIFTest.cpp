@@ -1,7 +1,7 @@
 #include "generator/OutputMOTIF.h"
-#include "Fakes.h"
 #include "Layouts.h"
-#include "TempDir.h"
+#include "support/Fakes.h"
+#include "support/TempDir.h"
 #include "toolkit/Guard.h"
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -1,6 +1,6 @@
 #include "generator/PosixOutputFile.h"
-#include "TempDir.h"
 #include "generator/IoError.h"
+#include "support/TempDir.h"
 #include <cerrno>
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 #include "Layouts.h"
 #include "RecordingFile.h"
-#include "TempDir.h"
 #include "generator/CallbackSection.h"
 #include "generator/CreationSection.h"
 #include "generator/DialogSection.h"
 #include "generator/PosixOutputFile.h"
 #include "model/Catalogue.h"
+#include "support/TempDir.h"
 #include <gtest/gtest.h>
 #include <map>
 #include <random>

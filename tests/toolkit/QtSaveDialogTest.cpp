@@ -1,6 +1,5 @@
 #include "toolkit/QtSaveDialog.h"
-#include "../generator/TempDir.h"
-#include "generator/OutputMOTIF.h"
+#include "support/TempDir.h"
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
