@@ -1,5 +1,5 @@
 #include "app/TForm1.h"
-#include "support/Fakes.h"
+#include "support/FakeMessageBoxes.h"
 #include "support/TempDir.h"
 #include <QAction>
 #include <QApplication>
@@ -27,11 +27,7 @@ class OutputMOTIFForm : public testing::Test {
         form.OutputMOTIF1->trigger();
     }
 
-    int argc = 1;
-    char name[16] = "vorlentia";
-    char* argv[1] = {name};
-    QApplication application{argc, argv};
-    RecordingMessages messages;
+    FakeMessageBoxes messages;
     TForm1 form{messages};
     TempDir dir;
 };
@@ -72,7 +68,7 @@ TEST_F(OutputMOTIFForm, WritesTheLayoutWithTheCreationAreaSize) {
 
 TEST_F(OutputMOTIFForm, FailuresReachTheUser) {
     OutputTo(dir / "missing/dialog.c");
-    EXPECT_EQ(messages.Warnings, std::vector<std::string>{"error file"});
+    EXPECT_EQ(messages.warnings, std::vector<std::string>{"error file"});
     OutputTo("/dev/full");
-    EXPECT_EQ(messages.Errors.back(), "Disk full");
+    EXPECT_EQ(messages.errors, std::vector<std::string>{"Disk full"});
 }

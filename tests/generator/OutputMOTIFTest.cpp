@@ -1,6 +1,7 @@
 #include "generator/OutputMOTIF.h"
 #include "Layouts.h"
-#include "support/Fakes.h"
+#include "support/FakeMessageBoxes.h"
+#include "support/OutputFakes.h"
 #include "support/TempDir.h"
 #include "toolkit/Guard.h"
 #include <gtest/gtest.h>
@@ -93,13 +94,13 @@ class OutputCommand : public testing::Test {
                 [&] { OutputMOTIF(dialog, messages, widgets, canvas, [&] { return parent; }); });
     }
     void ExpectNothingShown() const {
-        EXPECT_TRUE(messages.Warnings.empty());
-        EXPECT_TRUE(messages.Errors.empty());
+        EXPECT_TRUE(messages.warnings.empty());
+        EXPECT_TRUE(messages.errors.empty());
     }
 
     TempDir dir;
     ScriptedSaveDialog dialog;
-    RecordingMessages messages;
+    FakeMessageBoxes messages;
     MeasuringCanvas canvas;
     WidgetList widgets = WorkedExample();
     ParentSize parent{420, 218};
@@ -191,11 +192,11 @@ TEST_F(OutputCommand, FileThatCannotBeCreatedGivesErrorFile) {
     const std::string targets[] = {plain + "/dialog.c", dir / "folder", dir / "missing/dialog.c",
                                    ""};
     for (const std::string& target : targets) {
-        messages.Warnings.clear();
+        messages.warnings.clear();
         dialog.Chosen = target;
         Run();
-        EXPECT_EQ(messages.Warnings, std::vector<std::string>{"error file"}) << target;
-        EXPECT_TRUE(messages.Errors.empty()) << target;
+        EXPECT_EQ(messages.warnings, std::vector<std::string>{"error file"}) << target;
+        EXPECT_TRUE(messages.errors.empty()) << target;
     }
     EXPECT_EQ(ReadFile(plain), "plain");
     EXPECT_TRUE(std::filesystem::is_empty(dir / "folder"));
@@ -209,13 +210,13 @@ TEST_F(OutputCommand, ReadOnlyFileGivesErrorFileAndStaysAsItWas) {
     WriteFile(dialog.Chosen, "kept");
     std::filesystem::permissions(dialog.Chosen, std::filesystem::perms::owner_read);
     Run();
-    EXPECT_EQ(messages.Warnings, std::vector<std::string>{"error file"});
+    EXPECT_EQ(messages.warnings, std::vector<std::string>{"error file"});
     EXPECT_EQ(ReadFile(dialog.Chosen), "kept");
 }
 
 TEST_F(OutputCommand, FullDiskEndsInTheErrorReport) {
     dialog.Chosen = "/dev/full";
     Run();
-    EXPECT_TRUE(messages.Warnings.empty());
-    EXPECT_EQ(messages.Errors, std::vector<std::string>{"Disk full"});
+    EXPECT_TRUE(messages.warnings.empty());
+    EXPECT_EQ(messages.errors, std::vector<std::string>{"Disk full"});
 }

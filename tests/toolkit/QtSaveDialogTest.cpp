@@ -50,10 +50,6 @@ void Type(QFileDialog& dialog, const std::string& name) {
 
 class SaveDialogTest : public testing::Test {
   protected:
-    int argc = 1;
-    char name[16] = "test";
-    char* argv[1] = {name};
-    QApplication application{argc, argv};
     QWidget owner;
     QtSaveDialog dialog{&owner};
     TempDir dir;

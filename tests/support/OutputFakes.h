@@ -1,6 +1,5 @@
 #pragma once
 #include "toolkit/Canvas.h"
-#include "toolkit/MessageBoxes.h"
 #include "toolkit/SaveDialog.h"
 #include <functional>
 #include <string>
@@ -27,16 +26,6 @@ class ScriptedSaveDialog final : public SaveDialog {
         return Confirms;
     }
     std::string FileName() const override { return Chosen; }
-};
-
-class RecordingMessages final : public MessageBoxes {
-  public:
-    std::vector<std::string> Warnings;
-    std::vector<std::string> Errors;
-
-    void Warning(std::string_view text) override { Warnings.emplace_back(text); }
-    bool Confirm(std::string_view) override { return false; }
-    void ErrorReport(std::string_view message) override { Errors.emplace_back(message); }
 };
 
 // A canvas that only measures: every text is TextHeightValue high.
