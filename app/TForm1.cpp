@@ -1,8 +1,10 @@
 #include "TForm1.h"
 #include "generator/OutputMOTIF.h"
+#include "preview/TestForm.h"
 #include "toolkit/BitmapFile.h"
 #include "toolkit/CanvasView.h"
 #include "toolkit/Guard.h"
+#include "toolkit/QtControlFactory.h"
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -111,6 +113,7 @@ void TForm1::WireHandlers() {
     connect(ClassList, &QComboBox::activated, this, Guard([this] { ClassListChange(); }));
     connect(Exit1, &QAction::triggered, this, Guard([this] { Exit1Click(); }));
     connect(OutputMOTIF1, &QAction::triggered, this, Guard([this] { OutputMOTIF1Click(); }));
+    connect(Test1, &QAction::triggered, this, Guard([this] { Test1Click(); }));
 }
 
 void TForm1::FormCreate() {
@@ -146,6 +149,13 @@ void TForm1::OutputMOTIF1Click() {
     OutputMOTIF(SaveDialog1, messages_, layout_.Widgets, canvas_, [this] {
         return ParentSize{CreationArea->width(), CreationArea->height()};
     });
+}
+
+// The preview's size is the layout area's size at this moment.
+void TForm1::Test1Click() {
+    QtControlFactory factory(*this);
+    OpenTestForm(factory, layout_.Widgets, canvas_.TextHeight("azer"), CreationArea->width(),
+                 CreationArea->height());
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

@@ -47,6 +47,7 @@ class TForm1 : public QMainWindow {
     QtSaveDialog SaveDialog1{this};
 
     const Layout& Model() const { return layout_; }
+    Layout& Model() { return layout_; }
     QtCanvas& Canvas() { return canvas_; }
 
   protected:
@@ -67,6 +68,7 @@ class TForm1 : public QMainWindow {
     void ClassListChange();
     void Exit1Click();
     void OutputMOTIF1Click();
+    void Test1Click();
 
     MessageBoxes& messages_;
     Layout layout_;

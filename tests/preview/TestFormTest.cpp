@@ -1,0 +1,187 @@
+#include "preview/TestForm.h"
+#include "model/Build.h"
+#include "model/Layout.h"
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace vorlentia;
+
+namespace {
+
+const char* KindName(ControlKind kind) {
+    switch (kind) {
+    case ControlKind::PushButton:
+        return "PushButton";
+    case ControlKind::CheckBox:
+        return "CheckBox";
+    case ControlKind::Shape:
+        return "Shape";
+    case ControlKind::Edit:
+        return "Edit";
+    case ControlKind::Memo:
+        return "Memo";
+    case ControlKind::Label:
+        return "Label";
+    case ControlKind::ListBox:
+        return "ListBox";
+    case ControlKind::RadioButton:
+        return "RadioButton";
+    }
+    return "?";
+}
+
+// Writes every call on forms and controls into one trace, controls numbered
+// in the order they were made.
+class RecordingFactory final : public ControlFactory, public PreviewForm {
+  public:
+    std::vector<std::string> trace;
+
+    PreviewForm& MakeForm(int outerWidth, int outerHeight) override {
+        Log("form " + std::to_string(outerWidth) + " x " + std::to_string(outerHeight));
+        return *this;
+    }
+    PreviewControl& MakeControl(ControlKind kind) override {
+        controls_.push_back(std::make_unique<Control>(*this, controls_.size()));
+        Log("make #" + std::to_string(controls_.size() - 1) + " " + KindName(kind));
+        return *controls_.back();
+    }
+    void Show() override { Log("show"); }
+
+  private:
+    struct Control final : PreviewControl {
+        Control(RecordingFactory& owner, std::size_t number)
+            : owner(owner), prefix("#" + std::to_string(number) + " ") {}
+        void SetLeft(Int16 left) override { Set("Left", std::to_string(left)); }
+        void SetTop(Int16 top) override { Set("Top", std::to_string(top)); }
+        void SetHeight(Int16 height) override { Set("Height", std::to_string(height)); }
+        void SetWidth(Int16 width) override { Set("Width", std::to_string(width)); }
+        void SetText(std::string_view text) override { Set("Text", std::string(text)); }
+        void Set(const std::string& property, const std::string& value) {
+            owner.Log(prefix + property + " " + value);
+        }
+        RecordingFactory& owner;
+        std::string prefix;
+    };
+    void Log(std::string line) { trace.push_back(std::move(line)); }
+
+    std::vector<std::unique_ptr<Control>> controls_;
+};
+
+Build Widget(std::string_view className, Int16 left, Int16 top, Int16 width, Int16 height,
+             std::string_view text) {
+    const CatalogueEntry* entry = nullptr;
+    for (const CatalogueEntry& e : Catalogue)
+        if (e.ClassName == className)
+            entry = &e;
+    Build widget = *NewBuild(left, top, text, className, entry->ControlClass);
+    widget.Width = width;
+    widget.Height = height;
+    return widget;
+}
+
+std::vector<std::string> Trace(const std::vector<Build>& widgets, Int16 textHeight, int width = 420,
+                               int height = 218) {
+    WidgetList list;
+    for (const Build& widget : widgets)
+        list.Append(std::make_unique<Build>(widget));
+    RecordingFactory factory;
+    OpenTestForm(factory, list, textHeight, width, height);
+    return factory.trace;
+}
+
+using Lines = std::vector<std::string>;
+
+} // namespace
+
+TEST(TestForm, EmptyLayoutShowsAnEmptyFormOfTheGivenSize) {
+    EXPECT_EQ(Trace({}, 13, 300, 150), (Lines{"form 300 x 150", "show"}));
+}
+
+TEST(TestForm, SingleControlGetsPlaceThenHeightThenWidthThenText) {
+    EXPECT_EQ(Trace({Widget("Button", 40, 30, 76, 30, "Button1")}, 13),
+              (Lines{"form 420 x 218", "make #0 PushButton", "#0 Left 40", "#0 Top 30",
+                     "#0 Height 30", "#0 Width 76", "#0 Text Button1", "show"}));
+}
+
+TEST(TestForm, EveryClassGetsTheControlOfItsCatalogueEntry) {
+    const Lines trace =
+        Trace({Widget("Drawing Area", 1, 2, 3, 4, "D"), Widget("Edit", 1, 2, 3, 4, "E"),
+               Widget("EditMultiLine", 1, 2, 3, 4, "M"), Widget("Label", 1, 2, 3, 4, "L"),
+               Widget("ListBox", 1, 2, 3, 4, "B"), Widget("Button", 1, 2, 3, 4, "P"),
+               Widget("CheckBox", 1, 2, 3, 13, "C"), Widget("RadioButton", 1, 2, 3, 13, "R")},
+              13);
+    Lines made;
+    for (const std::string& line : trace)
+        if (line.starts_with("make"))
+            made.push_back(line);
+    EXPECT_EQ(made, (Lines{"make #0 Shape", "make #1 Edit", "make #2 Memo", "make #3 Label",
+                           "make #4 ListBox", "make #5 PushButton", "make #6 CheckBox",
+                           "make #7 RadioButton"}));
+}
+
+TEST(TestForm, ItemsStandOneLineApartBelowTheTopAndTheLastTakesTheTextAlone) {
+    // Height 30 at text height 13: two items, the first one line below the top.
+    EXPECT_EQ(Trace({Widget("CheckBox", 8, 100, 50, 30, "Opt")}, 13),
+              (Lines{"form 420 x 218", "make #0 CheckBox", "#0 Left 8", "#0 Top 113",
+                     "#0 Text Opt0", "make #1 CheckBox", "#1 Left 8", "#1 Top 126", "#1 Text Opt1",
+                     "#1 Text Opt", "show"}));
+    // Height 45 at text height 16: two items; no size is ever given to an item.
+    EXPECT_EQ(Trace({Widget("RadioButton", 0, 20, 50, 45, "R")}, 16),
+              (Lines{"form 420 x 218", "make #0 RadioButton", "#0 Left 0", "#0 Top 36",
+                     "#0 Text R0", "make #1 RadioButton", "#1 Left 0", "#1 Top 52", "#1 Text R1",
+                     "#1 Text R", "show"}));
+}
+
+TEST(TestForm, ItemListWithoutItemsMakesNothingAndSetsNoText) {
+    struct Case {
+        const char* what;
+        Int16 height;
+        Int16 textHeight;
+    };
+    const Case cases[] = {
+        {"shorter than a line", 12, 13},
+        {"zero height", 0, 13},
+        {"negative height", -20, 16},
+        {"no usable font", 30, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(
+            Trace({Widget("Button", 0, 0, 10, 10, "Before"),
+                   Widget("RadioButton", 5, 5, 50, c.height, "Gone"),
+                   Widget("Label", 0, 50, 10, 10, "After")},
+                  c.textHeight),
+            (Lines{"form 420 x 218", "make #0 PushButton", "#0 Left 0", "#0 Top 0", "#0 Height 10",
+                   "#0 Width 10", "#0 Text Before", "make #1 Label", "#1 Left 0", "#1 Top 50",
+                   "#1 Height 10", "#1 Width 10", "#1 Text After", "show"}))
+            << c.what;
+}
+
+TEST(TestForm, SingleItemGetsTheTextAloneRightAfterItsNumberedText) {
+    EXPECT_EQ(Trace({Widget("CheckBox", 3, 4, 50, 13, "One")}, 13),
+              (Lines{"form 420 x 218", "make #0 CheckBox", "#0 Left 3", "#0 Top 17", "#0 Text One0",
+                     "#0 Text One", "show"}));
+}
+
+TEST(TestForm, GeometryPassesThroughUnclampedAndItemPlacesWrapAt16Bits) {
+    EXPECT_EQ(Trace({Widget("Edit", -5, 900, -7, 0, "")}, 13),
+              (Lines{"form 420 x 218", "make #0 Edit", "#0 Left -5", "#0 Top 900", "#0 Height 0",
+                     "#0 Width -7", "#0 Text ", "show"}));
+    EXPECT_EQ(Trace({Widget("CheckBox", 0, 32760, 50, 13, "W")}, 13),
+              (Lines{"form 420 x 218", "make #0 CheckBox", "#0 Left 0", "#0 Top -32763",
+                     "#0 Text W0", "#0 Text W", "show"}));
+}
+
+TEST(TestForm, NumberedItemTextsAreCutTo255Characters) {
+    const std::string text(254, 'x');
+    const Lines trace = Trace({Widget("RadioButton", 0, 0, 50, 39, text)}, 13);
+    EXPECT_EQ(trace[4], "#0 Text " + text + "0");
+    EXPECT_EQ(trace[8], "#1 Text " + text + "1");
+    EXPECT_EQ(trace[12], "#2 Text " + text + "2");
+    EXPECT_EQ(trace[13], "#2 Text " + text);
+
+    const std::string full(255, 'y');
+    const Lines cut = Trace({Widget("CheckBox", 0, 0, 50, 26, full)}, 13);
+    EXPECT_EQ(cut[4], "#0 Text " + full);
+}

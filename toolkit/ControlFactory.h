@@ -1,0 +1,41 @@
+#pragma once
+#include "model/Catalogue.h"
+#include "model/Int16.h"
+#include <string_view>
+
+namespace vorlentia {
+
+// A real control on a preview form, placed in the form's client area.
+class PreviewControl {
+  public:
+    virtual ~PreviewControl() = default;
+    virtual void SetLeft(Int16 left) = 0;
+    virtual void SetTop(Int16 top) = 0;
+    virtual void SetHeight(Int16 height) = 0;
+    virtual void SetWidth(Int16 width) = 0;
+    // The caption of a button, check box, radio button or label, the contents of
+    // an edit; a list box and a shape show no text. Latin-1 bytes.
+    virtual void SetText(std::string_view text) = 0;
+};
+
+// A top-level form that owns its controls; hidden until shown.
+class PreviewForm {
+  public:
+    virtual ~PreviewForm() = default;
+    // A control of that kind with its new-control size, owned by the form and
+    // shown inside it.
+    virtual PreviewControl& MakeControl(ControlKind kind) = 0;
+    // Shows the form without making it modal: it comes to the front and the call
+    // returns at once.
+    virtual void Show() = 0;
+};
+
+// Makes preview forms for the main window, which owns every one of them.
+class ControlFactory {
+  public:
+    virtual ~ControlFactory() = default;
+    // A new hidden form of that outer size, frame and caption included.
+    virtual PreviewForm& MakeForm(int outerWidth, int outerHeight) = 0;
+};
+
+} // namespace vorlentia

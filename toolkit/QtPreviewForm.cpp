@@ -1,0 +1,154 @@
+#include "QtPreviewForm.h"
+#include "Latin1.h"
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <stdexcept>
+
+namespace vorlentia {
+
+namespace {
+
+// Check boxes and radio buttons keep the size of a new control: the preview
+// gives their items a place but no size.
+constexpr QSize NewCheckBoxSize(97, 17);
+constexpr QSize NewRadioButtonSize(113, 17);
+
+// A plain rectangle: black outline, white inside.
+QFrame* NewShape(QWidget& parent) {
+    auto* shape = new QFrame(&parent);
+    shape->setFrameStyle(QFrame::Box | QFrame::Plain);
+    shape->setLineWidth(1);
+    QPalette palette = shape->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    shape->setPalette(palette);
+    shape->setAutoFillBackground(true);
+    return shape;
+}
+
+QWidget& NewControl(ControlKind kind, QWidget& parent) {
+    switch (kind) {
+    case ControlKind::PushButton:
+        return *new QPushButton(&parent);
+    case ControlKind::CheckBox: {
+        auto* box = new QCheckBox(&parent);
+        box->resize(NewCheckBoxSize);
+        return *box;
+    }
+    case ControlKind::Shape:
+        return *NewShape(parent);
+    case ControlKind::Edit:
+        return *new QLineEdit(&parent);
+    case ControlKind::Memo:
+        return *new QPlainTextEdit(&parent);
+    case ControlKind::Label: {
+        // The caption as typed, never read as markup.
+        auto* label = new QLabel(&parent);
+        label->setTextFormat(Qt::PlainText);
+        return *label;
+    }
+    case ControlKind::ListBox:
+        return *new QListWidget(&parent);
+    case ControlKind::RadioButton: {
+        // Radio buttons are exclusive among siblings, so all of one preview form one group.
+        auto* radio = new QRadioButton(&parent);
+        radio->resize(NewRadioButtonSize);
+        return *radio;
+    }
+    }
+    throw std::logic_error("unknown control kind");
+}
+
+} // namespace
+
+QtPreviewControl::QtPreviewControl(ControlKind kind, QWidget& parent)
+    : kind_(kind), widget_(NewControl(kind, parent)) {}
+
+void QtPreviewControl::SetLeft(Int16 left) {
+    widget_.move(left, widget_.y());
+}
+
+void QtPreviewControl::SetTop(Int16 top) {
+    widget_.move(widget_.x(), top);
+}
+
+void QtPreviewControl::SetHeight(Int16 height) {
+    widget_.resize(widget_.width(), std::max<int>(height, 0));
+}
+
+void QtPreviewControl::SetWidth(Int16 width) {
+    widget_.resize(std::max<int>(width, 0), widget_.height());
+}
+
+void QtPreviewControl::SetText(std::string_view text) {
+    const QString caption = FromLatin1(text);
+    switch (kind_) {
+    case ControlKind::PushButton:
+    case ControlKind::CheckBox:
+    case ControlKind::RadioButton:
+        static_cast<QAbstractButton&>(widget_).setText(caption);
+        return;
+    case ControlKind::Label:
+        static_cast<QLabel&>(widget_).setText(caption);
+        return;
+    case ControlKind::Edit:
+        static_cast<QLineEdit&>(widget_).setText(caption);
+        return;
+    case ControlKind::Memo:
+        static_cast<QPlainTextEdit&>(widget_).setPlainText(caption);
+        return;
+    case ControlKind::Shape:
+    case ControlKind::ListBox:
+        return;
+    }
+}
+
+QtPreviewForm::QtPreviewForm(QWidget& owner, int outerWidth, int outerHeight)
+    : QWidget(&owner, Qt::Window), scrollArea_(new QScrollArea(this)), clientArea_(new QWidget) {
+    setObjectName(QStringLiteral("TestForm"));
+    auto* fill = new QVBoxLayout(this);
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->addWidget(scrollArea_);
+    scrollArea_->setFrameShape(QFrame::NoFrame);
+    scrollArea_->setWidgetResizable(true);
+    scrollArea_->setWidget(clientArea_);
+
+    // The window system adds the same frame to this window as to the shown main
+    // window (none without a window manager); the client area gets the rest.
+    const QSize frame = owner.frameGeometry().size() - owner.size();
+    resize(QSize(outerWidth, outerHeight) - frame);
+    move(0, 0);
+}
+
+QtPreviewForm::~QtPreviewForm() = default;
+
+PreviewControl& QtPreviewForm::MakeControl(ControlKind kind) {
+    return *controls_.emplace_back(std::make_unique<QtPreviewControl>(kind, *clientArea_));
+}
+
+// Up to the right and bottom edges of the farthest controls.
+QSize QtPreviewForm::Extent() const {
+    QSize extent(0, 0);
+    for (const auto& control : controls_) {
+        const QRect place = control->Widget().geometry();
+        extent = extent.expandedTo(QSize(place.x() + place.width(), place.y() + place.height()));
+    }
+    return extent;
+}
+
+void QtPreviewForm::Show() {
+    clientArea_->setMinimumSize(Extent());
+    show();
+    raise();
+    activateWindow();
+}
+
+} // namespace vorlentia
