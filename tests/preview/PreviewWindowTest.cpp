@@ -1,0 +1,333 @@
+#include "app/TForm1.h"
+#include "model/Build.h"
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+using namespace vorlentia;
+
+namespace {
+
+// One application for the whole run, gone before static destruction begins.
+class QtApplication final : public ::testing::Environment {
+  public:
+    void SetUp() override { app_ = std::make_unique<QApplication>(argc_, argv_); }
+    void TearDown() override { app_.reset(); }
+
+  private:
+    int argc_ = 1;
+    char name_[10] = "vorlentia";
+    char* argv_[2] = {name_, nullptr};
+    std::unique_ptr<QApplication> app_;
+};
+const auto* const qtApplication = ::testing::AddGlobalTestEnvironment(new QtApplication);
+
+class SilentMessages final : public MessageBoxes {
+  public:
+    void Warning(std::string_view) override {}
+    bool Confirm(std::string_view) override { return false; }
+    void ErrorReport(std::string_view message) override { errors.emplace_back(message); }
+    std::vector<std::string> errors;
+};
+
+using Lines = std::vector<std::string>;
+
+// Check boxes and radio buttons take clicks on their indicator and caption only.
+const QPoint OnIndicator(6, 8);
+
+std::string TextOf(const QWidget& control) {
+    if (auto* button = qobject_cast<const QAbstractButton*>(&control))
+        return button->text().toStdString();
+    if (auto* label = qobject_cast<const QLabel*>(&control))
+        return label->text().toStdString();
+    if (auto* edit = qobject_cast<const QLineEdit*>(&control))
+        return edit->text().toStdString();
+    if (auto* memo = qobject_cast<const QPlainTextEdit*>(&control))
+        return memo->toPlainText().toStdString();
+    if (auto* list = qobject_cast<const QListWidget*>(&control))
+        return std::to_string(list->count()) + " items";
+    return "";
+}
+
+// A model record, for comparing the layout before and after.
+auto Fields(const Build& w) {
+    return std::tuple(w.Left, w.Top, w.Height, w.Width, w.Text, w.WidgetClass, w.ControlClass);
+}
+
+class PreviewWindow : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        form = std::make_unique<TForm1>(messages);
+        form->show();
+        QCoreApplication::processEvents();
+        errorsAtStart = messages.errors.size();
+        h = form->Canvas().TextHeight("azer");
+        ASSERT_GT(h, 0);
+    }
+    void TearDown() override { EXPECT_EQ(messages.errors.size(), errorsAtStart); }
+
+    Build& Add(std::string_view className, Int16 left, Int16 top, Int16 width, Int16 height,
+               std::string_view text) {
+        ControlKind kind = ControlKind::PushButton;
+        for (const CatalogueEntry& entry : Catalogue)
+            if (entry.ClassName == className)
+                kind = entry.ControlClass;
+        Build& widget = form->Model().Widgets.Append(NewBuild(left, top, text, className, kind));
+        widget.Width = width;
+        widget.Height = height;
+        return widget;
+    }
+
+    QList<QWidget*> Previews() const {
+        return form->findChildren<QWidget*>(QStringLiteral("TestForm"), Qt::FindDirectChildrenOnly);
+    }
+
+    // Chooses Test and returns the preview it opened.
+    QWidget* Test() {
+        const auto before = Previews().size();
+        form->Test1->trigger();
+        QCoreApplication::processEvents();
+        const QList<QWidget*> after = Previews();
+        EXPECT_EQ(after.size(), before + 1);
+        return after.back();
+    }
+
+    static QScrollArea& Scrolling(QWidget* preview) { return *preview->findChild<QScrollArea*>(); }
+
+    // The controls in the order they were made.
+    static QList<QWidget*> Controls(QWidget* preview) {
+        return Scrolling(preview).widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    }
+
+    // Kind, place in the preview's client area, size and text of each control.
+    static Lines Describe(QWidget* preview) {
+        Lines lines;
+        for (QWidget* control : Controls(preview)) {
+            const QPoint at = control->mapTo(preview, QPoint(0, 0));
+            lines.push_back(std::string(control->metaObject()->className()) + " (" +
+                            std::to_string(at.x()) + ", " + std::to_string(at.y()) + ") " +
+                            std::to_string(control->width()) + " x " +
+                            std::to_string(control->height()) + " \"" + TextOf(*control) + "\"");
+        }
+        return lines;
+    }
+
+    std::string Item(const char* kind, int left, int top, const std::string& text) const {
+        const char* size = std::string_view(kind) == "QCheckBox" ? "97 x 17" : "113 x 17";
+        return std::string(kind) + " (" + std::to_string(left) + ", " + std::to_string(top) + ") " +
+               size + " \"" + text + "\"";
+    }
+
+    SilentMessages messages;
+    std::unique_ptr<TForm1> form;
+    std::size_t errorsAtStart = 0;
+    Int16 h = 0;
+};
+
+TEST_F(PreviewWindow, EmptyLayoutOpensAnEmptyShownWindowOfTheLayoutAreasOuterSize) {
+    QWidget* preview = Test();
+    EXPECT_TRUE(preview->isWindow());
+    EXPECT_TRUE(preview->isVisible());
+    EXPECT_FALSE(preview->isModal());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(preview->frameGeometry().size(), form->CreationArea->size());
+    EXPECT_EQ(preview->frameGeometry().topLeft(), QPoint(0, 0));
+    EXPECT_TRUE(preview->windowTitle().isEmpty());
+    EXPECT_TRUE(Controls(preview).isEmpty());
+}
+
+TEST_F(PreviewWindow, EveryClassBecomesItsControlAtTheWidgetsPlace) {
+    Add("Button", 40, 30, 76, 30, "Button1");
+    Add("Drawing Area", 130, 10, 50, 40, "Area");
+    Add("Edit", 10, 80, 90, 20, "Typed");
+    Add("EditMultiLine", 110, 80, 100, 50, "Lines");
+    Add("Label", 220, 10, 60, 20, "<b>Caption</b>");
+    Add("ListBox", 220, 40, 80, 60, "List");
+    QWidget* preview = Test();
+    EXPECT_EQ(Describe(preview), (Lines{
+                                     "QPushButton (40, 30) 76 x 30 \"Button1\"",
+                                     "QFrame (130, 10) 50 x 40 \"\"",
+                                     "QLineEdit (10, 80) 90 x 20 \"Typed\"",
+                                     "QPlainTextEdit (110, 80) 100 x 50 \"Lines\"",
+                                     "QLabel (220, 10) 60 x 20 \"<b>Caption</b>\"",
+                                     "QListWidget (220, 40) 80 x 60 \"0 items\"",
+                                 }));
+    auto* label = qobject_cast<QLabel*>(Controls(preview)[4]);
+    EXPECT_EQ(label->textFormat(), Qt::PlainText);
+}
+
+TEST_F(PreviewWindow, ItemListsGetOneControlPerItemOneLineApartInTheCanvasFont) {
+    // The preview's font must not space the items: make the application's font huge.
+    const QFont applicationFont = QApplication::font();
+    QFont huge = applicationFont;
+    huge.setPixelSize(60);
+    QApplication::setFont(huge);
+
+    Add("CheckBox", 20, 100, 50, Int16(2 * h + h / 2), "Opt");
+    Add("RadioButton", 200, 10, 50, Int16(2 * h), "R");
+    QWidget* preview = Test();
+    QApplication::setFont(applicationFont);
+    EXPECT_EQ(Describe(preview), (Lines{
+                                     Item("QCheckBox", 20, 100 + h, "Opt0"),
+                                     Item("QCheckBox", 20, 100 + 2 * h, "Opt"),
+                                     Item("QRadioButton", 200, 10 + h, "R0"),
+                                     Item("QRadioButton", 200, 10 + 2 * h, "R"),
+                                 }));
+}
+
+TEST_F(PreviewWindow, TooSmallItemListGetsNoControlAndItsNeighboursKeepTheirTexts) {
+    Add("Button", 10, 10, 76, 30, "Before");
+    Add("CheckBox", 10, 50, 50, Int16(h - 1), "Small");
+    Add("RadioButton", 10, 70, 50, 0, "Flat");
+    Add("CheckBox", 10, 90, 50, -20, "Negative");
+    Add("Label", 10, 120, 60, 20, "After");
+    EXPECT_EQ(Describe(Test()), (Lines{
+                                    "QPushButton (10, 10) 76 x 30 \"Before\"",
+                                    "QLabel (10, 120) 60 x 20 \"After\"",
+                                }));
+}
+
+TEST_F(PreviewWindow, ZeroAndNegativeSizesGiveAnEmptyControl) {
+    Add("Edit", 10, 10, -7, 0, "E");
+    Add("Button", 30, 40, 0, -30, "B");
+    EXPECT_EQ(Describe(Test()), (Lines{
+                                    "QLineEdit (10, 10) 0 x 0 \"E\"",
+                                    "QPushButton (30, 40) 0 x 0 \"B\"",
+                                }));
+}
+
+TEST_F(PreviewWindow, AllRadioButtonsOfOnePreviewFormOneExclusiveGroup) {
+    Add("RadioButton", 10, 10, 50, Int16(2 * h), "A");
+    Add("CheckBox", 150, 10, 50, Int16(2 * h), "C");
+    Add("RadioButton", 10, 100, 50, Int16(2 * h), "B");
+    QWidget* preview = Test();
+    const QList<QRadioButton*> radios = preview->findChildren<QRadioButton*>();
+    ASSERT_EQ(radios.size(), 4);
+    for (QRadioButton* chosen : radios) {
+        QTest::mouseClick(chosen, Qt::LeftButton, {}, OnIndicator);
+        for (QRadioButton* radio : radios)
+            EXPECT_EQ(radio->isChecked(), radio == chosen) << radio->text().toStdString();
+    }
+    const QList<QCheckBox*> boxes = preview->findChildren<QCheckBox*>();
+    ASSERT_EQ(boxes.size(), 2);
+    for (QCheckBox* box : boxes)
+        QTest::mouseClick(box, Qt::LeftButton, {}, OnIndicator);
+    EXPECT_TRUE(boxes[0]->isChecked());
+    EXPECT_TRUE(boxes[1]->isChecked());
+    EXPECT_TRUE(radios.back()->isChecked());
+}
+
+TEST_F(PreviewWindow, ScrollBarsReachAControlBeyondTheClientArea) {
+    Add("Button", 700, 500, 76, 30, "Far");
+    QWidget* preview = Test();
+    EXPECT_EQ(preview->frameGeometry().size(), form->CreationArea->size());
+    QScrollArea& scrolling = Scrolling(preview);
+    EXPECT_TRUE(scrolling.horizontalScrollBar()->isVisible());
+    EXPECT_TRUE(scrolling.verticalScrollBar()->isVisible());
+    scrolling.horizontalScrollBar()->setValue(scrolling.horizontalScrollBar()->maximum());
+    scrolling.verticalScrollBar()->setValue(scrolling.verticalScrollBar()->maximum());
+    QWidget* far = Controls(preview).front();
+    const QRect shown(far->mapTo(scrolling.viewport(), QPoint(0, 0)), far->size());
+    EXPECT_TRUE(scrolling.viewport()->rect().contains(shown))
+        << shown.x() << "," << shown.y() << " in " << scrolling.viewport()->width() << "x"
+        << scrolling.viewport()->height();
+}
+
+TEST_F(PreviewWindow, SmallerMainWindowGivesASmallerPreview) {
+    const QSize large = Test()->frameGeometry().size();
+    form->resize(form->width() - 100, form->height() - 50);
+    QCoreApplication::processEvents();
+    QWidget* preview = Test();
+    EXPECT_EQ(preview->frameGeometry().size(), large - QSize(100, 50));
+    EXPECT_EQ(preview->frameGeometry().size(), form->CreationArea->size());
+}
+
+TEST_F(PreviewWindow, PreviewsAreSnapshotsOfTheLayoutAsItWas) {
+    Build& button = Add("Button", 40, 30, 76, 30, "Button1");
+    Add("Edit", 10, 80, 90, 20, "Edit1");
+    QWidget* first = Test();
+    QWidget* second = Test();
+    const Lines shown = Describe(first);
+    EXPECT_EQ(Describe(second), shown);
+
+    button.Text = "Renamed";
+    button.Left = 5;
+    button.Height = 60;
+    form->Model().Widgets.RemoveAt(1);
+    Add("Label", 0, 0, 10, 10, "New");
+    EXPECT_EQ(Describe(first), shown);
+    EXPECT_EQ(Describe(second), shown);
+}
+
+TEST_F(PreviewWindow, TryingThePreviewsControlsLeavesTheModelAlone) {
+    Add("Button", 40, 30, 76, 30, "Button1");
+    Add("Edit", 10, 80, 90, 20, "Edit1");
+    Add("EditMultiLine", 110, 80, 100, 50, "Memo1");
+    Add("CheckBox", 220, 10, 50, Int16(2 * h), "Opt");
+    Add("RadioButton", 220, 100, 50, Int16(2 * h), "R");
+    Add("ListBox", 300, 150, 50, 50, "List");
+    Layout& model = form->Model();
+    model.Select(model.Widgets[1]);
+    model.WidgetCounter = 6;
+    std::vector<decltype(Fields(model.Widgets[0]))> before;
+    for (const Build& widget : model.Widgets.All())
+        before.push_back(Fields(widget));
+    const std::string proposal = form->TextProp->text().toStdString();
+
+    QWidget* preview = Test();
+    for (QWidget* control : Controls(preview)) {
+        if (qobject_cast<QLineEdit*>(control) || qobject_cast<QPlainTextEdit*>(control))
+            QTest::keyClicks(control, "typed");
+        else
+            QTest::mouseClick(control, Qt::LeftButton, {}, OnIndicator);
+    }
+    EXPECT_EQ(TextOf(*Controls(preview)[1]), "Edit1typed");
+    EXPECT_TRUE(qobject_cast<QCheckBox*>(Controls(preview)[3])->isChecked());
+
+    ASSERT_EQ(model.Widgets.Count(), before.size());
+    for (std::size_t i = 0; i < before.size(); ++i)
+        EXPECT_EQ(Fields(model.Widgets[i]), before[i]) << i;
+    EXPECT_TRUE(model.HasSelection);
+    EXPECT_EQ(model.SelectedWidget, &model.Widgets[1]);
+    EXPECT_EQ(model.WidgetCounter, 6);
+    EXPECT_EQ(form->TextProp->text().toStdString(), proposal);
+}
+
+TEST_F(PreviewWindow, ClosingHidesAPreviewAndTheNextTestOpensANewOne) {
+    Add("Button", 40, 30, 76, 30, "Button1");
+    QPointer<QWidget> closed = Test();
+    EXPECT_TRUE(closed->close());
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(closed.isNull());
+    EXPECT_FALSE(closed->isVisible());
+
+    QWidget* next = Test();
+    EXPECT_NE(next, closed.data());
+    EXPECT_TRUE(next->isVisible());
+    EXPECT_FALSE(closed->isVisible());
+    EXPECT_EQ(Describe(next), Describe(closed));
+}
+
+TEST_F(PreviewWindow, MainWindowOwnsItsPreviewsAndFreesThemWithItself) {
+    QPointer<QWidget> preview = Test();
+    EXPECT_EQ(preview->parentWidget(), form.get());
+    form.reset();
+    EXPECT_TRUE(preview.isNull());
+}
+
+} // namespace
