@@ -1,5 +1,6 @@
 #include "app/TForm1.h"
 #include "model/Build.h"
+#include "support/FakeMessageBoxes.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -22,28 +23,6 @@
 using namespace vorlentia;
 
 namespace {
-
-// One application for the whole run, gone before static destruction begins.
-class QtApplication final : public ::testing::Environment {
-  public:
-    void SetUp() override { app_ = std::make_unique<QApplication>(argc_, argv_); }
-    void TearDown() override { app_.reset(); }
-
-  private:
-    int argc_ = 1;
-    char name_[10] = "vorlentia";
-    char* argv_[2] = {name_, nullptr};
-    std::unique_ptr<QApplication> app_;
-};
-const auto* const qtApplication = ::testing::AddGlobalTestEnvironment(new QtApplication);
-
-class SilentMessages final : public MessageBoxes {
-  public:
-    void Warning(std::string_view) override {}
-    bool Confirm(std::string_view) override { return false; }
-    void ErrorReport(std::string_view message) override { errors.emplace_back(message); }
-    std::vector<std::string> errors;
-};
 
 using Lines = std::vector<std::string>;
 
@@ -75,11 +54,11 @@ class PreviewWindow : public ::testing::Test {
         form = std::make_unique<TForm1>(messages);
         form->show();
         QCoreApplication::processEvents();
-        errorsAtStart = messages.errors.size();
         h = form->Canvas().TextHeight("azer");
         ASSERT_GT(h, 0);
     }
-    void TearDown() override { EXPECT_EQ(messages.errors.size(), errorsAtStart); }
+    // Nothing here may end in an error report.
+    void TearDown() override { EXPECT_TRUE(messages.errors.empty()); }
 
     Build& Add(std::string_view className, Int16 left, Int16 top, Int16 width, Int16 height,
                std::string_view text) {
@@ -133,9 +112,8 @@ class PreviewWindow : public ::testing::Test {
                size + " \"" + text + "\"";
     }
 
-    SilentMessages messages;
+    FakeMessageBoxes messages;
     std::unique_ptr<TForm1> form;
-    std::size_t errorsAtStart = 0;
     Int16 h = 0;
 };
 
