@@ -1,6 +1,7 @@
 #include "app/TForm1.h"
 #include "model/Build.h"
 #include "support/FakeMessageBoxes.h"
+#include "toolkit/QtControlFactory.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -306,6 +307,32 @@ TEST_F(PreviewWindow, MainWindowOwnsItsPreviewsAndFreesThemWithItself) {
     EXPECT_EQ(preview->parentWidget(), form.get());
     form.reset();
     EXPECT_TRUE(preview.isNull());
+}
+
+TEST_F(PreviewWindow, FormIsBuiltHiddenAndShownWithAllItsControlsAtOnce) {
+    QtControlFactory factory(*form);
+    PreviewForm& made = factory.MakeForm(300, 200);
+    QWidget* preview = Previews().back();
+    made.MakeControl(ControlKind::CheckBox).SetText("Box");
+    made.MakeControl(ControlKind::RadioButton).SetText("Radio");
+    // A list box and a shape take no text.
+    for (ControlKind kind : {ControlKind::ListBox, ControlKind::Shape}) {
+        PreviewControl& control = made.MakeControl(kind);
+        control.SetTop(20);
+        control.SetHeight(40);
+        control.SetWidth(50);
+        control.SetText("Ignored");
+    }
+    EXPECT_FALSE(preview->isVisible());
+    made.Show();
+    EXPECT_TRUE(preview->isVisible());
+    EXPECT_EQ(preview->frameGeometry().size(), QSize(300, 200));
+    EXPECT_EQ(Describe(preview), (Lines{
+                                     "QCheckBox (0, 0) 97 x 17 \"Box\"",
+                                     "QRadioButton (0, 0) 113 x 17 \"Radio\"",
+                                     "QListWidget (0, 20) 50 x 40 \"0 items\"",
+                                     "QFrame (0, 20) 50 x 40 \"\"",
+                                 }));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "model/Layout.h"
 #include <gtest/gtest.h>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -37,12 +38,16 @@ const char* KindName(ControlKind kind) {
 class RecordingFactory final : public ControlFactory, public PreviewForm {
   public:
     std::vector<std::string> trace;
+    // Making the control of this number fails, as the window system may.
+    std::size_t failingControl = SIZE_MAX;
 
     PreviewForm& MakeForm(int outerWidth, int outerHeight) override {
         Log("form " + std::to_string(outerWidth) + " x " + std::to_string(outerHeight));
         return *this;
     }
     PreviewControl& MakeControl(ControlKind kind) override {
+        if (controls_.size() == failingControl)
+            throw std::runtime_error("Out of system resources");
         controls_.push_back(std::make_unique<Control>(*this, controls_.size()));
         Log("make #" + std::to_string(controls_.size() - 1) + " " + KindName(kind));
         return *controls_.back();
@@ -184,4 +189,15 @@ TEST(TestForm, NumberedItemTextsAreCutTo255Characters) {
     const std::string full(255, 'y');
     const Lines cut = Trace({Widget("CheckBox", 0, 0, 50, 26, full)}, 13);
     EXPECT_EQ(cut[4], "#0 Text " + full);
+}
+
+TEST(TestForm, AFailureWhileBuildingEndsTestAndTheFormIsNeverShown) {
+    WidgetList list;
+    list.Append(NewBuild(0, 0, "A", "Button", ControlKind::PushButton));
+    list.Append(NewBuild(0, 40, "B", "Button", ControlKind::PushButton));
+    RecordingFactory factory;
+    factory.failingControl = 1;
+    EXPECT_THROW(OpenTestForm(factory, list, 13, 420, 218), std::runtime_error);
+    EXPECT_EQ(factory.trace, (Lines{"form 420 x 218", "make #0 PushButton", "#0 Left 0", "#0 Top 0",
+                                    "#0 Height 30", "#0 Width 28", "#0 Text A"}));
 }
