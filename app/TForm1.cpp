@@ -95,6 +95,7 @@ void TForm1::BuildControls() {
 
     classList_ = std::make_unique<QtClassList>(*ClassList);
     textField_ = std::make_unique<QtTextField>(*TextProp);
+    editor_ = std::make_unique<Editor>(layout_, canvas_, *classList_, *textField_, messages_);
 }
 
 void TForm1::BuildMenu() {
@@ -114,6 +115,19 @@ void TForm1::WireHandlers() {
     connect(Exit1, &QAction::triggered, this, Guard([this] { Exit1Click(); }));
     connect(OutputMOTIF1, &QAction::triggered, this, Guard([this] { OutputMOTIF1Click(); }));
     connect(Test1, &QAction::triggered, this, Guard([this] { Test1Click(); }));
+    Image1->OnMouseDown = [this](ShiftState shift, Int16 x, Int16 y) {
+        Guarded(messages_, [&] { Image1MouseDown(shift, x, y); });
+    };
+    Image1->OnMouseMove = [this](ShiftState shift, Int16 x, Int16 y) {
+        Guarded(messages_, [&] { Image1MouseMove(shift, x, y); });
+    };
+    Image1->OnMouseUp = [this](ShiftState, Int16 x, Int16 y) {
+        Guarded(messages_, [&] { Image1MouseUp(x, y); });
+    };
+    connect(Button1, &QPushButton::clicked, this, Guard([this] { Button1Click(); }));
+    connect(Button2, &QPushButton::clicked, this, Guard([this] { Button2Click(); }));
+    connect(New1, &QAction::triggered, this, Guard([this] { New1Click(); }));
+    connect(Refresh1, &QAction::triggered, this, Guard([this] { Refresh1Click(); }));
 }
 
 void TForm1::FormCreate() {
@@ -156,6 +170,42 @@ void TForm1::Test1Click() {
     QtControlFactory factory(*this);
     OpenTestForm(factory, layout_.Widgets, canvas_.TextHeight("azer"), CreationArea->width(),
                  CreationArea->height());
+}
+
+// The editing handlers show what they painted before control returns to the loop.
+void TForm1::Image1MouseDown(ShiftState shift, Int16 x, Int16 y) {
+    editor_->Press(shift, x, y);
+    Image1->Flush();
+}
+
+void TForm1::Image1MouseMove(ShiftState shift, Int16 x, Int16 y) {
+    editor_->Move(shift, x, y);
+    Image1->Flush();
+}
+
+void TForm1::Image1MouseUp(Int16 x, Int16 y) {
+    editor_->Release(x, y);
+    Image1->Flush();
+}
+
+void TForm1::Button1Click() {
+    editor_->Rename();
+    Image1->Flush();
+}
+
+void TForm1::Button2Click() {
+    editor_->Delete();
+    Image1->Flush();
+}
+
+void TForm1::New1Click() {
+    editor_->New();
+    Image1->Flush();
+}
+
+void TForm1::Refresh1Click() {
+    editor_->Refresh();
+    Image1->Flush();
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "canvas/Editor.h"
 #include "model/Layout.h"
 #include "toolkit/QtCanvas.h"
 #include "toolkit/QtFields.h"
@@ -69,12 +70,20 @@ class TForm1 : public QMainWindow {
     void Exit1Click();
     void OutputMOTIF1Click();
     void Test1Click();
+    void Image1MouseDown(ShiftState shift, Int16 x, Int16 y);
+    void Image1MouseMove(ShiftState shift, Int16 x, Int16 y);
+    void Image1MouseUp(Int16 x, Int16 y);
+    void Button1Click();
+    void Button2Click();
+    void New1Click();
+    void Refresh1Click();
 
     MessageBoxes& messages_;
     Layout layout_;
     QtCanvas canvas_;
     std::unique_ptr<QtClassList> classList_;
     std::unique_ptr<QtTextField> textField_;
+    std::unique_ptr<Editor> editor_;
 };
 
 } // namespace vorlentia

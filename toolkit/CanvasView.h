@@ -1,23 +1,41 @@
 #pragma once
+#include "ShiftState.h"
+#include "model/Int16.h"
 #include <QWidget>
+#include <functional>
 
 namespace vorlentia {
 
 class QtCanvas;
 
 // The image control that shows the canvas raster; until the raster exists
-// it paints nothing and the panel behind it shows through.
+// it paints nothing and the panel behind it shows through. Mouse events reach
+// the callbacks as a shift state and a canvas position, wrapped to 16 bits
+// and passed on even when it lies outside the canvas.
 class CanvasView : public QWidget {
   public:
+    using MouseHandler = std::function<void(ShiftState, Int16 x, Int16 y)>;
+
     CanvasView(QtCanvas& canvas, QWidget* parent);
     // Pushes the changed part of the raster to the screen.
     void Flush();
 
+    MouseHandler OnMouseDown;
+    MouseHandler OnMouseMove;
+    MouseHandler OnMouseUp;
+
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
     QtCanvas& canvas_;
 };
+
+// The shift state of a Qt mouse event: its held buttons and modifier keys.
+ShiftState ShiftOf(const QMouseEvent& event);
 
 } // namespace vorlentia

@@ -1,5 +1,7 @@
 #pragma once
 #include "Canvas.h"
+#include "ScaledPictures.h"
+#include "TextCells.h"
 #include <QFont>
 #include <QImage>
 #include <QRect>
@@ -9,6 +11,11 @@
 namespace vorlentia {
 
 // The layout canvas on an 800 x 400 QImage, created white on first use.
+// Black pen, white brush and one font, the system's sans at 10 points, which
+// measures every text of the program. Corners in either order cover the same
+// pixels, min..max-1 on each axis, for rectangles and stretched pictures alike.
+// Scaled pictures and rendered text cells are cached and copied onto the
+// raster, giving the pixels that painting them directly gives.
 class QtCanvas final : public Canvas {
   public:
     static constexpr int RasterWidth = 800;
@@ -16,7 +23,7 @@ class QtCanvas final : public Canvas {
 
     QtCanvas();
 
-    // A null image (a failed load) paints as nothing.
+    // Pictures are opaque; a null image (a failed load) paints as nothing.
     void SetPicture(Picture picture, QImage image);
 
     void Rectangle(Int16 x1, Int16 y1, Int16 x2, Int16 y2) override;
@@ -36,12 +43,16 @@ class QtCanvas final : public Canvas {
 
   private:
     QImage& Surface();
+    TextCells& Texts();
+    void Blit(const QImage& image, QPoint at);
     void Touch(const QRect& area);
 
     std::optional<QImage> raster_;
     std::array<QImage, 4> pictures_;
-    QColor pen_ = Qt::black;
+    QRgb pen_ = qRgb(0, 0, 0);
     QFont font_;
+    std::optional<TextCells> texts_;
+    ScaledPictures scaled_;
     QRect dirty_;
 };
 

@@ -1,0 +1,62 @@
+#include "Render.h"
+#include "model/Text.h"
+
+namespace vorlentia {
+
+namespace {
+
+// One line per item: the text with the item number, then the item bitmap over
+// the start of it.
+void DrawItemList(Canvas& canvas, const Build& widget) {
+    const Int16 items = ItemCount(widget, canvas.TextHeight("azer"));
+    const Picture picture =
+        widget.WidgetClass == ClassName::CheckBox ? Picture::Check : Picture::Radio;
+    Int16 y = widget.Top;
+    for (int i = 0; i < items; ++i) {
+        canvas.TextOut(Add16(widget.Left, 5), y, Cut255(widget.Text + Decimal(i)));
+        canvas.Draw(widget.Left, y, picture);
+        y = Add16(y, canvas.TextHeight("az"));
+    }
+}
+
+// The bitmap stretched over the rectangle with the text centred on top; the
+// fixed 4 lifts the text by about half a line whatever the font.
+void DrawStretched(Canvas& canvas, const Build& widget) {
+    const Picture picture =
+        widget.WidgetClass == ClassName::Button ? Picture::Button : Picture::Drawing;
+    canvas.StretchDraw(widget.Left, widget.Top, Add16(widget.Left, widget.Width),
+                       Add16(widget.Top, widget.Height), picture);
+    const Int16 textWidth = canvas.TextWidth(widget.Text);
+    const Int16 x = Sub16(Add16(Div16(widget.Width, 2), widget.Left), Div16(textWidth, 2));
+    const Int16 y = Sub16(Add16(Div16(widget.Height, 2), widget.Top), 4);
+    canvas.TextOut(x, y, widget.Text);
+}
+
+} // namespace
+
+void DrawWidget(Canvas& canvas, const Build& widget) {
+    if (IsItemList(widget))
+        DrawItemList(canvas, widget);
+    else
+        DrawStretched(canvas, widget);
+}
+
+void EraseWidget(Canvas& canvas, const Build& widget) {
+    canvas.SetPenColor(White);
+    canvas.Rectangle(widget.Left, widget.Top, Add16(widget.Left, widget.Width),
+                     Add16(widget.Top, widget.Height));
+    canvas.SetPenColor(Black);
+}
+
+void RedrawAll(Canvas& canvas, const WidgetList& widgets) {
+    for (const Build& widget : widgets.All())
+        DrawWidget(canvas, widget);
+}
+
+void ClearCanvas(Canvas& canvas, const WidgetList& widgets) {
+    canvas.Rectangle(0, 0, canvas.Width(), canvas.Height());
+    for (const Build& widget : widgets.All())
+        EraseWidget(canvas, widget);
+}
+
+} // namespace vorlentia

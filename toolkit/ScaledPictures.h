@@ -1,0 +1,27 @@
+#pragma once
+#include <QImage>
+#include <QSize>
+#include <cstddef>
+#include <map>
+#include <tuple>
+
+namespace vorlentia {
+
+// Pictures scaled once per target size, as the raster's own stretched drawing
+// scales them, so that copying a cached one gives the same pixels.
+class ScaledPictures {
+  public:
+    // The largest target that is cached; a larger one is drawn directly.
+    static constexpr long long MaxPixels = 800 * 400;
+
+    const QImage& Get(int picture, const QImage& image, QSize size);
+
+  private:
+    std::map<std::tuple<int, int, int>, QImage> scaled_;
+    std::size_t bytes_ = 0;
+};
+
+// The stretched drawing itself: image scaled over target, no smoothing.
+void PaintStretched(QPainter& painter, const QRect& target, const QImage& image);
+
+} // namespace vorlentia
