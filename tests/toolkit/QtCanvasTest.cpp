@@ -1,0 +1,237 @@
+#include "canvas/Render.h"
+#include "support/PlainQtCanvas.h"
+#include "toolkit/BitmapFile.h"
+#include "toolkit/QtCanvas.h"
+#include <gtest/gtest.h>
+#include <random>
+
+using namespace vorlentia;
+
+namespace {
+
+const QRgb Blue = qRgb(0, 0, 255);
+const QRgb WhitePixel = qRgb(255, 255, 255);
+const QRgb BlackPixel = qRgb(0, 0, 0);
+
+// A picture of one colour per pixel, to see where scaling puts them.
+QImage Checkers(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, qRgb(10 + 40 * x, 10 + 40 * y, 100));
+    return image;
+}
+
+QImage Solid(QRgb color) {
+    QImage image(1, 1, QImage::Format_RGB32);
+    image.fill(color);
+    return image;
+}
+
+// A canvas painted blue all over, so that untouched pixels show.
+class QtCanvasPixels : public ::testing::Test {
+  protected:
+    QtCanvasPixels() {
+        canvas.SetPicture(Picture::Drawing, Solid(Blue));
+        canvas.SetPicture(Picture::Button, Checkers(2, 2));
+        canvas.StretchDraw(0, 0, 800, 400, Picture::Drawing);
+    }
+    QRgb At(int x, int y) const { return canvas.Raster()->pixel(x, y); }
+
+    QtCanvas canvas;
+};
+
+struct Corners {
+    Int16 x1, y1, x2, y2;
+    QRect covered; // empty when nothing is covered
+};
+
+const Corners CornerCases[] = {
+    {10, 20, 15, 24, QRect(10, 20, 5, 4)},
+    {15, 24, 10, 20, QRect(10, 20, 5, 4)}, // second corner left of and above the first
+    {15, 20, 10, 24, QRect(10, 20, 5, 4)},
+    {10, 20, 11, 24, QRect(10, 20, 1, 4)},
+    {10, 20, 15, 21, QRect(10, 20, 5, 1)},
+    {10, 20, 10, 24, QRect()},
+    {10, 20, 15, 20, QRect()},
+    {-3, -3, 5, 5, QRect(-3, -3, 8, 8)},      // partly off the canvas
+    {795, 398, 805, 410, QRect(795, 398, 10, 12)},
+};
+
+} // namespace
+
+TEST(QtCanvas, RasterIsCreatedWhiteOnFirstUse) {
+    QtCanvas canvas;
+    EXPECT_EQ(canvas.Raster(), nullptr);
+    EXPECT_GT(canvas.TextHeight("azer"), 0);
+    ASSERT_NE(canvas.Raster(), nullptr);
+    EXPECT_EQ(canvas.Raster()->size(), QSize(800, 400));
+    EXPECT_EQ(canvas.Raster()->pixel(0, 0), WhitePixel);
+    EXPECT_EQ(canvas.Raster()->pixel(799, 399), WhitePixel);
+    EXPECT_EQ(canvas.TakeDirty(), QRect(0, 0, 800, 400));
+    EXPECT_EQ(canvas.Width(), 800);
+    EXPECT_EQ(canvas.Height(), 400);
+}
+
+TEST_F(QtCanvasPixels, RectangleCoversUpToTheSecondCornerWithARingInThePen) {
+    for (const Corners& c : CornerCases) {
+        canvas.StretchDraw(0, 0, 800, 400, Picture::Drawing);
+        canvas.Rectangle(c.x1, c.y1, c.x2, c.y2);
+        const QRect& r = c.covered;
+        for (int y = 0; y < 400; y += y < 30 || y > 390 ? 1 : 50)
+            for (int x = 0; x < 800; x += x < 30 || x > 790 ? 1 : 50) {
+                QRgb expected = Blue;
+                if (r.contains(x, y))
+                    expected = x == r.left() || x == r.right() || y == r.top() || y == r.bottom()
+                                   ? BlackPixel
+                                   : WhitePixel;
+                ASSERT_EQ(At(x, y), expected) << c.x1 << "," << c.y1 << "-" << c.x2 << ","
+                                              << c.y2 << " at " << x << "," << y;
+            }
+    }
+}
+
+TEST_F(QtCanvasPixels, WhitePenMakesTheWholeRectangleWhite) {
+    canvas.SetPenColor(White);
+    canvas.Rectangle(10, 20, 15, 24);
+    for (int y = 20; y < 24; ++y)
+        for (int x = 10; x < 15; ++x)
+            EXPECT_EQ(At(x, y), WhitePixel) << x << "," << y;
+    EXPECT_EQ(At(15, 24), Blue);
+}
+
+TEST_F(QtCanvasPixels, StretchedPictureCoversWhatTheRectangleCovers) {
+    for (const Corners& c : CornerCases) {
+        canvas.StretchDraw(0, 0, 800, 400, Picture::Drawing);
+        canvas.StretchDraw(c.x1, c.y1, c.x2, c.y2, Picture::Button);
+        QImage stretched = canvas.Raster()->copy();
+        canvas.StretchDraw(0, 0, 800, 400, Picture::Drawing);
+        canvas.Rectangle(c.x1, c.y1, c.x2, c.y2);
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 40; ++x)
+                ASSERT_EQ(stretched.pixel(x, y) != Blue, At(x, y) != Blue)
+                    << c.x1 << "," << c.y1 << "-" << c.x2 << "," << c.y2 << " at " << x << ","
+                    << y;
+        for (int y = 390; y < 400; ++y)
+            for (int x = 790; x < 800; ++x)
+                ASSERT_EQ(stretched.pixel(x, y) != Blue, At(x, y) != Blue) << x << "," << y;
+    }
+}
+
+TEST_F(QtCanvasPixels, StretchedPictureScalesCornerToCorner) {
+    canvas.StretchDraw(10, 20, 14, 24, Picture::Button);
+    const QImage picture = Checkers(2, 2);
+    EXPECT_EQ(At(10, 20), picture.pixel(0, 0));
+    EXPECT_EQ(At(11, 21), picture.pixel(0, 0));
+    EXPECT_EQ(At(12, 20), picture.pixel(1, 0));
+    EXPECT_EQ(At(13, 23), picture.pixel(1, 1));
+    EXPECT_EQ(At(14, 23), Blue);
+}
+
+TEST_F(QtCanvasPixels, BitmapAtNaturalSizeClippedToTheCanvas) {
+    canvas.SetPicture(Picture::Check, Checkers(3, 2));
+    canvas.Draw(5, 6, Picture::Check);
+    canvas.Draw(-1, -1, Picture::Check);
+    const QImage picture = Checkers(3, 2);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x)
+            EXPECT_EQ(At(5 + x, 6 + y), picture.pixel(x, y));
+    EXPECT_EQ(At(8, 6), Blue);
+    EXPECT_EQ(At(5, 8), Blue);
+    EXPECT_EQ(At(0, 0), picture.pixel(1, 1));
+    EXPECT_EQ(At(1, 0), picture.pixel(2, 1));
+    EXPECT_EQ(At(2, 0), Blue);
+}
+
+TEST_F(QtCanvasPixels, NullPicturePaintsNothing) {
+    canvas.SetPicture(Picture::Radio, QImage());
+    canvas.Draw(5, 5, Picture::Radio);
+    canvas.StretchDraw(5, 5, 50, 50, Picture::Radio);
+    EXPECT_EQ(At(5, 5), Blue);
+    EXPECT_EQ(At(20, 20), Blue);
+}
+
+TEST_F(QtCanvasPixels, TextCellIsOpaqueWhiteWithDarkGlyphsAndNothingOutside) {
+    const Int16 width = canvas.TextWidth("Hello");
+    const Int16 height = canvas.TextHeight("Hello");
+    ASSERT_GT(width, 0);
+    EXPECT_EQ(canvas.TextHeight("az"), height);
+    EXPECT_GT(canvas.TextWidth("Hello, world"), width);
+    canvas.TextOut(20, 30, "Hello");
+    int dark = 0;
+    for (int y = 28; y < 32 + height; ++y)
+        for (int x = 18; x < 22 + width; ++x) {
+            const bool inCell = x >= 20 && x < 20 + width && y >= 30 && y < 30 + height;
+            if (!inCell)
+                ASSERT_EQ(At(x, y), Blue) << x << "," << y;
+            else
+                ASSERT_EQ(qBlue(At(x, y)), qRed(At(x, y))) << "no blue shows through at " << x;
+            dark += inCell && qGray(At(x, y)) < 128;
+        }
+    EXPECT_GT(dark, 5);
+}
+
+TEST_F(QtCanvasPixels, DirtyAreaIsWhatChangedSinceLastTaken) {
+    canvas.TakeDirty();
+    canvas.Rectangle(10, 20, 15, 24);
+    canvas.TextOut(-5, 390, "x");
+    const QRect dirty = canvas.TakeDirty();
+    EXPECT_EQ(dirty.left(), 0);
+    EXPECT_EQ(dirty.top(), 20);
+    EXPECT_EQ(dirty.right(), 14);
+    EXPECT_EQ(dirty.bottom(), 399);
+    EXPECT_TRUE(canvas.TakeDirty().isEmpty());
+}
+
+// Cached pictures and text cells must give exactly the pixels that painting
+// each of them directly gives, wherever and however often they are drawn.
+TEST(QtCanvas, CachedDrawingIsPixelEqualToPlainDrawing) {
+    QtCanvas cached;
+    PlainQtCanvas plain;
+    const std::pair<Picture, const char*> files[] = {{Picture::Button, "button.bmp"},
+                                                     {Picture::Check, "check.bmp"},
+                                                     {Picture::Radio, "radio.bmp"},
+                                                     {Picture::Drawing, "drawing.bmp"}};
+    for (const auto& [picture, file] : files) {
+        cached.SetPicture(picture, LoadBitmapFile(file));
+        plain.SetPicture(picture, LoadBitmapFile(file));
+    }
+    const char* texts[] = {"Button0", "OK", "", "Drawing Area12", "Wij", "\xe4\xf6\xfc \xdf",
+                           "a much longer caption than its widget"};
+    std::mt19937 random(7);
+    auto pick = [&random](int low, int high) {
+        return std::uniform_int_distribution(low, high)(random);
+    };
+    WidgetList widgets;
+    for (int i = 0; i < 300; ++i) {
+        const CatalogueEntry& entry = Catalogue[static_cast<std::size_t>(pick(0, 7))];
+        auto widget = NewBuild(Wrap16(pick(-60, 820)), Wrap16(pick(-40, 420)),
+                               texts[pick(0, 6)], entry.ClassName, entry.ControlClass);
+        widget->Width = Wrap16(pick(-30, 300));
+        widget->Height = Wrap16(pick(-30, 90));
+        widgets.Append(std::move(widget));
+    }
+    // Sizes past the cache, wrapping around 16 bits.
+    widgets.Append(NewBuild(-100, -100, "huge", "Button", ControlKind::PushButton));
+    widgets[widgets.Count() - 1].Width = 32000;
+    widgets[widgets.Count() - 1].Height = 20000;
+    widgets.Append(NewBuild(32700, 350, "wrapped", "Edit", ControlKind::Edit));
+    widgets[widgets.Count() - 1].Width = 200;
+
+    for (Canvas* canvas : {static_cast<Canvas*>(&cached), static_cast<Canvas*>(&plain)}) {
+        ClearCanvas(*canvas, widgets);
+        RedrawAll(*canvas, widgets);
+        EraseWidget(*canvas, widgets[3]);
+        RedrawAll(*canvas, widgets);
+    }
+    ASSERT_NE(cached.Raster(), nullptr);
+    EXPECT_EQ(cached.TextWidth("Drawing Area12"), plain.TextWidth("Drawing Area12"));
+    EXPECT_EQ(cached.TextHeight("azer"), plain.TextHeight("azer"));
+    const QImage& a = *cached.Raster();
+    const QImage& b = plain.Raster();
+    int differing = 0;
+    for (int y = 0; y < 400; ++y)
+        for (int x = 0; x < 800; ++x)
+            differing += a.pixel(x, y) != b.pixel(x, y);
+    EXPECT_EQ(differing, 0);
+}
