@@ -1,7 +1,7 @@
+#include "toolkit/QtCanvas.h"
 #include "canvas/Render.h"
 #include "support/PlainQtCanvas.h"
 #include "toolkit/BitmapFile.h"
-#include "toolkit/QtCanvas.h"
 #include <gtest/gtest.h>
 #include <random>
 
@@ -54,7 +54,7 @@ const Corners CornerCases[] = {
     {10, 20, 15, 21, QRect(10, 20, 5, 1)},
     {10, 20, 10, 24, QRect()},
     {10, 20, 15, 20, QRect()},
-    {-3, -3, 5, 5, QRect(-3, -3, 8, 8)},      // partly off the canvas
+    {-3, -3, 5, 5, QRect(-3, -3, 8, 8)}, // partly off the canvas
     {795, 398, 805, 410, QRect(795, 398, 10, 12)},
 };
 
@@ -85,8 +85,8 @@ TEST_F(QtCanvasPixels, RectangleCoversUpToTheSecondCornerWithARingInThePen) {
                     expected = x == r.left() || x == r.right() || y == r.top() || y == r.bottom()
                                    ? BlackPixel
                                    : WhitePixel;
-                ASSERT_EQ(At(x, y), expected) << c.x1 << "," << c.y1 << "-" << c.x2 << ","
-                                              << c.y2 << " at " << x << "," << y;
+                ASSERT_EQ(At(x, y), expected)
+                    << c.x1 << "," << c.y1 << "-" << c.x2 << "," << c.y2 << " at " << x << "," << y;
             }
     }
 }
@@ -110,8 +110,7 @@ TEST_F(QtCanvasPixels, StretchedPictureCoversWhatTheRectangleCovers) {
         for (int y = 0; y < 40; ++y)
             for (int x = 0; x < 40; ++x)
                 ASSERT_EQ(stretched.pixel(x, y) != Blue, At(x, y) != Blue)
-                    << c.x1 << "," << c.y1 << "-" << c.x2 << "," << c.y2 << " at " << x << ","
-                    << y;
+                    << c.x1 << "," << c.y1 << "-" << c.x2 << "," << c.y2 << " at " << x << "," << y;
         for (int y = 390; y < 400; ++y)
             for (int x = 790; x < 800; ++x)
                 ASSERT_EQ(stretched.pixel(x, y) != Blue, At(x, y) != Blue) << x << "," << y;
@@ -196,7 +195,12 @@ TEST(QtCanvas, CachedDrawingIsPixelEqualToPlainDrawing) {
         cached.SetPicture(picture, LoadBitmapFile(file));
         plain.SetPicture(picture, LoadBitmapFile(file));
     }
-    const char* texts[] = {"Button0", "OK", "", "Drawing Area12", "Wij", "\xe4\xf6\xfc \xdf",
+    const char* texts[] = {"Button0",
+                           "OK",
+                           "",
+                           "Drawing Area12",
+                           "Wij",
+                           "\xe4\xf6\xfc \xdf",
                            "a much longer caption than its widget"};
     std::mt19937 random(7);
     auto pick = [&random](int low, int high) {
@@ -205,8 +209,8 @@ TEST(QtCanvas, CachedDrawingIsPixelEqualToPlainDrawing) {
     WidgetList widgets;
     for (int i = 0; i < 300; ++i) {
         const CatalogueEntry& entry = Catalogue[static_cast<std::size_t>(pick(0, 7))];
-        auto widget = NewBuild(Wrap16(pick(-60, 820)), Wrap16(pick(-40, 420)),
-                               texts[pick(0, 6)], entry.ClassName, entry.ControlClass);
+        auto widget = NewBuild(Wrap16(pick(-60, 820)), Wrap16(pick(-40, 420)), texts[pick(0, 6)],
+                               entry.ClassName, entry.ControlClass);
         widget->Width = Wrap16(pick(-30, 300));
         widget->Height = Wrap16(pick(-30, 90));
         widgets.Append(std::move(widget));

@@ -1,0 +1,176 @@
+#include "app/TForm1.h"
+#include "support/FakeWindow.h"
+#include "toolkit/CanvasView.h"
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace vorlentia;
+
+namespace {
+
+struct Box {
+    Int16 left, top, width, height;
+    bool operator==(const Box&) const = default;
+};
+
+// The main window on screen, its bitmaps loaded from the working directory.
+class MainWindow : public ::testing::Test {
+  protected:
+    MainWindow() {
+        form.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
+    }
+
+    std::vector<Box> Widgets() const {
+        std::vector<Box> boxes;
+        for (const Build& w : form.Model().Widgets.All())
+            boxes.push_back({w.Left, w.Top, w.Width, w.Height});
+        return boxes;
+    }
+    const Build& Selected() const { return *form.Model().SelectedWidget; }
+    // Pixels of the canvas inside the rectangle that are not white.
+    int Painted(const QRect& area) {
+        const QImage* raster = form.Canvas().Raster();
+        int painted = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                painted += raster->pixel(x, y) != qRgb(255, 255, 255);
+        return painted;
+    }
+
+    FakeMessageBoxes messages;
+    TForm1 form{messages};
+};
+
+} // namespace
+
+TEST_F(MainWindow, ClickOnEmptyCanvasCreatesPaintsAndSelects) {
+    QTest::mouseClick(form.Image1, Qt::LeftButton, {}, QPoint(40, 30));
+    EXPECT_EQ(Widgets(), (std::vector<Box>{{40, 30, 76, 30}}));
+    ASSERT_TRUE(form.Model().HasSelection);
+    EXPECT_EQ(Selected().Text, "Button0");
+    EXPECT_EQ(Selected().WidgetClass, "Button");
+    EXPECT_EQ(form.TextProp->text(), "Button1");
+    EXPECT_GT(Painted(QRect(40, 30, 76, 30)), 1000);
+    EXPECT_EQ(messages.Shown, std::vector<std::string>{});
+}
+
+TEST_F(MainWindow, ClickOnAWidgetMovesItsCornerToTheClickPoint) {
+    QTest::mouseClick(form.Image1, Qt::LeftButton, {}, QPoint(40, 30));
+    QTest::mouseClick(form.Image1, Qt::LeftButton, {}, QPoint(60, 45));
+    EXPECT_EQ(Widgets(), (std::vector<Box>{{60, 45, 76, 30}}));
+    EXPECT_EQ(Painted(QRect(40, 30, 20, 15)), 0);
+}
+
+TEST_F(MainWindow, LeftDragEndsWhereTheButtonIsReleasedEvenOffTheCanvas) {
+    QTest::mouseClick(form.Image1, Qt::LeftButton, {}, QPoint(40, 30));
+    QTest::mousePress(form.Image1, Qt::LeftButton, {}, QPoint(50, 40));
+    QTest::mouseMove(form.Image1, QPoint(5, 5));
+    QTest::mouseRelease(form.Image1, Qt::LeftButton, {}, QPoint(-20, -30));
+    EXPECT_EQ(Widgets(), (std::vector<Box>{{-20, -30, 76, 30}}));
+}
+
+TEST_F(MainWindow, DoubleClickOnEmptyCanvasMakesTwoWidgets) {
+    // As a real double click: press, release, double-click press, release.
+    QTest::mouseClick(form.Image1, Qt::LeftButton, {}, QPoint(50, 60));
+    QTest::mouseDClick(form.Image1, Qt::LeftButton, {}, QPoint(50, 60));
+    QTest::mouseRelease(form.Image1, Qt::LeftButton, {}, QPoint(50, 60));
+    EXPECT_EQ(Widgets(), (std::vector<Box>{{50, 60, 76, 30}, {50, 60, 76, 30}}));
+    EXPECT_EQ(form.TextProp->text(), "Button2");
+}
+
+TEST_F(MainWindow, RightDragResizesByThePointersTravel) {
+    QTest::mousePress(form.Image1, Qt::RightButton, {}, QPoint(100, 100));
+    QTest::mouseMove(form.Image1, QPoint(110, 110));
+    QTest::mouseMove(form.Image1, QPoint(130, 120));
+    QTest::mouseRelease(form.Image1, Qt::RightButton, {}, QPoint(130, 120));
+    EXPECT_EQ(Widgets(), (std::vector<Box>{{100, 100, 96, 40}}));
+    EXPECT_GT(Painted(QRect(180, 130, 15, 9)), 50);
+}
+
+TEST_F(MainWindow, RightPressWithShiftStartsNoResize) {
+    QTest::mousePress(form.Image1, Qt::RightButton, Qt::ShiftModifier, QPoint(100, 100));
+    QTest::mouseMove(form.Image1, QPoint(130, 120));
+    QTest::mouseRelease(form.Image1, Qt::RightButton, Qt::ShiftModifier, QPoint(130, 120));
+    EXPECT_EQ(Widgets(), (std::vector<Box>{{130, 120, 76, 30}}));
+}
+
+TEST_F(MainWindow, ChangeNameAndDeleteActOnTheSelection) {
+    QTest::mouseClick(form.Image1, Qt::LeftButton, {}, QPoint(40, 30));
+    QTest::mouseClick(form.Image1, Qt::LeftButton, {}, QPoint(300, 200));
+    QTest::mouseClick(form.Image1, Qt::LeftButton, {}, QPoint(50, 40));
+    form.TextProp->setText("Renamed");
+    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    EXPECT_EQ(form.Model().Widgets[0].Text, "Renamed");
+    EXPECT_EQ(form.Model().Widgets[1].Text, "Button1");
+
+    QTest::mouseClick(form.Button2, Qt::LeftButton);
+    EXPECT_EQ(Widgets(), (std::vector<Box>{{300, 200, 76, 30}}));
+    EXPECT_FALSE(form.Model().HasSelection);
+    EXPECT_EQ(Painted(QRect(50, 40, 76, 30)), 0);
+    EXPECT_EQ(messages.Shown, std::vector<std::string>{});
+}
+
+TEST_F(MainWindow, WithoutSelectionChangeNameAndDeleteSayNothingSelected) {
+    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    QTest::mouseClick(form.Button2, Qt::LeftButton);
+    EXPECT_EQ(messages.Shown,
+              (std::vector<std::string>{"Warning nothing selected", "Warning nothing selected"}));
+}
+
+TEST_F(MainWindow, NewAnsweredNoBlanksTheCanvasAndRefreshBringsWidgetsBack) {
+    QTest::mouseClick(form.Image1, Qt::LeftButton, {}, QPoint(40, 30));
+    messages.Answers = {false};
+    form.New1->trigger();
+    EXPECT_EQ(messages.Shown, std::vector<std::string>{"Confirm Are you sure"});
+    EXPECT_EQ(Widgets().size(), 1u);
+    EXPECT_EQ(Painted(QRect(40, 30, 76, 30)), 0);
+    EXPECT_EQ(Painted(QRect(0, 0, 800, 1)), 800);
+    form.Refresh1->trigger();
+    EXPECT_GT(Painted(QRect(40, 30, 76, 30)), 1000);
+
+    messages.Answers = {true};
+    form.New1->trigger();
+    EXPECT_EQ(Widgets().size(), 0u);
+    EXPECT_FALSE(form.Model().HasSelection);
+}
+
+// The real message boxes, closed by a timer once they are up.
+TEST(MainWindowBoxes, ShowTheirTextsAndButtons) {
+    QtMessageBoxes messages;
+    TForm1 form(messages);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    std::vector<std::string> seen;
+    const auto answer = [&seen](const QString& button) {
+        QTimer::singleShot(0, [&seen, button] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) {
+                seen.push_back("no box");
+                return;
+            }
+            std::string line = box->windowTitle().toStdString() + ": " + box->text().toStdString();
+            for (QAbstractButton* b : box->buttons())
+                line += " [" + b->text().toStdString() + "]";
+            seen.push_back(line);
+            for (QAbstractButton* b : box->buttons())
+                if (b->text() == button)
+                    b->click();
+        });
+    };
+    answer("&OK");
+    QTest::mouseClick(form.Button2, Qt::LeftButton);
+    answer("&No");
+    form.New1->trigger();
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0], "Warning: nothing selected [&OK]");
+    EXPECT_EQ(seen[1].substr(0, 22), "Warning: Are you sure ");
+    EXPECT_NE(seen[1].find("[&Yes]"), std::string::npos);
+    EXPECT_NE(seen[1].find("[&No]"), std::string::npos);
+}
