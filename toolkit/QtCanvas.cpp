@@ -2,24 +2,18 @@
 #include <QFontDatabase>
 #include <QPainter>
 #include <algorithm>
-#include <cstring>
 
 namespace vorlentia {
 
 namespace {
 
+// Painting that goes unlooked-at for this long is resolved anyway, so the
+// queue stays bounded.
+constexpr std::size_t MaxQueued = 1 << 16;
+
 QRect Covered(int x1, int y1, int x2, int y2) {
     return QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
                  QPoint(std::max(x1, x2) - 1, std::max(y1, y2) - 1));
-}
-
-QRgb* Row(QImage& image, int y) {
-    return reinterpret_cast<QRgb*>(image.scanLine(y));
-}
-
-void FillSpan(QImage& image, int y, int left, int right, QRgb color) {
-    QRgb* row = Row(image, y);
-    std::fill(row + left, row + right + 1, color);
 }
 
 } // namespace
@@ -29,6 +23,8 @@ QtCanvas::QtCanvas() : font_(QFontDatabase::systemFont(QFontDatabase::GeneralFon
 }
 
 void QtCanvas::SetPicture(Picture picture, QImage image) {
+    if (raster_)
+        Resolve(); // queued painting may show the picture it replaces
     if (!image.isNull())
         image.convertTo(QImage::Format_RGB32);
     pictures_[static_cast<int>(picture)] = std::move(image);
@@ -38,9 +34,24 @@ QImage& QtCanvas::Surface() {
     if (!raster_) {
         raster_.emplace(RasterWidth, RasterHeight, QImage::Format_RGB32);
         raster_->fill(Qt::white);
-        Touch(raster_->rect());
+        dirty_ = raster_->rect();
     }
     return *raster_;
+}
+
+const QImage* QtCanvas::Raster() {
+    if (!raster_)
+        return nullptr;
+    Resolve();
+    return &*raster_;
+}
+
+// The caches are trimmed only here, when no queued painting refers to them.
+void QtCanvas::Resolve() {
+    queue_.ResolveOnto(Surface());
+    scaled_.Trim();
+    if (texts_)
+        texts_->Trim();
 }
 
 // The font measures on the raster it paints on, so it is bound to it.
@@ -50,48 +61,51 @@ TextCells& QtCanvas::Texts() {
     return *texts_;
 }
 
-// Opaque pixels, so a plain row copy clipped to the raster.
-void QtCanvas::Blit(const QImage& image, QPoint at) {
-    QImage& surface = Surface();
-    const QRect area = QRect(at, image.size()) & surface.rect();
+void QtCanvas::Copy(const QImage& image, QPoint at) {
+    const QRect area = QRect(at, image.size()) & Surface().rect();
     if (area.isEmpty())
         return;
-    const auto bytes = static_cast<std::size_t>(area.width()) * sizeof(QRgb);
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        std::memcpy(Row(surface, y) + area.left(),
-                    image.constScanLine(y - at.y()) + (area.left() - at.x()) * sizeof(QRgb), bytes);
-    Touch(area);
+    queue_.Copy(area, image, at);
+    Queued(area);
 }
 
-void QtCanvas::Touch(const QRect& area) {
-    dirty_ |= area & Surface().rect();
+void QtCanvas::Fill(const QRect& area, QRgb color) {
+    const QRect visible = area & Surface().rect();
+    if (visible.isEmpty())
+        return;
+    queue_.Fill(visible, color);
+    Queued(visible);
+}
+
+void QtCanvas::Queued(const QRect& area) {
+    dirty_ |= area;
+    if (queue_.Size() > MaxQueued)
+        Resolve();
 }
 
 QRect QtCanvas::TakeDirty() {
     return std::exchange(dirty_, QRect());
 }
 
+// White inside, then the outer ring in the pen colour over it.
 void QtCanvas::Rectangle(Int16 x1, Int16 y1, Int16 x2, Int16 y2) {
-    QImage& surface = Surface();
-    const QRect ring = Covered(x1, y1, x2, y2);
-    const QRect area = ring & surface.rect();
-    if (area.isEmpty())
+    const QRect area = Covered(x1, y1, x2, y2);
+    if (area.isEmpty()) {
+        Surface();
         return;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        const bool edgeRow = y == ring.top() || y == ring.bottom();
-        FillSpan(surface, y, area.left(), area.right(), edgeRow ? pen_ : qRgb(255, 255, 255));
-        if (area.left() == ring.left())
-            Row(surface, y)[ring.left()] = pen_;
-        if (area.right() == ring.right())
-            Row(surface, y)[ring.right()] = pen_;
     }
-    Touch(area);
+    Fill(area, qRgb(255, 255, 255));
+    Fill(QRect(area.left(), area.top(), area.width(), 1), pen_);
+    Fill(QRect(area.left(), area.bottom(), area.width(), 1), pen_);
+    Fill(QRect(area.left(), area.top(), 1, area.height()), pen_);
+    Fill(QRect(area.right(), area.top(), 1, area.height()), pen_);
 }
 
 void QtCanvas::SetPenColor(Rgb color) {
     pen_ = 0xFF000000u | color;
 }
 
+// A target larger than the canvas is not cached but painted straight on.
 void QtCanvas::StretchDraw(Int16 x1, Int16 y1, Int16 x2, Int16 y2, Picture picture) {
     QImage& surface = Surface();
     const QImage& image = pictures_[static_cast<int>(picture)];
@@ -99,25 +113,26 @@ void QtCanvas::StretchDraw(Int16 x1, Int16 y1, Int16 x2, Int16 y2, Picture pictu
     if (image.isNull() || area.isEmpty())
         return;
     if (static_cast<long long>(area.width()) * area.height() <= ScaledPictures::MaxPixels) {
-        Blit(scaled_.Get(static_cast<int>(picture), image, area.size()), area.topLeft());
+        Copy(scaled_.Get(static_cast<int>(picture), image, area.size()), area.topLeft());
         return;
     }
+    Resolve();
     QPainter painter(&surface);
     PaintStretched(painter, area, image);
-    Touch(area);
+    dirty_ |= area & surface.rect();
 }
 
 void QtCanvas::Draw(Int16 x, Int16 y, Picture picture) {
     Surface();
     const QImage& image = pictures_[static_cast<int>(picture)];
     if (!image.isNull())
-        Blit(image, QPoint(x, y));
+        Copy(image, QPoint(x, y));
 }
 
 void QtCanvas::TextOut(Int16 x, Int16 y, std::string_view text) {
     const TextCells::Cell& cell = Texts().Get(text);
     if (!cell.Pixels.isNull())
-        Blit(cell.Pixels, QPoint(x, y));
+        Copy(cell.Pixels, QPoint(x, y));
 }
 
 Int16 QtCanvas::TextWidth(std::string_view text) {

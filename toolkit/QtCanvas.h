@@ -1,5 +1,6 @@
 #pragma once
 #include "Canvas.h"
+#include "PaintQueue.h"
 #include "ScaledPictures.h"
 #include "TextCells.h"
 #include <QFont>
@@ -14,8 +15,12 @@ namespace vorlentia {
 // Black pen, white brush and one font, the system's sans at 10 points, which
 // measures every text of the program. Corners in either order cover the same
 // pixels, min..max-1 on each axis, for rectangles and stretched pictures alike.
-// Scaled pictures and rendered text cells are cached and copied onto the
-// raster, giving the pixels that painting them directly gives.
+//
+// Redrawing every widget at each pointer move must stay cheap with thousands
+// of widgets: pictures are scaled once per size and texts rendered once per
+// string, and what is painted waits in a queue until the raster is looked at,
+// so that pixels hidden by later painting are never copied. The raster is
+// always the one that painting each call directly gives.
 class QtCanvas final : public Canvas {
   public:
     static constexpr int RasterWidth = 800;
@@ -36,18 +41,21 @@ class QtCanvas final : public Canvas {
     Int16 Width() override { return RasterWidth; }
     Int16 Height() override { return RasterHeight; }
 
-    // Null until something used the canvas.
-    const QImage* Raster() const { return raster_ ? &*raster_ : nullptr; }
+    // Null until something used the canvas; everything painted so far is on it.
+    const QImage* Raster();
     // The part of the raster changed since the last call.
     QRect TakeDirty();
 
   private:
     QImage& Surface();
     TextCells& Texts();
-    void Blit(const QImage& image, QPoint at);
-    void Touch(const QRect& area);
+    void Copy(const QImage& image, QPoint at);
+    void Fill(const QRect& area, QRgb color);
+    void Queued(const QRect& area);
+    void Resolve();
 
     std::optional<QImage> raster_;
+    PaintQueue queue_;
     std::array<QImage, 4> pictures_;
     QRgb pen_ = qRgb(0, 0, 0);
     QFont font_;

@@ -5,8 +5,7 @@ namespace vorlentia {
 
 namespace {
 
-// Resizing through many sizes must not grow the cache without end.
-constexpr std::size_t MaxBytes = 32 << 20;
+constexpr std::size_t MaxBytes = std::size_t{32} << 20;
 
 } // namespace
 
@@ -15,7 +14,9 @@ void PaintStretched(QPainter& painter, const QRect& target, const QImage& image)
 }
 
 const QImage& ScaledPictures::Get(int picture, const QImage& image, QSize size) {
-    const auto key = std::tuple(picture, size.width(), size.height());
+    // Sizes are at most 65536 on each axis.
+    const std::uint64_t key = std::uint64_t(picture) << 40 | std::uint64_t(size.width()) << 20 |
+                              std::uint64_t(size.height());
     if (auto found = scaled_.find(key); found != scaled_.end())
         return found->second;
     QImage scaled(size, QImage::Format_RGB32);
@@ -23,12 +24,15 @@ const QImage& ScaledPictures::Get(int picture, const QImage& image, QSize size) 
         QPainter painter(&scaled);
         PaintStretched(painter, scaled.rect(), image);
     }
-    if (bytes_ > MaxBytes) {
-        scaled_.clear();
-        bytes_ = 0;
-    }
     bytes_ += static_cast<std::size_t>(scaled.sizeInBytes());
     return scaled_.emplace(key, std::move(scaled)).first->second;
+}
+
+void ScaledPictures::Trim() {
+    if (bytes_ <= MaxBytes)
+        return;
+    scaled_.clear();
+    bytes_ = 0;
 }
 
 } // namespace vorlentia

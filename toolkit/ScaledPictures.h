@@ -2,8 +2,8 @@
 #include <QImage>
 #include <QSize>
 #include <cstddef>
-#include <map>
-#include <tuple>
+#include <cstdint>
+#include <unordered_map>
 
 namespace vorlentia {
 
@@ -14,10 +14,14 @@ class ScaledPictures {
     // The largest target that is cached; a larger one is drawn directly.
     static constexpr long long MaxPixels = 800 * 400;
 
+    // The scaled image stays valid until the next Trim.
     const QImage& Get(int picture, const QImage& image, QSize size);
+    // Resizing through many sizes must not grow the cache without end: past
+    // its budget it starts over.
+    void Trim();
 
   private:
-    std::map<std::tuple<int, int, int>, QImage> scaled_;
+    std::unordered_map<std::uint64_t, QImage> scaled_;
     std::size_t bytes_ = 0;
 };
 

@@ -6,9 +6,7 @@ namespace vorlentia {
 
 namespace {
 
-// Renaming through many texts must not grow the cache without end: past this
-// it starts over.
-constexpr std::size_t MaxBytes = 64 << 20;
+constexpr std::size_t MaxBytes = std::size_t{128} << 20;
 
 } // namespace
 
@@ -25,8 +23,12 @@ TextCells::TextCells(const QFont& font, const QImage& device)
     : font_(font, &device), metrics_(font_, &device) {}
 
 const TextCells::Cell& TextCells::Get(std::string_view text) {
-    if (auto found = cells_.find(text); found != cells_.end())
+    if (last_ && last_->first == text)
+        return last_->second;
+    if (auto found = cells_.find(text); found != cells_.end()) {
+        last_ = &*found;
         return found->second;
+    }
     const QString string = FromLatin1(text);
     Cell cell{metrics_.horizontalAdvance(string), {}};
     if (cell.Width > 0 && Height() > 0) {
@@ -35,12 +37,17 @@ const TextCells::Cell& TextCells::Get(std::string_view text) {
         painter.setFont(font_);
         PaintTextCell(painter, cell.Pixels.rect(), string);
     }
-    if (bytes_ > MaxBytes) {
-        cells_.clear();
-        bytes_ = 0;
-    }
     bytes_ += static_cast<std::size_t>(cell.Pixels.sizeInBytes()) + text.size();
-    return cells_.emplace(std::string(text), std::move(cell)).first->second;
+    last_ = &*cells_.emplace(std::string(text), std::move(cell)).first;
+    return last_->second;
+}
+
+void TextCells::Trim() {
+    if (bytes_ <= MaxBytes)
+        return;
+    cells_.clear();
+    bytes_ = 0;
+    last_ = nullptr;
 }
 
 } // namespace vorlentia

@@ -22,7 +22,11 @@ class TextCells {
     TextCells(const QFont& font, const QImage& device);
 
     int Height() const { return metrics_.height(); }
+    // The cell stays valid until the next Trim.
     const Cell& Get(std::string_view text);
+    // Renaming through many texts must not grow the cache without end: past
+    // its budget it starts over.
+    void Trim();
 
   private:
     struct Hash {
@@ -36,6 +40,8 @@ class TextCells {
     QFontMetrics metrics_;
     std::unordered_map<std::string, Cell, Hash, std::equal_to<>> cells_;
     std::size_t bytes_ = 0;
+    // A text is measured and then painted: the second look-up is the last one.
+    const std::pair<const std::string, Cell>* last_ = nullptr;
 };
 
 // The cell of text: width x height, white, glyphs in black, cut to the cell.

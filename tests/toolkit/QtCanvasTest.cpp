@@ -36,7 +36,7 @@ class QtCanvasPixels : public ::testing::Test {
         canvas.SetPicture(Picture::Button, Checkers(2, 2));
         canvas.StretchDraw(0, 0, 800, 400, Picture::Drawing);
     }
-    QRgb At(int x, int y) const { return canvas.Raster()->pixel(x, y); }
+    QRgb At(int x, int y) { return canvas.Raster()->pixel(x, y); }
 
     QtCanvas canvas;
 };

@@ -1,0 +1,142 @@
+// One resize step (erase, draw, redraw of every widget, screen update) on
+// layouts of growing size. Each time is also given in "floors": the time of one
+// full copy of the 800 x 400 raster, measured in the same run, the least a
+// repaint of the whole canvas can cost.
+#include "canvas/Editor.h"
+#include "support/FakeWindow.h"
+#include "support/PlainQtCanvas.h"
+#include "toolkit/BitmapFile.h"
+#include "toolkit/CanvasView.h"
+#include "toolkit/QtCanvas.h"
+#include <QApplication>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstring>
+#include <random>
+
+using namespace vorlentia;
+
+namespace {
+
+constexpr std::pair<Picture, const char*> Bitmaps[] = {{Picture::Button, "button.bmp"},
+                                                       {Picture::Check, "check.bmp"},
+                                                       {Picture::Radio, "radio.bmp"},
+                                                       {Picture::Drawing, "drawing.bmp"}};
+
+template <class Target> void LoadPictures(Target& canvas) {
+    for (const auto& [picture, file] : Bitmaps)
+        canvas.SetPicture(picture, LoadBitmapFile(std::string(VORLENTIA_ASSETS "/") + file));
+}
+
+// Widgets spread over the canvas, of every class, named as the program
+// proposes, mostly at their default size and some resized.
+void FillLayout(Layout& layout, int count) {
+    std::mt19937 random(42);
+    auto pick = [&random](int low, int high) {
+        return std::uniform_int_distribution(low, high)(random);
+    };
+    for (int i = 0; i < count; ++i) {
+        const CatalogueEntry& entry = Catalogue[static_cast<std::size_t>(pick(0, 7))];
+        auto widget = NewBuild(Wrap16(pick(0, 760)), Wrap16(pick(0, 370)),
+                               NameProposal(entry.ClassName, layout.WidgetCounter), entry.ClassName,
+                               entry.ControlClass);
+        if (pick(0, 3) == 0) {
+            widget->Width = Wrap16(pick(20, 200));
+            widget->Height = Wrap16(pick(16, 80));
+        }
+        layout.Widgets.Append(std::move(widget));
+        layout.CountCreation();
+    }
+}
+
+double SecondsOfOneRasterCopy() {
+    QImage from(QtCanvas::RasterWidth, QtCanvas::RasterHeight, QImage::Format_RGB32);
+    QImage to(from.size(), from.format());
+    from.fill(Qt::white);
+    std::vector<double> times;
+    for (int i = 0; i < 2001; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        std::memcpy(to.bits(), from.constBits(), static_cast<std::size_t>(from.sizeInBytes()));
+        benchmark::ClobberMemory();
+        times.push_back(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::ranges::nth_element(times, times.begin() + 1000);
+    return times[1000];
+}
+
+void ReportFloors(benchmark::State& state, double floor) {
+    state.counters["floors"] = benchmark::Counter(
+        floor, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void ResizeStep(benchmark::State& state, double floor) {
+    Layout layout;
+    QtCanvas canvas;
+    LoadPictures(canvas);
+    CanvasView view(canvas, nullptr);
+    view.show();
+    FakeClassList classList;
+    FakeTextField textField;
+    FakeMessageBoxes messages;
+    Editor editor(layout, canvas, classList, textField, messages);
+    FillLayout(layout, static_cast<int>(state.range(0)));
+    layout.Widgets.Append(NewBuild(300, 150, "Dragged", "Button", ControlKind::PushButton));
+    editor.Press(ShiftKey::Right, 310, 160);
+    Int16 step = 1;
+    for (auto _ : state) {
+        editor.Move(ShiftKey::Right, Wrap16(310 + step), Wrap16(160 + step));
+        view.Flush();
+        QApplication::processEvents();
+        step = Wrap16(1 - step); // to and fro, so the size stays put
+    }
+    ReportFloors(state, floor);
+}
+
+// For scale: the same step painted the plain way, one QPainter per call.
+void PlainResizeStep(benchmark::State& state, double floor) {
+    Layout layout;
+    PlainQtCanvas canvas;
+    LoadPictures(canvas);
+    FakeClassList classList;
+    FakeTextField textField;
+    FakeMessageBoxes messages;
+    Editor editor(layout, canvas, classList, textField, messages);
+    FillLayout(layout, static_cast<int>(state.range(0)));
+    layout.Widgets.Append(NewBuild(300, 150, "Dragged", "Button", ControlKind::PushButton));
+    editor.Press(ShiftKey::Right, 310, 160);
+    Int16 step = 1;
+    for (auto _ : state) {
+        editor.Move(ShiftKey::Right, Wrap16(310 + step), Wrap16(160 + step));
+        step = Wrap16(1 - step);
+    }
+    ReportFloors(state, floor);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    const double floor = SecondsOfOneRasterCopy();
+    benchmark::RegisterBenchmark("RasterCopy", [floor](benchmark::State& state) {
+        QImage from(QtCanvas::RasterWidth, QtCanvas::RasterHeight, QImage::Format_RGB32);
+        QImage to(from.size(), from.format());
+        from.fill(Qt::white);
+        for (auto _ : state) {
+            std::memcpy(to.bits(), from.constBits(), static_cast<std::size_t>(from.sizeInBytes()));
+            benchmark::ClobberMemory();
+        }
+        ReportFloors(state, floor);
+    })->UseRealTime();
+    for (const char* name : {"ResizeStep", "PlainResizeStep"}) {
+        auto* bench = benchmark::RegisterBenchmark(
+            name, name == std::string_view("ResizeStep") ? ResizeStep : PlainResizeStep, floor);
+        bench->Arg(100)->Arg(1000)->Arg(10000)->UseRealTime()->Unit(benchmark::kMicrosecond);
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+}

@@ -1,0 +1,92 @@
+#include "PaintQueue.h"
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
+namespace vorlentia {
+
+namespace {
+
+using Word = std::uint64_t;
+constexpr int WordBits = 64;
+
+// The bits of columns first..last that fall into word w.
+Word SpanMask(int w, int first, int last) {
+    const int low = std::max(first - w * WordBits, 0);
+    const int high = std::min(last - w * WordBits, WordBits - 1);
+    const Word upTo = high == WordBits - 1 ? ~Word{0} : (Word{1} << (high + 1)) - 1;
+    return upTo & ~((Word{1} << low) - 1);
+}
+
+} // namespace
+
+void PaintQueue::Copy(const QRect& area, const QImage& image, QPoint origin) {
+    const uchar* first = image.constScanLine(area.top() - origin.y()) +
+                         (area.left() - origin.x()) * static_cast<qsizetype>(sizeof(QRgb));
+    layers_.push_back({area, first, image.bytesPerLine(), 0});
+}
+
+void PaintQueue::Fill(const QRect& area, QRgb color) {
+    layers_.push_back({area, nullptr, 0, color});
+}
+
+void PaintQueue::Paint(Rows& raster, const Layer& layer, int y, int left, int right) const {
+    QRgb* to = reinterpret_cast<QRgb*>(raster.first + y * raster.bytesPerLine) + left;
+    const auto count = static_cast<std::size_t>(right - left + 1);
+    if (!layer.pixels) {
+        std::fill(to, to + count, layer.color);
+        return;
+    }
+    const uchar* row = layer.pixels + (y - layer.area.top()) * layer.bytesPerLine;
+    std::memcpy(to, reinterpret_cast<const QRgb*>(row) + (left - layer.area.left()),
+                count * sizeof(QRgb));
+}
+
+// One bit per raster pixel marks it as taken by a later layer; a row whose
+// pixels are all taken is skipped whole, and once every row is, the rest of
+// the queue is hidden.
+void PaintQueue::ResolveOnto(QImage& raster) {
+    if (layers_.empty())
+        return;
+    Rows rows{raster.bits(), raster.bytesPerLine()};
+    const int width = raster.width();
+    const int height = raster.height();
+    const int words = (width + WordBits - 1) / WordBits;
+    std::vector<Word> taken(static_cast<std::size_t>(words * height), 0);
+    std::vector<int> open(static_cast<std::size_t>(height), width);
+    int openRows = height;
+    for (auto layer = layers_.rbegin(); layer != layers_.rend() && openRows > 0; ++layer) {
+        const QRect& area = layer->area;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            if (open[y] == 0)
+                continue;
+            Word* row = &taken[static_cast<std::size_t>(y * words)];
+            int runStart = -1;
+            int runEnd = -1;
+            for (int w = area.left() / WordBits; w <= area.right() / WordBits; ++w) {
+                Word free = SpanMask(w, area.left(), area.right()) & ~row[w];
+                row[w] |= free;
+                while (free) {
+                    const int start = w * WordBits + std::countr_zero(free);
+                    const int length = std::countr_one(free >> std::countr_zero(free));
+                    open[y] -= length;
+                    if (runStart < 0 || start != runEnd + 1) {
+                        if (runStart >= 0)
+                            Paint(rows, *layer, y, runStart, runEnd);
+                        runStart = start;
+                    }
+                    runEnd = start + length - 1;
+                    free &= free + (free & (~free + 1)); // drops the lowest run of ones
+                }
+            }
+            if (runStart >= 0)
+                Paint(rows, *layer, y, runStart, runEnd);
+            if (open[y] == 0)
+                --openRows;
+        }
+    }
+    layers_.clear();
+}
+
+} // namespace vorlentia

@@ -1,0 +1,44 @@
+#pragma once
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <cstddef>
+#include <vector>
+
+namespace vorlentia {
+
+// Everything painted on the canvas is an opaque rectangle: a copy of an image
+// or a fill with one colour. They wait here in painting order and are resolved
+// onto the raster latest first, each pixel taken from the last layer that
+// covers it, so that pixels a later layer hides are never copied at all. The
+// result is the raster that painting them one after the other gives.
+class PaintQueue {
+  public:
+    // The pixels of image at its natural size with its top-left at origin,
+    // inside area (which lies within both). The image must stay unchanged
+    // until the queue is resolved.
+    void Copy(const QRect& area, const QImage& image, QPoint origin);
+    void Fill(const QRect& area, QRgb color);
+
+    std::size_t Size() const { return layers_.size(); }
+    void ResolveOnto(QImage& raster);
+
+  private:
+    struct Layer {
+        QRect area;
+        const uchar* pixels; // pixel (area.left, area.top) of the image, null for a fill
+        qsizetype bytesPerLine;
+        QRgb color;
+    };
+
+    struct Rows {
+        uchar* first;
+        qsizetype bytesPerLine;
+    };
+
+    void Paint(Rows& raster, const Layer& layer, int y, int left, int right) const;
+
+    std::vector<Layer> layers_;
+};
+
+} // namespace vorlentia
