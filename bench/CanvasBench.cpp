@@ -66,10 +66,25 @@ double SecondsOfOneRasterCopy() {
     return times[1000];
 }
 
-void ReportFloors(benchmark::State& state, double floor) {
-    state.counters["floors"] = benchmark::Counter(
-        floor, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-}
+// Times the loop of a benchmark and reports its time per iteration in floors.
+class FloorTimer {
+  public:
+    FloorTimer(benchmark::State& state, double floor)
+        : state_(state), floor_(floor), start_(std::chrono::steady_clock::now()) {}
+    ~FloorTimer() {
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+        state_.counters["floors"] =
+            seconds /
+            static_cast<double>(std::max<benchmark::IterationCount>(state_.iterations(), 1)) /
+            floor_;
+    }
+
+  private:
+    benchmark::State& state_;
+    double floor_;
+    std::chrono::steady_clock::time_point start_;
+};
 
 void ResizeStep(benchmark::State& state, double floor) {
     Layout layout;
@@ -84,14 +99,19 @@ void ResizeStep(benchmark::State& state, double floor) {
     FillLayout(layout, static_cast<int>(state.range(0)));
     layout.Widgets.Append(NewBuild(300, 150, "Dragged", "Button", ControlKind::PushButton));
     editor.Press(ShiftKey::Right, 310, 160);
+    // Warm: every text rendered and every picture scaled once.
+    editor.Move(ShiftKey::Right, 311, 161);
+    editor.Move(ShiftKey::Right, 310, 160);
+    view.Flush();
+    QApplication::processEvents();
     Int16 step = 1;
+    FloorTimer timer(state, floor);
     for (auto _ : state) {
         editor.Move(ShiftKey::Right, Wrap16(310 + step), Wrap16(160 + step));
         view.Flush();
         QApplication::processEvents();
         step = Wrap16(1 - step); // to and fro, so the size stays put
     }
-    ReportFloors(state, floor);
 }
 
 // For scale: the same step painted the plain way, one QPainter per call.
@@ -106,12 +126,13 @@ void PlainResizeStep(benchmark::State& state, double floor) {
     FillLayout(layout, static_cast<int>(state.range(0)));
     layout.Widgets.Append(NewBuild(300, 150, "Dragged", "Button", ControlKind::PushButton));
     editor.Press(ShiftKey::Right, 310, 160);
-    Int16 step = 1;
+    editor.Move(ShiftKey::Right, 311, 161);
+    Int16 step = 0;
+    FloorTimer timer(state, floor);
     for (auto _ : state) {
         editor.Move(ShiftKey::Right, Wrap16(310 + step), Wrap16(160 + step));
         step = Wrap16(1 - step);
     }
-    ReportFloors(state, floor);
 }
 
 } // namespace
@@ -126,11 +147,11 @@ int main(int argc, char** argv) {
         QImage from(QtCanvas::RasterWidth, QtCanvas::RasterHeight, QImage::Format_RGB32);
         QImage to(from.size(), from.format());
         from.fill(Qt::white);
+        FloorTimer timer(state, floor);
         for (auto _ : state) {
             std::memcpy(to.bits(), from.constBits(), static_cast<std::size_t>(from.sizeInBytes()));
             benchmark::ClobberMemory();
         }
-        ReportFloors(state, floor);
     })->UseRealTime();
     for (const char* name : {"ResizeStep", "PlainResizeStep"}) {
         auto* bench = benchmark::RegisterBenchmark(

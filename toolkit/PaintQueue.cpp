@@ -11,14 +11,6 @@ namespace {
 using Word = std::uint64_t;
 constexpr int WordBits = 64;
 
-// The bits of columns first..last that fall into word w.
-Word SpanMask(int w, int first, int last) {
-    const int low = std::max(first - w * WordBits, 0);
-    const int high = std::min(last - w * WordBits, WordBits - 1);
-    const Word upTo = high == WordBits - 1 ? ~Word{0} : (Word{1} << (high + 1)) - 1;
-    return upTo & ~((Word{1} << low) - 1);
-}
-
 } // namespace
 
 void PaintQueue::Copy(const QRect& area, const QImage& image, QPoint origin) {
@@ -58,18 +50,30 @@ void PaintQueue::ResolveOnto(QImage& raster) {
     int openRows = height;
     for (auto layer = layers_.rbegin(); layer != layers_.rend() && openRows > 0; ++layer) {
         const QRect& area = layer->area;
+        const int firstWord = area.left() / WordBits;
+        const int lastWord = area.right() / WordBits;
+        const Word firstMask = ~Word{0} << (area.left() % WordBits);
+        const Word lastMask = ~Word{0} >> (WordBits - 1 - area.right() % WordBits);
         for (int y = area.top(); y <= area.bottom(); ++y) {
             if (open[y] == 0)
                 continue;
             Word* row = &taken[static_cast<std::size_t>(y * words)];
             int runStart = -1;
             int runEnd = -1;
-            for (int w = area.left() / WordBits; w <= area.right() / WordBits; ++w) {
-                Word free = SpanMask(w, area.left(), area.right()) & ~row[w];
+            for (int w = firstWord; w <= lastWord; ++w) {
+                Word mask = ~Word{0};
+                if (w == firstWord)
+                    mask &= firstMask;
+                if (w == lastWord)
+                    mask &= lastMask;
+                Word free = mask & ~row[w];
+                if (!free)
+                    continue;
                 row[w] |= free;
-                while (free) {
-                    const int start = w * WordBits + std::countr_zero(free);
-                    const int length = std::countr_one(free >> std::countr_zero(free));
+                do {
+                    const int bit = std::countr_zero(free);
+                    const int start = w * WordBits + bit;
+                    const int length = std::countr_one(free >> bit);
                     open[y] -= length;
                     if (runStart < 0 || start != runEnd + 1) {
                         if (runStart >= 0)
@@ -78,7 +82,7 @@ void PaintQueue::ResolveOnto(QImage& raster) {
                     }
                     runEnd = start + length - 1;
                     free &= free + (free & (~free + 1)); // drops the lowest run of ones
-                }
+                } while (free);
             }
             if (runStart >= 0)
                 Paint(rows, *layer, y, runStart, runEnd);

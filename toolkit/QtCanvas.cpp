@@ -61,8 +61,10 @@ TextCells& QtCanvas::Texts() {
     return *texts_;
 }
 
-void QtCanvas::Copy(const QImage& image, QPoint at) {
-    const QRect area = QRect(at, image.size()) & Surface().rect();
+// The size is known to the caller, which spares a look into the image for
+// copies that turn out to lie off the canvas.
+void QtCanvas::Copy(const QImage& image, QSize size, QPoint at) {
+    const QRect area = QRect(at, size) & Surface().rect();
     if (area.isEmpty())
         return;
     queue_.Copy(area, image, at);
@@ -113,7 +115,8 @@ void QtCanvas::StretchDraw(Int16 x1, Int16 y1, Int16 x2, Int16 y2, Picture pictu
     if (image.isNull() || area.isEmpty())
         return;
     if (static_cast<long long>(area.width()) * area.height() <= ScaledPictures::MaxPixels) {
-        Copy(scaled_.Get(static_cast<int>(picture), image, area.size()), area.topLeft());
+        Copy(scaled_.Get(static_cast<int>(picture), image, area.size()), area.size(),
+             area.topLeft());
         return;
     }
     Resolve();
@@ -126,13 +129,13 @@ void QtCanvas::Draw(Int16 x, Int16 y, Picture picture) {
     Surface();
     const QImage& image = pictures_[static_cast<int>(picture)];
     if (!image.isNull())
-        Copy(image, QPoint(x, y));
+        Copy(image, image.size(), QPoint(x, y));
 }
 
 void QtCanvas::TextOut(Int16 x, Int16 y, std::string_view text) {
     const TextCells::Cell& cell = Texts().Get(text);
     if (!cell.Pixels.isNull())
-        Copy(cell.Pixels, QPoint(x, y));
+        Copy(cell.Pixels, QSize(cell.Width, texts_->Height()), QPoint(x, y));
 }
 
 Int16 QtCanvas::TextWidth(std::string_view text) {

@@ -49,7 +49,7 @@ class QtCanvas final : public Canvas {
   private:
     QImage& Surface();
     TextCells& Texts();
-    void Copy(const QImage& image, QPoint at);
+    void Copy(const QImage& image, QSize size, QPoint at);
     void Fill(const QRect& area, QRgb color);
     void Queued(const QRect& area);
     void Resolve();

@@ -20,7 +20,7 @@ void PaintTextCell(QPainter& painter, const QRect& cell, const QString& text) {
 }
 
 TextCells::TextCells(const QFont& font, const QImage& device)
-    : font_(font, &device), metrics_(font_, &device) {}
+    : font_(font, &device), metrics_(font_, &device), height_(metrics_.height()) {}
 
 const TextCells::Cell& TextCells::Get(std::string_view text) {
     if (last_ && last_->first == text)

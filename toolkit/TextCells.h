@@ -21,7 +21,7 @@ class TextCells {
     // Measures and renders as on device, the raster the cells are copied to.
     TextCells(const QFont& font, const QImage& device);
 
-    int Height() const { return metrics_.height(); }
+    int Height() const { return height_; }
     // The cell stays valid until the next Trim.
     const Cell& Get(std::string_view text);
     // Renaming through many texts must not grow the cache without end: past
@@ -38,6 +38,7 @@ class TextCells {
 
     QFont font_;
     QFontMetrics metrics_;
+    int height_;
     std::unordered_map<std::string, Cell, Hash, std::equal_to<>> cells_;
     std::size_t bytes_ = 0;
     // A text is measured and then painted: the second look-up is the last one.
