@@ -3,7 +3,8 @@
 // full copy of the 800 x 400 raster, measured in the same run, the least a
 // repaint of the whole canvas can cost.
 #include "canvas/Editor.h"
-#include "support/FakeWindow.h"
+#include "support/FakeFields.h"
+#include "support/FakeMessageBoxes.h"
 #include "support/PlainQtCanvas.h"
 #include "toolkit/BitmapFile.h"
 #include "toolkit/CanvasView.h"

@@ -1,5 +1,5 @@
 #include "app/TForm1.h"
-#include "support/FakeWindow.h"
+#include "support/FakeMessageBoxes.h"
 #include "toolkit/CanvasView.h"
 #include <QAction>
 #include <QApplication>
@@ -20,9 +20,9 @@ struct Box {
 };
 
 // The main window on screen, its bitmaps loaded from the working directory.
-class MainWindow : public ::testing::Test {
+class CanvasEditingForm : public ::testing::Test {
   protected:
-    MainWindow() {
+    CanvasEditingForm() {
         form.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
     }
@@ -50,7 +50,7 @@ class MainWindow : public ::testing::Test {
 
 } // namespace
 
-TEST_F(MainWindow, ClickOnEmptyCanvasCreatesPaintsAndSelects) {
+TEST_F(CanvasEditingForm, ClickOnEmptyCanvasCreatesPaintsAndSelects) {
     QTest::mouseClick(form.Image1, Qt::LeftButton, {}, QPoint(40, 30));
     EXPECT_EQ(Widgets(), (std::vector<Box>{{40, 30, 76, 30}}));
     ASSERT_TRUE(form.Model().HasSelection);
@@ -58,17 +58,18 @@ TEST_F(MainWindow, ClickOnEmptyCanvasCreatesPaintsAndSelects) {
     EXPECT_EQ(Selected().WidgetClass, "Button");
     EXPECT_EQ(form.TextProp->text(), "Button1");
     EXPECT_GT(Painted(QRect(40, 30, 76, 30)), 1000);
-    EXPECT_EQ(messages.Shown, std::vector<std::string>{});
+    EXPECT_TRUE(messages.warnings.empty());
+    EXPECT_TRUE(messages.errors.empty());
 }
 
-TEST_F(MainWindow, ClickOnAWidgetMovesItsCornerToTheClickPoint) {
+TEST_F(CanvasEditingForm, ClickOnAWidgetMovesItsCornerToTheClickPoint) {
     QTest::mouseClick(form.Image1, Qt::LeftButton, {}, QPoint(40, 30));
     QTest::mouseClick(form.Image1, Qt::LeftButton, {}, QPoint(60, 45));
     EXPECT_EQ(Widgets(), (std::vector<Box>{{60, 45, 76, 30}}));
     EXPECT_EQ(Painted(QRect(40, 30, 20, 15)), 0);
 }
 
-TEST_F(MainWindow, LeftDragEndsWhereTheButtonIsReleasedEvenOffTheCanvas) {
+TEST_F(CanvasEditingForm, LeftDragEndsWhereTheButtonIsReleasedEvenOffTheCanvas) {
     QTest::mouseClick(form.Image1, Qt::LeftButton, {}, QPoint(40, 30));
     QTest::mousePress(form.Image1, Qt::LeftButton, {}, QPoint(50, 40));
     QTest::mouseMove(form.Image1, QPoint(5, 5));
@@ -76,7 +77,7 @@ TEST_F(MainWindow, LeftDragEndsWhereTheButtonIsReleasedEvenOffTheCanvas) {
     EXPECT_EQ(Widgets(), (std::vector<Box>{{-20, -30, 76, 30}}));
 }
 
-TEST_F(MainWindow, DoubleClickOnEmptyCanvasMakesTwoWidgets) {
+TEST_F(CanvasEditingForm, DoubleClickOnEmptyCanvasMakesTwoWidgets) {
     // As a real double click: press, release, double-click press, release.
     QTest::mouseClick(form.Image1, Qt::LeftButton, {}, QPoint(50, 60));
     QTest::mouseDClick(form.Image1, Qt::LeftButton, {}, QPoint(50, 60));
@@ -85,7 +86,7 @@ TEST_F(MainWindow, DoubleClickOnEmptyCanvasMakesTwoWidgets) {
     EXPECT_EQ(form.TextProp->text(), "Button2");
 }
 
-TEST_F(MainWindow, RightDragResizesByThePointersTravel) {
+TEST_F(CanvasEditingForm, RightDragResizesByThePointersTravel) {
     QTest::mousePress(form.Image1, Qt::RightButton, {}, QPoint(100, 100));
     QTest::mouseMove(form.Image1, QPoint(110, 110));
     QTest::mouseMove(form.Image1, QPoint(130, 120));
@@ -94,14 +95,14 @@ TEST_F(MainWindow, RightDragResizesByThePointersTravel) {
     EXPECT_GT(Painted(QRect(180, 130, 15, 9)), 50);
 }
 
-TEST_F(MainWindow, RightPressWithShiftStartsNoResize) {
+TEST_F(CanvasEditingForm, RightPressWithShiftStartsNoResize) {
     QTest::mousePress(form.Image1, Qt::RightButton, Qt::ShiftModifier, QPoint(100, 100));
     QTest::mouseMove(form.Image1, QPoint(130, 120));
     QTest::mouseRelease(form.Image1, Qt::RightButton, Qt::ShiftModifier, QPoint(130, 120));
     EXPECT_EQ(Widgets(), (std::vector<Box>{{130, 120, 76, 30}}));
 }
 
-TEST_F(MainWindow, ChangeNameAndDeleteActOnTheSelection) {
+TEST_F(CanvasEditingForm, ChangeNameAndDeleteActOnTheSelection) {
     QTest::mouseClick(form.Image1, Qt::LeftButton, {}, QPoint(40, 30));
     QTest::mouseClick(form.Image1, Qt::LeftButton, {}, QPoint(300, 200));
     QTest::mouseClick(form.Image1, Qt::LeftButton, {}, QPoint(50, 40));
@@ -114,35 +115,36 @@ TEST_F(MainWindow, ChangeNameAndDeleteActOnTheSelection) {
     EXPECT_EQ(Widgets(), (std::vector<Box>{{300, 200, 76, 30}}));
     EXPECT_FALSE(form.Model().HasSelection);
     EXPECT_EQ(Painted(QRect(50, 40, 76, 30)), 0);
-    EXPECT_EQ(messages.Shown, std::vector<std::string>{});
+    EXPECT_TRUE(messages.warnings.empty());
+    EXPECT_TRUE(messages.errors.empty());
 }
 
-TEST_F(MainWindow, WithoutSelectionChangeNameAndDeleteSayNothingSelected) {
+TEST_F(CanvasEditingForm, WithoutSelectionChangeNameAndDeleteSayNothingSelected) {
     QTest::mouseClick(form.Button1, Qt::LeftButton);
     QTest::mouseClick(form.Button2, Qt::LeftButton);
-    EXPECT_EQ(messages.Shown,
-              (std::vector<std::string>{"Warning nothing selected", "Warning nothing selected"}));
+    EXPECT_EQ(messages.warnings,
+              (std::vector<std::string>{"nothing selected", "nothing selected"}));
 }
 
-TEST_F(MainWindow, NewAnsweredNoBlanksTheCanvasAndRefreshBringsWidgetsBack) {
+TEST_F(CanvasEditingForm, NewAnsweredNoBlanksTheCanvasAndRefreshBringsWidgetsBack) {
     QTest::mouseClick(form.Image1, Qt::LeftButton, {}, QPoint(40, 30));
-    messages.Answers = {false};
+    messages.answer = false;
     form.New1->trigger();
-    EXPECT_EQ(messages.Shown, std::vector<std::string>{"Confirm Are you sure"});
+    EXPECT_EQ(messages.confirmations, std::vector<std::string>{"Are you sure"});
     EXPECT_EQ(Widgets().size(), 1u);
     EXPECT_EQ(Painted(QRect(40, 30, 76, 30)), 0);
     EXPECT_EQ(Painted(QRect(0, 0, 800, 1)), 800);
     form.Refresh1->trigger();
     EXPECT_GT(Painted(QRect(40, 30, 76, 30)), 1000);
 
-    messages.Answers = {true};
+    messages.answer = true;
     form.New1->trigger();
     EXPECT_EQ(Widgets().size(), 0u);
     EXPECT_FALSE(form.Model().HasSelection);
 }
 
 // The real message boxes, closed by a timer once they are up.
-TEST(MainWindowBoxes, ShowTheirTextsAndButtons) {
+TEST(CanvasEditingFormBoxes, ShowTheirTextsAndButtons) {
     QtMessageBoxes messages;
     TForm1 form(messages);
     form.show();

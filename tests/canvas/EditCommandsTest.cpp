@@ -7,7 +7,7 @@ TEST_F(EditorTest, RenameAndDeleteWithoutSelectionOnlyWarn) {
     Place(0, 0, 20, 30);
     editor.Rename();
     editor.Delete();
-    EXPECT_EQ(messages.Shown, (Calls{"Warning nothing selected", "Warning nothing selected"}));
+    EXPECT_EQ(messages.warnings, (Calls{"nothing selected", "nothing selected"}));
     EXPECT_EQ(layout.Widgets.Count(), 1u);
     EXPECT_EQ(layout.Widgets[0].Text, "W");
     EXPECT_EQ(canvas.Calls, Calls{});
@@ -58,7 +58,7 @@ TEST_F(EditorTest, DeleteRemovesThatVeryRecordKeepsOrderAndClearsSelection) {
                                    "StretchDraw 0 0 100 100 Button", "TextOut 36 46 Same",
                                    "StretchDraw 20 20 50 50 Button", "TextOut 21 31 Same"}));
     editor.Delete();
-    EXPECT_EQ(messages.Shown, Calls{"Warning nothing selected"});
+    EXPECT_EQ(messages.warnings, Calls{"nothing selected"});
     EXPECT_EQ(layout.Widgets.Count(), 2u);
 }
 
@@ -79,10 +79,10 @@ TEST_F(EditorTest, NewAnsweredYesEmptiesTheLayoutButKeepsTheCounter) {
     editor.Press(ShiftKey::Right, 10, 10);
     editor.Press(ShiftKey::Left, 300, 300);
     editor.Press(ShiftKey::Left, 500, 300);
-    messages.Answers = {true};
+    messages.answer = true;
     canvas.Calls.clear();
     editor.New();
-    EXPECT_EQ(messages.Shown, Calls{"Confirm Are you sure"});
+    EXPECT_EQ(messages.confirmations, Calls{"Are you sure"});
     EXPECT_EQ(layout.Widgets.Count(), 0u);
     EXPECT_FALSE(layout.HasSelection);
     EXPECT_EQ(layout.WidgetCounter, 3);
@@ -95,7 +95,7 @@ TEST_F(EditorTest, NewAnsweredNoBlanksTheCanvasAndKeepsEverything) {
     Place(0, 0, 20, 30);
     editor.Press(ShiftKey::Left, 300, 300);
     Build* selected = layout.SelectedWidget;
-    messages.Answers = {false};
+    messages.answer = false;
     canvas.Calls.clear();
     editor.New();
     EXPECT_EQ(layout.Widgets.Count(), 2u);

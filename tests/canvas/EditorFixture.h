@@ -1,6 +1,7 @@
 #pragma once
 #include "canvas/Editor.h"
-#include "support/FakeWindow.h"
+#include "support/FakeFields.h"
+#include "support/FakeMessageBoxes.h"
 #include "support/RecordingCanvas.h"
 #include <gtest/gtest.h>
 

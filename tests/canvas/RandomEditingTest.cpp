@@ -1,5 +1,6 @@
 #include "canvas/Editor.h"
-#include "support/FakeWindow.h"
+#include "support/FakeFields.h"
+#include "support/FakeMessageBoxes.h"
 #include "support/NullCanvas.h"
 #include <gtest/gtest.h>
 #include <random>
@@ -57,7 +58,7 @@ class RandomEditing {
     bool Event() {
         const int roll = Pick(0, 99);
         if (roll < 1) {
-            messages_.Answers = {Pick(0, 1) == 1};
+            messages_.answer = Pick(0, 1) == 1;
             editor_.New();
         } else if (roll < 4) {
             textField_.Content = std::string(static_cast<std::size_t>(Pick(0, 300)), 'r');
