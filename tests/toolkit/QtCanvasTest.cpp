@@ -107,13 +107,17 @@ TEST_F(QtCanvasPixels, StretchedPictureCoversWhatTheRectangleCovers) {
         QImage stretched = canvas.Raster()->copy();
         canvas.StretchDraw(0, 0, 800, 400, Picture::Drawing);
         canvas.Rectangle(c.x1, c.y1, c.x2, c.y2);
-        for (int y = 0; y < 40; ++y)
-            for (int x = 0; x < 40; ++x)
-                ASSERT_EQ(stretched.pixel(x, y) != Blue, At(x, y) != Blue)
-                    << c.x1 << "," << c.y1 << "-" << c.x2 << "," << c.y2 << " at " << x << "," << y;
-        for (int y = 390; y < 400; ++y)
-            for (int x = 790; x < 800; ++x)
-                ASSERT_EQ(stretched.pixel(x, y) != Blue, At(x, y) != Blue) << x << "," << y;
+        int covered = 0;
+        for (const QRect window : {QRect(0, 0, 40, 40), QRect(790, 390, 10, 10)})
+            for (int y = window.top(); y <= window.bottom(); ++y)
+                for (int x = window.left(); x <= window.right(); ++x) {
+                    ASSERT_EQ(stretched.pixel(x, y) != Blue, At(x, y) != Blue)
+                        << c.x1 << "," << c.y1 << "-" << c.x2 << "," << c.y2 << " at " << x << ","
+                        << y;
+                    covered += stretched.pixel(x, y) != Blue;
+                }
+        const QRect visible = c.covered & QRect(0, 0, 800, 400);
+        EXPECT_EQ(covered, visible.width() * visible.height()) << c.x1 << "," << c.y1;
     }
 }
 
@@ -140,6 +144,17 @@ TEST_F(QtCanvasPixels, BitmapAtNaturalSizeClippedToTheCanvas) {
     EXPECT_EQ(At(0, 0), picture.pixel(1, 1));
     EXPECT_EQ(At(1, 0), picture.pixel(2, 1));
     EXPECT_EQ(At(2, 0), Blue);
+}
+
+// Painting waits in a queue; what an old picture painted must survive its replacement.
+TEST_F(QtCanvasPixels, ReplacingAPictureKeepsWhatTheOldOnePainted) {
+    const QImage old = Checkers(3, 2);
+    canvas.SetPicture(Picture::Check, old);
+    canvas.Draw(5, 6, Picture::Check);
+    canvas.SetPicture(Picture::Check, Solid(qRgb(255, 0, 0)));
+    canvas.Draw(5, 6, Picture::Check);
+    EXPECT_EQ(At(5, 6), qRgb(255, 0, 0));
+    EXPECT_EQ(At(7, 7), old.pixel(2, 1));
 }
 
 TEST_F(QtCanvasPixels, NullPicturePaintsNothing) {
