@@ -13,10 +13,10 @@ constexpr int WordBits = 64;
 
 } // namespace
 
-void PaintQueue::Copy(const QRect& area, const QImage& image, QPoint origin) {
-    const uchar* first = image.constScanLine(area.top() - origin.y()) +
+void PaintQueue::Copy(const QRect& area, const PixelView& image, QPoint origin) {
+    const uchar* first = image.Bits + (area.top() - origin.y()) * image.BytesPerLine +
                          (area.left() - origin.x()) * static_cast<qsizetype>(sizeof(QRgb));
-    layers_.push_back({area, first, image.bytesPerLine(), 0});
+    layers_.push_back({area, first, image.BytesPerLine, 0});
 }
 
 void PaintQueue::Fill(const QRect& area, QRgb color) {

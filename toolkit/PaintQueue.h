@@ -7,6 +7,18 @@
 
 namespace vorlentia {
 
+// Where the pixels of an opaque RGB32 image lie, taken once so that queuing a
+// copy of it need not look into the image again.
+struct PixelView {
+    const uchar* Bits = nullptr;
+    qsizetype BytesPerLine = 0;
+    QSize Size;
+
+    static PixelView Of(const QImage& image) {
+        return {image.constBits(), image.bytesPerLine(), image.size()};
+    }
+};
+
 // Everything painted on the canvas is an opaque rectangle: a copy of an image
 // or a fill with one colour. They wait here in painting order and are resolved
 // onto the raster latest first, each pixel taken from the last layer that
@@ -17,7 +29,7 @@ class PaintQueue {
     // The pixels of image at its natural size with its top-left at origin,
     // inside area (which lies within both). The image must stay unchanged
     // until the queue is resolved.
-    void Copy(const QRect& area, const QImage& image, QPoint origin);
+    void Copy(const QRect& area, const PixelView& image, QPoint origin);
     void Fill(const QRect& area, QRgb color);
 
     std::size_t Size() const { return layers_.size(); }

@@ -27,6 +27,7 @@ void QtCanvas::SetPicture(Picture picture, QImage image) {
         Resolve(); // queued painting may show the picture it replaces
     if (!image.isNull())
         image.convertTo(QImage::Format_RGB32);
+    pictureViews_[static_cast<int>(picture)] = PixelView::Of(image);
     pictures_[static_cast<int>(picture)] = std::move(image);
 }
 
@@ -61,10 +62,8 @@ TextCells& QtCanvas::Texts() {
     return *texts_;
 }
 
-// The size is known to the caller, which spares a look into the image for
-// copies that turn out to lie off the canvas.
-void QtCanvas::Copy(const QImage& image, QSize size, QPoint at) {
-    const QRect area = QRect(at, size) & Surface().rect();
+void QtCanvas::Copy(const PixelView& image, QPoint at) {
+    const QRect area = QRect(at, image.Size) & Surface().rect();
     if (area.isEmpty())
         return;
     queue_.Copy(area, image, at);
@@ -115,8 +114,7 @@ void QtCanvas::StretchDraw(Int16 x1, Int16 y1, Int16 x2, Int16 y2, Picture pictu
     if (image.isNull() || area.isEmpty())
         return;
     if (static_cast<long long>(area.width()) * area.height() <= ScaledPictures::MaxPixels) {
-        Copy(scaled_.Get(static_cast<int>(picture), image, area.size()), area.size(),
-             area.topLeft());
+        Copy(scaled_.Get(static_cast<int>(picture), image, area.size()), area.topLeft());
         return;
     }
     Resolve();
@@ -127,15 +125,15 @@ void QtCanvas::StretchDraw(Int16 x1, Int16 y1, Int16 x2, Int16 y2, Picture pictu
 
 void QtCanvas::Draw(Int16 x, Int16 y, Picture picture) {
     Surface();
-    const QImage& image = pictures_[static_cast<int>(picture)];
-    if (!image.isNull())
-        Copy(image, image.size(), QPoint(x, y));
+    const PixelView& view = pictureViews_[static_cast<int>(picture)];
+    if (view.Bits)
+        Copy(view, QPoint(x, y));
 }
 
 void QtCanvas::TextOut(Int16 x, Int16 y, std::string_view text) {
     const TextCells::Cell& cell = Texts().Get(text);
-    if (!cell.Pixels.isNull())
-        Copy(cell.Pixels, QSize(cell.Width, texts_->Height()), QPoint(x, y));
+    if (cell.View.Bits)
+        Copy(cell.View, QPoint(x, y));
 }
 
 Int16 QtCanvas::TextWidth(std::string_view text) {

@@ -49,7 +49,7 @@ class QtCanvas final : public Canvas {
   private:
     QImage& Surface();
     TextCells& Texts();
-    void Copy(const QImage& image, QSize size, QPoint at);
+    void Copy(const PixelView& image, QPoint at);
     void Fill(const QRect& area, QRgb color);
     void Queued(const QRect& area);
     void Resolve();
@@ -57,6 +57,7 @@ class QtCanvas final : public Canvas {
     std::optional<QImage> raster_;
     PaintQueue queue_;
     std::array<QImage, 4> pictures_;
+    std::array<PixelView, 4> pictureViews_;
     QRgb pen_ = qRgb(0, 0, 0);
     QFont font_;
     std::optional<TextCells> texts_;

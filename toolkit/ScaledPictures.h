@@ -1,4 +1,5 @@
 #pragma once
+#include "PaintQueue.h"
 #include <QImage>
 #include <QSize>
 #include <cstddef>
@@ -15,13 +16,18 @@ class ScaledPictures {
     static constexpr long long MaxPixels = 800 * 400;
 
     // The scaled image stays valid until the next Trim.
-    const QImage& Get(int picture, const QImage& image, QSize size);
+    const PixelView& Get(int picture, const QImage& image, QSize size);
     // Resizing through many sizes must not grow the cache without end: past
     // its budget it starts over.
     void Trim();
 
   private:
-    std::unordered_map<std::uint64_t, QImage> scaled_;
+    struct Scaled {
+        QImage Image;
+        PixelView View;
+    };
+
+    std::unordered_map<std::uint64_t, Scaled> scaled_;
     std::size_t bytes_ = 0;
 };
 

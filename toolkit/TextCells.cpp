@@ -30,12 +30,14 @@ const TextCells::Cell& TextCells::Get(std::string_view text) {
         return found->second;
     }
     const QString string = FromLatin1(text);
-    Cell cell{metrics_.horizontalAdvance(string), {}};
+    Cell cell;
+    cell.Width = metrics_.horizontalAdvance(string);
     if (cell.Width > 0 && Height() > 0) {
         cell.Pixels = QImage(cell.Width, Height(), QImage::Format_RGB32);
         QPainter painter(&cell.Pixels);
         painter.setFont(font_);
         PaintTextCell(painter, cell.Pixels.rect(), string);
+        cell.View = PixelView::Of(cell.Pixels);
     }
     bytes_ += static_cast<std::size_t>(cell.Pixels.sizeInBytes()) + text.size();
     last_ = &*cells_.emplace(std::string(text), std::move(cell)).first;

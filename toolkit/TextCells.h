@@ -1,4 +1,5 @@
 #pragma once
+#include "PaintQueue.h"
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
@@ -16,6 +17,7 @@ class TextCells {
     struct Cell {
         int Width = 0;
         QImage Pixels; // null when the cell is empty
+        PixelView View;
     };
 
     // Measures and renders as on device, the raster the cells are copied to.
