@@ -23,14 +23,22 @@ TextCells::TextCells(const QFont& font, const QImage& device)
     : font_(font, &device), metrics_(font_, &device), height_(metrics_.height()) {}
 
 const TextCells::Cell& TextCells::Get(std::string_view text) {
-    if (last_ && last_->first == text)
-        return last_->second;
-    if (auto found = cells_.find(text); found != cells_.end()) {
-        last_ = &*found;
-        return found->second;
-    }
+    if (last_ && last_->Text == text)
+        return last_->Value;
+    const std::uint64_t hash = std::hash<std::string_view>{}(text);
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = hash & mask; slots_[i].Target; i = (i + 1) & mask)
+        if (slots_[i].Hash == hash && slots_[i].Target->Text == text) {
+            last_ = slots_[i].Target;
+            return last_->Value;
+        }
+    return Add(text, hash);
+}
+
+const TextCells::Cell& TextCells::Add(std::string_view text, std::uint64_t hash) {
     const QString string = FromLatin1(text);
-    Cell cell;
+    Entry& entry = entries_.emplace_back(Entry{std::string(text), {}});
+    Cell& cell = entry.Value;
     cell.Width = metrics_.horizontalAdvance(string);
     if (cell.Width > 0 && Height() > 0) {
         cell.Pixels = QImage(cell.Width, Height(), QImage::Format_RGB32);
@@ -40,14 +48,31 @@ const TextCells::Cell& TextCells::Get(std::string_view text) {
         cell.View = PixelView::Of(cell.Pixels);
     }
     bytes_ += static_cast<std::size_t>(cell.Pixels.sizeInBytes()) + text.size();
-    last_ = &*cells_.emplace(std::string(text), std::move(cell)).first;
-    return last_->second;
+    // At most half full, so probes stay short.
+    if (2 * entries_.size() > slots_.size()) {
+        slots_.assign(2 * slots_.size(), Slot{});
+        for (Entry& each : entries_)
+            Index(each, std::hash<std::string_view>{}(each.Text));
+    } else {
+        Index(entry, hash);
+    }
+    last_ = &entry;
+    return cell;
+}
+
+void TextCells::Index(Entry& entry, std::uint64_t hash) {
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t i = hash & mask;
+    while (slots_[i].Target)
+        i = (i + 1) & mask;
+    slots_[i] = {hash, &entry};
 }
 
 void TextCells::Trim() {
     if (bytes_ <= MaxBytes)
         return;
-    cells_.clear();
+    entries_.clear();
+    slots_.assign(1024, Slot{});
     bytes_ = 0;
     last_ = nullptr;
 }

@@ -4,9 +4,11 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <cstddef>
+#include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 namespace vorlentia {
 
@@ -31,20 +33,28 @@ class TextCells {
     void Trim();
 
   private:
-    struct Hash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view text) const {
-            return std::hash<std::string_view>{}(text);
-        }
+    struct Entry {
+        std::string Text;
+        Cell Value;
     };
+    // An open-addressed index into the entries, which lie in the order they
+    // were first painted: a redraw in list order then reads them in order.
+    struct Slot {
+        std::uint64_t Hash = 0;
+        Entry* Target = nullptr;
+    };
+
+    const Cell& Add(std::string_view text, std::uint64_t hash);
+    void Index(Entry& entry, std::uint64_t hash);
 
     QFont font_;
     QFontMetrics metrics_;
     int height_;
-    std::unordered_map<std::string, Cell, Hash, std::equal_to<>> cells_;
+    std::deque<Entry> entries_;
+    std::vector<Slot> slots_ = std::vector<Slot>(1024);
     std::size_t bytes_ = 0;
     // A text is measured and then painted: the second look-up is the last one.
-    const std::pair<const std::string, Cell>* last_ = nullptr;
+    const Entry* last_ = nullptr;
 };
 
 // The cell of text: width x height, white, glyphs in black, cut to the cell.
