@@ -5,7 +5,7 @@ namespace vorlentia {
 
 namespace {
 
-constexpr std::size_t MaxBytes = std::size_t{32} << 20;
+constexpr std::size_t MaxBytes = std::size_t{128} << 20;
 
 } // namespace
 
