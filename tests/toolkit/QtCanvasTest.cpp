@@ -185,6 +185,20 @@ TEST_F(QtCanvasPixels, TextCellIsOpaqueWhiteWithDarkGlyphsAndNothingOutside) {
     EXPECT_GT(dark, 5);
 }
 
+// Thousands of texts, as in a large layout: each keeps its own measure.
+TEST(QtCanvas, ManyTextsKeepTheirWidths) {
+    QtCanvas canvas;
+    PlainQtCanvas plain;
+    std::vector<Int16> widths;
+    for (int i = 0; i < 3000; ++i)
+        widths.push_back(canvas.TextWidth(std::string(i % 7 + 1, 'W') + std::to_string(i)));
+    for (int i = 2999; i >= 0; --i) {
+        const std::string text = std::string(i % 7 + 1, 'W') + std::to_string(i);
+        ASSERT_EQ(canvas.TextWidth(text), widths[static_cast<std::size_t>(i)]) << text;
+        ASSERT_EQ(canvas.TextWidth(text), plain.TextWidth(text)) << text;
+    }
+}
+
 TEST_F(QtCanvasPixels, DirtyAreaIsWhatChangedSinceLastTaken) {
     canvas.TakeDirty();
     canvas.Rectangle(10, 20, 15, 24);
