@@ -1,0 +1,33 @@
+#pragma once
+#include "Screen.h"
+#include <string>
+#include <vector>
+
+namespace e2e {
+
+struct Point {
+    int x = 0;
+    int y = 0;
+};
+
+// Real keyboard and mouse input, sent with xdotool through the XTEST extension.
+class Input {
+  public:
+    explicit Input(std::vector<std::string> environment) : environment_(std::move(environment)) {}
+
+    // Gives the window the keyboard focus; there is no window manager to do it.
+    void Focus(WindowId window) const;
+    // Key chords in xdotool's names, one after another: "alt+f", "Down", "Return".
+    void Keys(const std::vector<std::string>& keys) const;
+    void Type(const std::string& text) const;
+    void Click(Point at, int button = 1) const;
+    // Press at `from`, move to `to` with the button held, release there.
+    void Drag(Point from, Point to, int button = 1) const;
+
+  private:
+    void Xdotool(std::vector<std::string> arguments) const;
+
+    std::vector<std::string> environment_;
+};
+
+} // namespace e2e

@@ -1,0 +1,100 @@
+#include "MainWindow.h"
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+
+namespace e2e {
+
+namespace {
+
+// The designed client area below the menu bar; the window opens at this size.
+constexpr int ClientHeight = 299;
+// Places in the client area: CreationArea lies below Panel1, and the canvas inside it
+// at (1, 1); the two buttons sit in GroupBox1 at (8, 4) of Panel1.
+constexpr Point CanvasOrigin{0 + 1, 81 + 1};
+constexpr Point ChangeNameCentre{8 + 304 + 89 / 2, 4 + 40 + 25 / 2};
+
+constexpr std::array<const char*, 8> SortedClasses = {"Button",  "CheckBox",      "Drawing Area",
+                                                      "Edit",    "EditMultiLine", "Label",
+                                                      "ListBox", "RadioButton"};
+
+} // namespace
+
+MainWindow::MainWindow(Session& session, const std::vector<WindowId>& known)
+    : session_(session), window_(session.screen.WaitForWindow("Vorlentia", known)) {}
+
+int MainWindow::MenuBarHeight() const {
+    return window_.geometry.height - ClientHeight;
+}
+
+void MainWindow::Focus() const {
+    session_.input.Focus(window_.id);
+}
+
+void MainWindow::ChooseFileItem(int position) const {
+    // The File menu opens with its first entry, New, highlighted.
+    std::vector<std::string> keys{"alt+f"};
+    keys.insert(keys.end(), static_cast<std::size_t>(position), "Down");
+    keys.push_back("Return");
+    Focus();
+    session_.input.Keys(keys);
+}
+
+void MainWindow::ChooseTest() const {
+    // Test is a command on the menu bar itself, right of File.
+    Focus();
+    session_.input.Keys({"alt+f", "Right", "Return"});
+}
+
+void MainWindow::ChooseRefresh() const {
+    Focus();
+    session_.input.Keys({"alt+r"});
+}
+
+std::string MainWindow::TextProp() const {
+    Focus();
+    return session_.screen.CopiedText([&] { session_.input.Keys({"alt+t", "ctrl+a", "ctrl+c"}); });
+}
+
+void MainWindow::SetTextProp(const std::string& text) const {
+    Focus();
+    session_.input.Keys({"alt+t", "ctrl+a", "BackSpace"});
+    if (!text.empty())
+        session_.input.Type(text);
+}
+
+void MainWindow::PickClass(const std::string& className) const {
+    const auto found = std::find(SortedClasses.begin(), SortedClasses.end(), className);
+    if (found == SortedClasses.end())
+        throw std::invalid_argument("no class " + className);
+    std::vector<std::string> keys{"alt+c", "Home"};
+    keys.insert(keys.end(), static_cast<std::size_t>(found - SortedClasses.begin()), "Down");
+    Focus();
+    session_.input.Keys(keys);
+}
+
+void MainWindow::PressDelete() const {
+    Focus();
+    session_.input.Keys({"alt+d"});
+}
+
+void MainWindow::PressChangeName() const {
+    session_.input.Click(OnClientArea(ChangeNameCentre.x, ChangeNameCentre.y));
+}
+
+Point MainWindow::OnClientArea(int x, int y) const {
+    return {window_.geometry.x + x, window_.geometry.y + MenuBarHeight() + y};
+}
+
+Point MainWindow::OnCanvas(int x, int y) const {
+    return OnClientArea(CanvasOrigin.x + x, CanvasOrigin.y + y);
+}
+
+void MainWindow::Answer(const std::string& caption, const std::string& key) const {
+    const TopLevel box = session_.screen.WaitForWindow(caption, {window_.id});
+    session_.input.Focus(box.id);
+    session_.input.Keys({key});
+    session_.screen.WaitUntilGone(box.id);
+}
+
+} // namespace e2e

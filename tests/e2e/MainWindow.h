@@ -1,0 +1,51 @@
+#pragma once
+#include "Session.h"
+#include <string>
+#include <vector>
+
+namespace e2e {
+
+// The program's main window as a user reaches it: by its menu, its accelerators, its
+// buttons and its canvas.
+class MainWindow {
+  public:
+    // Waits for the main window: the window titled "Vorlentia" that is not among `known`.
+    explicit MainWindow(Session& session, const std::vector<WindowId>& known = {});
+
+    const TopLevel& Window() const { return window_; }
+    int MenuBarHeight() const;
+
+    // Takes the keyboard focus back, as a click on the window's frame would.
+    void Focus() const;
+    void ChooseNew() const { ChooseFileItem(0); }
+    void ChooseOutputMotif() const { ChooseFileItem(1); }
+    void ChooseOutputAthena() const { ChooseFileItem(2); }
+    void ChooseOutputTclTk() const { ChooseFileItem(3); }
+    void ChooseExit() const { ChooseFileItem(4); }
+    void ChooseTest() const;
+    void ChooseRefresh() const;
+
+    // The text of the text field, read by selecting it and copying it to the clipboard.
+    std::string TextProp() const;
+    void SetTextProp(const std::string& text) const;
+    // Picks an entry of the class list with the keyboard, by its place in the sorted list.
+    void PickClass(const std::string& className) const;
+    void PressDelete() const;
+    void PressChangeName() const;
+
+    // The screen point of a canvas pixel.
+    Point OnCanvas(int x, int y) const;
+
+    // Waits for a message box with this caption and answers it with a key; returns once it
+    // has gone.
+    void Answer(const std::string& caption, const std::string& key) const;
+
+  private:
+    void ChooseFileItem(int position) const;
+    Point OnClientArea(int x, int y) const;
+
+    Session& session_;
+    TopLevel window_;
+};
+
+} // namespace e2e

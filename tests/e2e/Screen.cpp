@@ -1,0 +1,185 @@
+#include "Screen.h"
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <algorithm>
+#include <poll.h>
+#include <stdexcept>
+#include <thread>
+
+namespace e2e {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A window may vanish between listing it and asking about it; that is no failure here.
+int IgnoreError(Display*, XErrorEvent*) {
+    return 0;
+}
+
+bool Contains(const std::vector<WindowId>& ids, WindowId id) {
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+} // namespace
+
+void WaitUntil(const std::function<bool()>& done, const std::string& what, Seconds timeout) {
+    const auto deadline = Clock::now() + timeout;
+    while (!done()) {
+        if (Clock::now() > deadline)
+            throw std::runtime_error("timed out waiting for " + what);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
+Screen::Screen(const std::string& display) : display_(XOpenDisplay(display.c_str())) {
+    if (!display_)
+        throw std::runtime_error("cannot open display " + display);
+    XSetErrorHandler(IgnoreError);
+    requestor_ = XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, 1, 1, 0, 0, 0);
+    XSelectInput(display_, requestor_, PropertyChangeMask);
+}
+
+Screen::~Screen() {
+    XCloseDisplay(display_);
+}
+
+std::string Screen::Property(WindowId window, const char* name) {
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    const Atom property = XInternAtom(display_, name, False);
+    if (XGetWindowProperty(display_, window, property, 0, 1 << 16, False, AnyPropertyType, &type,
+                           &format, &count, &after, &data) != Success ||
+        !data)
+        return {};
+    std::string value(reinterpret_cast<char*>(data), format == 8 ? count : 0);
+    XFree(data);
+    return value;
+}
+
+std::vector<TopLevel> Screen::VisibleWindows() {
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    std::vector<TopLevel> windows;
+    if (!XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count))
+        return windows;
+    for (unsigned int i = 0; i < count; ++i) {
+        XWindowAttributes attributes;
+        if (!XGetWindowAttributes(display_, children[i], &attributes) ||
+            attributes.map_state != IsViewable || attributes.c_class != InputOutput)
+            continue;
+        std::string title = Property(children[i], "_NET_WM_NAME");
+        if (title.empty())
+            title = Property(children[i], "WM_NAME");
+        windows.push_back({children[i],
+                           title,
+                           {attributes.x, attributes.y, attributes.width, attributes.height}});
+    }
+    XFree(children);
+    return windows;
+}
+
+std::vector<TopLevel> Screen::VisibleWindows(const std::string& title) {
+    std::vector<TopLevel> windows = VisibleWindows();
+    std::erase_if(windows, [&](const TopLevel& window) { return window.title != title; });
+    return windows;
+}
+
+TopLevel Screen::WaitForWindow(const std::string& title, const std::vector<WindowId>& known,
+                               Seconds timeout) {
+    TopLevel found;
+    WaitUntil(
+        [&] {
+            for (const TopLevel& window : VisibleWindows(title))
+                if (!Contains(known, window.id)) {
+                    found = window;
+                    return true;
+                }
+            return false;
+        },
+        "a window titled \"" + title + "\"", timeout);
+    return found;
+}
+
+void Screen::WaitUntilGone(WindowId window, Seconds timeout) {
+    WaitUntil(
+        [&] {
+            const std::vector<TopLevel> windows = VisibleWindows();
+            return std::none_of(windows.begin(), windows.end(),
+                                [&](const TopLevel& w) { return w.id == window; });
+        },
+        "a window to disappear", timeout);
+}
+
+std::string Screen::CopiedText(const std::function<void()>& copy, Seconds timeout) {
+    // Owning the clipboard first tells the copy apart from whatever was there before.
+    const Atom clipboard = XInternAtom(display_, "CLIPBOARD", False);
+    XSetSelectionOwner(display_, clipboard, requestor_, CurrentTime);
+    XSync(display_, False);
+    copy();
+    WaitUntil([&] { return XGetSelectionOwner(display_, clipboard) != requestor_; },
+              "the clipboard to change hands", timeout);
+    std::optional<std::string> text = ConvertClipboard(timeout);
+    if (!text)
+        throw std::runtime_error("the clipboard holds no text");
+    return *text;
+}
+
+std::optional<std::string> Screen::ConvertClipboard(Seconds timeout) {
+    const Atom clipboard = XInternAtom(display_, "CLIPBOARD", False);
+    const Atom target = XInternAtom(display_, "UTF8_STRING", False);
+    const Atom property = XInternAtom(display_, "E2E_CLIPBOARD", False);
+    XConvertSelection(display_, clipboard, target, property, requestor_, CurrentTime);
+    XFlush(display_);
+    const auto deadline = Clock::now() + timeout;
+    XEvent event;
+    for (;;) {
+        while (XPending(display_)) {
+            XNextEvent(display_, &event);
+            if (event.type != SelectionNotify)
+                continue;
+            if (event.xselection.property == None)
+                return std::nullopt;
+            return Property(requestor_, "E2E_CLIPBOARD");
+        }
+        if (Clock::now() > deadline)
+            throw std::runtime_error("timed out waiting for the clipboard's text");
+        pollfd readable{ConnectionNumber(display_), POLLIN, 0};
+        poll(&readable, 1, 10);
+    }
+}
+
+std::vector<std::uint32_t> Screen::Pixels(const Rect& area) {
+    XImage* image = XGetImage(display_, DefaultRootWindow(display_), area.x, area.y,
+                              static_cast<unsigned>(area.width), static_cast<unsigned>(area.height),
+                              AllPlanes, ZPixmap);
+    if (!image)
+        throw std::runtime_error("cannot read the screen's pixels");
+    std::vector<std::uint32_t> pixels;
+    pixels.reserve(static_cast<std::size_t>(area.width) * static_cast<std::size_t>(area.height));
+    for (int y = 0; y < area.height; ++y)
+        for (int x = 0; x < area.width; ++x)
+            pixels.push_back(static_cast<std::uint32_t>(XGetPixel(image, x, y) & 0xFFFFFF));
+    XDestroyImage(image);
+    return pixels;
+}
+
+void Screen::RequestClose(WindowId window) {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display_, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display_, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display_, window, False, NoEventMask, &event);
+    XSync(display_, False);
+}
+
+} // namespace e2e

@@ -1,0 +1,67 @@
+#pragma once
+#include "Process.h"
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct _XDisplay;
+
+namespace e2e {
+
+using WindowId = unsigned long;
+
+struct Rect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
+struct TopLevel {
+    WindowId id = 0;
+    std::string title;
+    Rect geometry; // on the screen; without a window manager there is no frame around it
+};
+
+// What a user sees of the X screen: the mapped top-level windows with their titles and
+// places, the pixels, the clipboard; and the polite close request that a frame's close
+// box sends. Everything goes through the X server, nothing through the program.
+class Screen {
+  public:
+    explicit Screen(const std::string& display);
+    Screen(const Screen&) = delete;
+    Screen& operator=(const Screen&) = delete;
+    ~Screen();
+
+    // The mapped top-level windows, bottom of the stack first.
+    std::vector<TopLevel> VisibleWindows();
+    std::vector<TopLevel> VisibleWindows(const std::string& title);
+    // Waits for a mapped window with exactly this title that is not among `known`.
+    TopLevel WaitForWindow(const std::string& title, const std::vector<WindowId>& known = {},
+                           Seconds timeout = Seconds(20));
+    void WaitUntilGone(WindowId window, Seconds timeout = Seconds(20));
+
+    // The text that `copy` puts on the clipboard; `copy` is the user's action (Ctrl+C).
+    std::string CopiedText(const std::function<void()>& copy, Seconds timeout = Seconds(20));
+
+    // The screen's pixels of a rectangle, as 0xRRGGBB, row by row.
+    std::vector<std::uint32_t> Pixels(const Rect& area);
+
+    // Sends WM_DELETE_WINDOW, as a window manager does when the close box is clicked.
+    void RequestClose(WindowId window);
+
+  private:
+    std::string Property(WindowId window, const char* name);
+    std::optional<std::string> ConvertClipboard(Seconds timeout);
+
+    _XDisplay* display_;
+    WindowId requestor_; // our own unmapped window, owner and receiver of clipboard transfers
+};
+
+// Polls `done` until it is true; throws with `what` when the timeout passes first.
+void WaitUntil(const std::function<bool()>& done, const std::string& what,
+               Seconds timeout = Seconds(20));
+
+} // namespace e2e

@@ -1,0 +1,102 @@
+#include "MainWindow.h"
+#include "Session.h"
+#include <gtest/gtest.h>
+
+using namespace e2e;
+
+namespace {
+
+constexpr Seconds ExitTimeout{20};
+
+} // namespace
+
+TEST(StartUp, OpensTheMainWindowWithButtonProposedAndClassesSorted) {
+    Session session;
+    MainWindow main(session);
+    EXPECT_EQ(main.Window().geometry.x, 188);
+    EXPECT_EQ(main.Window().geometry.y, 96);
+    EXPECT_EQ(main.Window().geometry.width, 420);
+    EXPECT_GT(main.MenuBarHeight(), 0);
+    EXPECT_EQ(main.TextProp(), "Button0");
+
+    // Walking down the class list proposes each class in sorted order; the end stops it.
+    std::vector<std::string> proposals;
+    for (int step = 0; step < 8; ++step) {
+        main.Focus();
+        session.input.Keys({"alt+c", "Down"});
+        proposals.push_back(main.TextProp());
+    }
+    EXPECT_EQ(proposals,
+              (std::vector<std::string>{"CheckBox0", "Drawing Area0", "Edit0", "EditMultiLine0",
+                                        "Label0", "ListBox0", "RadioButton0", "RadioButton0"}));
+}
+
+TEST(StartUp, PickingAClassOverwritesTheTypedText) {
+    Session session;
+    MainWindow main(session);
+    main.SetTextProp("typed by hand");
+    EXPECT_EQ(main.TextProp(), "typed by hand");
+    main.PickClass("ListBox");
+    EXPECT_EQ(main.TextProp(), "ListBox0");
+}
+
+TEST(StartUp, WithoutRadioBitmapShowsTheErrorThenTheMainWindow) {
+    Session session({"button.bmp", "check.bmp", "drawing.bmp"});
+    const TopLevel error = session.screen.WaitForWindow("Vorlentia");
+    // The error comes while the main window is built, so it is the only window shown.
+    EXPECT_EQ(session.screen.VisibleWindows().size(), 1u);
+    EXPECT_LT(error.geometry.width, 420);
+    session.input.Focus(error.id);
+    session.input.Keys({"Return"});
+    session.screen.WaitUntilGone(error.id);
+
+    MainWindow main(session, {error.id});
+    EXPECT_EQ(main.Window().geometry.width, 420);
+    EXPECT_EQ(main.TextProp(), "Button0");
+    EXPECT_TRUE(session.program->Running());
+}
+
+TEST(End, ExitAnsweredNoKeepsRunningAndYesEndsWithCode1) {
+    Session session;
+    MainWindow main(session);
+    main.ChooseExit();
+    main.Answer("Warning", "alt+n");
+    EXPECT_TRUE(session.program->Running());
+    EXPECT_EQ(session.screen.VisibleWindows("Vorlentia").size(), 1u);
+    EXPECT_EQ(main.TextProp(), "Button0");
+
+    main.ChooseExit();
+    main.Answer("Warning", "alt+y");
+    EXPECT_EQ(session.program->Wait(ExitTimeout), 1);
+}
+
+TEST(End, ExitBoxClosedCountsAsNo) {
+    Session session;
+    MainWindow main(session);
+    main.ChooseExit();
+    main.Answer("Warning", "Escape");
+    EXPECT_TRUE(session.program->Running());
+    main.ChooseExit();
+    main.Answer("Warning", "y");
+    EXPECT_EQ(session.program->Wait(ExitTimeout), 1);
+}
+
+TEST(End, ClosingTheWindowAsksNothingAndEndsWithCode0) {
+    Session session;
+    MainWindow main(session);
+    session.screen.RequestClose(main.Window().id);
+    EXPECT_EQ(session.program->Wait(ExitTimeout), 0);
+}
+
+TEST(Menu, AthenaAndTclTkDoNothing) {
+    Session session;
+    MainWindow main(session);
+    main.ChooseOutputAthena();
+    main.ChooseOutputTclTk();
+    // Refresh on the empty layout is a third command that shows nothing.
+    main.ChooseRefresh();
+    EXPECT_EQ(main.TextProp(), "Button0");
+    const std::vector<TopLevel> windows = session.screen.VisibleWindows();
+    ASSERT_EQ(windows.size(), 1u);
+    EXPECT_EQ(windows[0].id, main.Window().id);
+}
