@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Start-up benchmark: time from start to the main window being mapped, and peak memory,
+# of the built editor against a minimal Qt 6 window built with the same Qt, on an X
+# server of its own. Prints the medians of several runs and the ratios to the floor.
+# Usage: bench/startup.sh [build-dir] [runs]   (defaults: build, 15)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$(cd "${1:-$root/build}" && pwd)
+runs=${2:-15}
+cmake --build "$build" --target vorlentia minimal_window startup_probe >/dev/null
+
+work=$(mktemp -d)
+xvfb_pid=
+cleanup() {
+    [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Xvfb picks a free display and writes its number once it accepts connections.
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+exec 3>&-
+for _ in $(seq 200); do
+    [ -s "$work/display" ] && break
+    sleep 0.05
+done
+[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$(head -n1 "$work/display")"
+export QT_QPA_PLATFORM=xcb
+mkdir -m 700 "$work/runtime"
+export XDG_RUNTIME_DIR="$work/runtime"
+
+# The editor reads its bitmaps from the working directory.
+cp "$root"/assets/*.bmp "$work/"
+cd "$work"
+"$build/bench/startup_probe" "$runs" "$build/bench/minimal_window" "$build/vorlentia"
