@@ -82,6 +82,22 @@ void MainWindow::PressChangeName() const {
     session_.input.Click(OnClientArea(ChangeNameCentre.x, ChangeNameCentre.y));
 }
 
+void MainWindow::OutputMotif(const std::string& fileName) const {
+    ChooseOutputMotif();
+    const TopLevel dialog = session_.screen.WaitForWindow("Save As", {window_.id});
+    // The name field has the focus when the dialog opens.
+    session_.input.Focus(dialog.id);
+    if (!fileName.empty()) {
+        session_.input.Keys({"ctrl+a"});
+        session_.input.Type(fileName);
+    }
+    session_.input.Keys({"Return"});
+    session_.screen.WaitUntilGone(dialog.id);
+    // The file is written before the program takes the next input: one round trip waits
+    // for that.
+    TextProp();
+}
+
 Point MainWindow::OnClientArea(int x, int y) const {
     return {window_.geometry.x + x, window_.geometry.y + MenuBarHeight() + y};
 }

@@ -33,6 +33,10 @@ class MainWindow {
     void PressDelete() const;
     void PressChangeName() const;
 
+    // File > Output MOTIF into `fileName`, typed into the save dialog's name field over
+    // what it offers; an empty name takes what it offers. Returns once the file is written.
+    void OutputMotif(const std::string& fileName = {}) const;
+
     // The screen point of a canvas pixel.
     Point OnCanvas(int x, int y) const;
 

@@ -107,6 +107,21 @@ TopLevel Screen::WaitForWindow(const std::string& title, const std::vector<Windo
     return found;
 }
 
+TopLevel Screen::WaitForNewWindow(const std::vector<WindowId>& known, Seconds timeout) {
+    TopLevel found;
+    WaitUntil(
+        [&] {
+            for (const TopLevel& window : VisibleWindows())
+                if (!Contains(known, window.id)) {
+                    found = window;
+                    return true;
+                }
+            return false;
+        },
+        "a new window", timeout);
+    return found;
+}
+
 void Screen::WaitUntilGone(WindowId window, Seconds timeout) {
     WaitUntil(
         [&] {

@@ -41,6 +41,8 @@ class Screen {
     // Waits for a mapped window with exactly this title that is not among `known`.
     TopLevel WaitForWindow(const std::string& title, const std::vector<WindowId>& known = {},
                            Seconds timeout = Seconds(20));
+    // Waits for a mapped window, whatever its title, that is not among `known`.
+    TopLevel WaitForNewWindow(const std::vector<WindowId>& known, Seconds timeout = Seconds(20));
     void WaitUntilGone(WindowId window, Seconds timeout = Seconds(20));
 
     // The text that `copy` puts on the clipboard; `copy` is the user's action (Ctrl+C).
