@@ -197,8 +197,7 @@ TEST_F(UserFlow, ComposesALayoutAndWritesItsMotifSource) {
     // shows where the canvas lies on the screen.
     main.ChooseNew();
     main.Answer("Warning", "alt+n");
-    main.TextProp(); // the canvas is painted once the program takes input again
-    EXPECT_EQ(CanvasPixel(0, 0), Black);
+    WaitUntil([&] { return CanvasPixel(0, 0) == Black; }, "the canvas's frame");
     EXPECT_EQ(CanvasPixel(1, 1), White);
     EXPECT_EQ(CanvasPixel(200, 100), White);
 
