@@ -5,22 +5,28 @@
 
 namespace vorlentia {
 
-QtSaveDialog::QtSaveDialog(QWidget* owner) : dialog_(new QFileDialog(owner)) {
+QtSaveDialog::QtSaveDialog(QWidget* owner) : owner_(owner) {}
+
+QFileDialog& QtSaveDialog::Dialog() {
+    if (dialog_)
+        return *dialog_;
+    dialog_ = new QFileDialog(owner_);
     dialog_->setOption(QFileDialog::DontUseNativeDialog);
     dialog_->setOption(QFileDialog::DontConfirmOverwrite);
     // The entry shows its description alone; the pattern is in it already.
     dialog_->setOption(QFileDialog::HideNameFilterDetails);
     dialog_->setAcceptMode(QFileDialog::AcceptSave);
     dialog_->setFileMode(QFileDialog::AnyFile);
+    return *dialog_;
 }
 
 void QtSaveDialog::SetFilter(std::string_view description, std::string_view pattern) {
-    dialog_->setNameFilter(FromLatin1(description) + QStringLiteral(" (") + FromLatin1(pattern) +
+    Dialog().setNameFilter(FromLatin1(description) + QStringLiteral(" (") + FromLatin1(pattern) +
                            QLatin1Char(')'));
 }
 
 bool QtSaveDialog::Execute() {
-    dialog_->selectFile(QFile::decodeName(QByteArray::fromStdString(fileName_)));
+    Dialog().selectFile(QFile::decodeName(QByteArray::fromStdString(fileName_)));
     if (dialog_->exec() != QDialog::Accepted || dialog_->selectedFiles().isEmpty())
         return false;
     fileName_ = QFile::encodeName(dialog_->selectedFiles().constFirst()).toStdString();

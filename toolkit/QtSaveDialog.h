@@ -20,7 +20,12 @@ class QtSaveDialog final : public SaveDialog {
     std::string FileName() const override { return fileName_; }
 
   private:
-    QFileDialog* dialog_;
+    // Building Qt's file dialog costs more than the rest of the start-up, so it is
+    // made at its first use.
+    QFileDialog& Dialog();
+
+    QWidget* owner_;
+    QFileDialog* dialog_ = nullptr;
     std::string fileName_;
 };
 
