@@ -12,6 +12,7 @@ constexpr int ClientHeight = 299;
 // Places in the client area: CreationArea lies below Panel1, and the canvas inside it
 // at (1, 1); the two buttons sit in GroupBox1 at (8, 4) of Panel1.
 constexpr Point CanvasOrigin{0 + 1, 81 + 1};
+constexpr Point DeleteCentre{8 + 320 + 65 / 2, 4 + 8 + 25 / 2};
 constexpr Point ChangeNameCentre{8 + 304 + 89 / 2, 4 + 40 + 25 / 2};
 
 constexpr std::array<const char*, 8> SortedClasses = {"Button",  "CheckBox",      "Drawing Area",
@@ -73,9 +74,10 @@ void MainWindow::PickClass(const std::string& className) const {
     session_.input.Keys(keys);
 }
 
+// Clicked, not reached by Alt+D: the accelerator animates the press for a moment and
+// ignores a second one meanwhile.
 void MainWindow::PressDelete() const {
-    Focus();
-    session_.input.Keys({"alt+d"});
+    session_.input.Click(OnClientArea(DeleteCentre.x, DeleteCentre.y));
 }
 
 void MainWindow::PressChangeName() const {

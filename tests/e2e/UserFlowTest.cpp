@@ -256,3 +256,29 @@ TEST_F(UserFlow, ComposesALayoutAndWritesItsMotifSource) {
     session.screen.RequestClose(main.Window().id);
     EXPECT_EQ(session.program->Wait(Seconds(20)), 0);
 }
+
+TEST_F(UserFlow, CommandsWithoutASelectionWarnAndACancelledSaveWritesNothing) {
+    main.PressDelete();
+    main.Answer("Warning", "Return");
+    main.PressChangeName();
+    main.Answer("Warning", "Return");
+
+    // Delete twice: the first removes the new widget, the second finds nothing selected.
+    Create("Button", "Once", 40, 40);
+    main.PressDelete();
+    main.PressDelete();
+    main.Answer("Warning", "Return");
+
+    main.ChooseOutputMotif();
+    const TopLevel dialog = session.screen.WaitForWindow("Save As", {main.Window().id});
+    session.input.Focus(dialog.id);
+    session.input.Type("cancelled.c");
+    session.input.Keys({"Escape"});
+    session.screen.WaitUntilGone(dialog.id);
+    EXPECT_EQ(main.TextProp(), "Button1");
+    EXPECT_FALSE(std::filesystem::exists(session.directory.Path() / "cancelled.c"));
+
+    // Nothing was left behind: the layout is empty again.
+    main.OutputMotif(dialogFile.string());
+    EXPECT_EQ(ReadFile(dialogFile), EmptyLayoutFile);
+}
