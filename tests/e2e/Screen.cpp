@@ -6,6 +6,7 @@
 #include <poll.h>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 namespace e2e {
 
@@ -183,6 +184,19 @@ std::vector<std::uint32_t> Screen::Pixels(const Rect& area) {
             pixels.push_back(static_cast<std::uint32_t>(XGetPixel(image, x, y) & 0xFFFFFF));
     XDestroyImage(image);
     return pixels;
+}
+
+std::vector<std::uint32_t> Screen::SettledPixels(const Rect& area, Seconds timeout) {
+    std::vector<std::uint32_t> previous = Pixels(area);
+    std::vector<std::uint32_t> current;
+    WaitUntil(
+        [&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            current = Pixels(area);
+            return std::exchange(previous, current) == current;
+        },
+        "the screen to settle", timeout);
+    return current;
 }
 
 void Screen::RequestClose(WindowId window) {

@@ -50,6 +50,8 @@ class Screen {
 
     // The screen's pixels of a rectangle, as 0xRRGGBB, row by row.
     std::vector<std::uint32_t> Pixels(const Rect& area);
+    // The pixels once two reads in a row, a moment apart, agree: after the painting.
+    std::vector<std::uint32_t> SettledPixels(const Rect& area, Seconds timeout = Seconds(20));
 
     // Sends WM_DELETE_WINDOW, as a window manager does when the close box is clicked.
     void RequestClose(WindowId window);

@@ -45,7 +45,23 @@ TEST(StartUp, WithoutRadioBitmapShowsTheErrorThenTheMainWindow) {
     const TopLevel error = session.screen.WaitForWindow("Vorlentia");
     // The error comes while the main window is built, so it is the only window shown.
     EXPECT_EQ(session.screen.VisibleWindows().size(), 1u);
-    EXPECT_LT(error.geometry.width, 420);
+    // Its text is checked by its picture: the toolkit's standard error box with the
+    // expected caption and text looks exactly like it.
+    session.input.Focus(error.id);
+    const std::vector<std::uint32_t> shown = session.screen.SettledPixels(error.geometry);
+    {
+        ProcessOptions options;
+        options.environment = session.server.Environment();
+        Process reference({REFERENCE_BOX, "Vorlentia", "Cannot open file radio.bmp."}, options);
+        const TopLevel expected = session.screen.WaitForWindow("Vorlentia", {error.id});
+        session.input.Focus(expected.id);
+        ASSERT_EQ(expected.geometry.x, error.geometry.x);
+        ASSERT_EQ(expected.geometry.y, error.geometry.y);
+        ASSERT_EQ(expected.geometry.width, error.geometry.width);
+        ASSERT_EQ(expected.geometry.height, error.geometry.height);
+        EXPECT_TRUE(session.screen.SettledPixels(expected.geometry) == shown)
+            << "the error box differs from the standard box with the expected text";
+    }
     session.input.Focus(error.id);
     session.input.Keys({"Return"});
     session.screen.WaitUntilGone(error.id);
