@@ -31,7 +31,7 @@ bool Inherit(int fd, int target) {
     return dup2(fd, target) == target;
 }
 
-// Runs in the forked child: only async-signal-safe work until exec, then exec or die.
+// Runs in the forked child of the single-threaded test; ends in exec or _exit.
 [[noreturn]] void Exec(const std::vector<std::string>& command, const ProcessOptions& options,
                        pid_t parent) {
     setpgid(0, 0);
