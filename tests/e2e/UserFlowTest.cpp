@@ -220,9 +220,12 @@ TEST_F(UserFlow, ComposesALayoutAndWritesItsMotifSource) {
     Create("Drawing Area", "Paint", 200, 170);
     Create("EditMultiLine", "", 300, 150);
     EXPECT_EQ(main.TextProp(), "EditMultiLine9");
-    // Selecting "Gone" by a click, then deleting it.
+    // A click on "Gone" selects it and puts its corner at the click; "&Delete" removes
+    // it and blanks its place.
     session.input.Click(main.OnCanvas(30, 170));
+    WaitUntil([&] { return CanvasPixel(34, 174) != White; }, "the moved widget's picture");
     main.PressDelete();
+    WaitUntil([&] { return CanvasPixel(34, 174) == White; }, "the deleted widget's place");
 
     // The preview is a window of the layout area's size; it changes nothing.
     main.ChooseTest();
