@@ -236,9 +236,13 @@ TEST_F(UserFlow, ComposesALayoutAndWritesItsMotifSource) {
     main.OutputMotif(dialogFile.string());
     EXPECT_EQ(ReadFile(dialogFile), ComposedFile);
 
-    // New answered No keeps every widget: the dialog offers the same name again.
+    // New answered No blanks the canvas but keeps every widget: Refresh paints them
+    // again, and the dialog, offering the same name again, writes the same file.
     main.ChooseNew();
     main.Answer("Warning", "alt+n");
+    WaitUntil([&] { return CanvasPixel(24, 24) == White; }, "the blank canvas");
+    main.ChooseRefresh();
+    WaitUntil([&] { return CanvasPixel(24, 24) != White; }, "the repainted widgets");
     std::filesystem::remove(dialogFile);
     main.OutputMotif();
     EXPECT_EQ(ReadFile(dialogFile), ComposedFile);
