@@ -37,9 +37,12 @@ Control* Place(Control* control, int left, int top, int width, int height) {
     return control;
 }
 
-// "MS Sans Serif" where present, else the closest sans face; bold, 11 pixels.
+// "MS Sans Serif" where present, else the closest sans face: Liberation Sans
+// keeps its metrics near enough for the captions to fit their designed sizes.
 QFont WindowFont() {
-    QFont font(QStringLiteral("MS Sans Serif"));
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+                      QStringLiteral("Arial")});
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(11);
     font.setBold(true);
