@@ -4,7 +4,7 @@
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/mainicon.ico")));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/mainicon.png")));
     vorlentia::QtMessageBoxes messages;
     vorlentia::TForm1 form(messages);
     form.show();
