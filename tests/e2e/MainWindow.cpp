@@ -1,4 +1,5 @@
 #include "MainWindow.h"
+#include "Reference.h"
 #include <algorithm>
 #include <array>
 #include <stdexcept>
@@ -106,6 +107,12 @@ Point MainWindow::OnClientArea(int x, int y) const {
 
 Point MainWindow::OnCanvas(int x, int y) const {
     return OnClientArea(CanvasOrigin.x + x, CanvasOrigin.y + y);
+}
+
+bool MainWindow::BoxLooksLike(const std::string& caption,
+                              const std::vector<std::string>& reference) const {
+    const TopLevel box = session_.screen.WaitForWindow(caption, {window_.id});
+    return LooksLikeReference(session_, box, reference);
 }
 
 void MainWindow::Answer(const std::string& caption, const std::string& key) const {

@@ -43,6 +43,9 @@ class MainWindow {
     // Waits for a message box with this caption and answers it with a key; returns once it
     // has gone.
     void Answer(const std::string& caption, const std::string& key) const;
+    // Waits for a message box with this caption and tells whether it looks like the
+    // reference box for these arguments (Reference.h); it stays open.
+    bool BoxLooksLike(const std::string& caption, const std::vector<std::string>& reference) const;
 
   private:
     void ChooseFileItem(int position) const;

@@ -1,4 +1,5 @@
 #include "MainWindow.h"
+#include "Reference.h"
 #include "Session.h"
 #include <gtest/gtest.h>
 
@@ -47,21 +48,9 @@ TEST(StartUp, WithoutRadioBitmapShowsTheErrorThenTheMainWindow) {
     EXPECT_EQ(session.screen.VisibleWindows().size(), 1u);
     // Its text is checked by its picture: the toolkit's standard error box with the
     // expected caption and text looks exactly like it.
-    session.input.Focus(error.id);
-    const std::vector<std::uint32_t> shown = session.screen.SettledPixels(error.geometry);
-    {
-        ProcessOptions options;
-        options.environment = session.server.Environment();
-        Process reference({REFERENCE_BOX, "Vorlentia", "Cannot open file radio.bmp."}, options);
-        const TopLevel expected = session.screen.WaitForWindow("Vorlentia", {error.id});
-        session.input.Focus(expected.id);
-        ASSERT_EQ(expected.geometry.x, error.geometry.x);
-        ASSERT_EQ(expected.geometry.y, error.geometry.y);
-        ASSERT_EQ(expected.geometry.width, error.geometry.width);
-        ASSERT_EQ(expected.geometry.height, error.geometry.height);
-        EXPECT_TRUE(session.screen.SettledPixels(expected.geometry) == shown)
-            << "the error box differs from the standard box with the expected text";
-    }
+    EXPECT_TRUE(
+        LooksLikeReference(session, error, {"error", "Vorlentia", "Cannot open file radio.bmp."}))
+        << "the error box differs from the standard box with the expected text";
     session.input.Focus(error.id);
     session.input.Keys({"Return"});
     session.screen.WaitUntilGone(error.id);
@@ -76,6 +65,7 @@ TEST(End, ExitAnsweredNoKeepsRunningAndYesEndsWithCode1) {
     Session session;
     MainWindow main(session);
     main.ChooseExit();
+    EXPECT_TRUE(main.BoxLooksLike("Warning", {"confirm", "Are you sure"}));
     main.Answer("Warning", "alt+n");
     EXPECT_TRUE(session.program->Running());
     EXPECT_EQ(session.screen.VisibleWindows("Vorlentia").size(), 1u);

@@ -196,6 +196,7 @@ TEST_F(UserFlow, ComposesALayoutAndWritesItsMotifSource) {
     // File > New answered No still blanks the canvas: white inside a black frame, which
     // shows where the canvas lies on the screen.
     main.ChooseNew();
+    EXPECT_TRUE(main.BoxLooksLike("Warning", {"confirm", "Are you sure"}));
     main.Answer("Warning", "alt+n");
     WaitUntil([&] { return CanvasPixel(0, 0) == Black; }, "the canvas's frame");
     EXPECT_EQ(CanvasPixel(1, 1), White);
@@ -266,8 +267,10 @@ TEST_F(UserFlow, ComposesALayoutAndWritesItsMotifSource) {
 
 TEST_F(UserFlow, CommandsWithoutASelectionWarnAndACancelledSaveWritesNothing) {
     main.PressDelete();
+    EXPECT_TRUE(main.BoxLooksLike("Warning", {"warning", "nothing selected"}));
     main.Answer("Warning", "Return");
     main.PressChangeName();
+    EXPECT_TRUE(main.BoxLooksLike("Warning", {"warning", "nothing selected"}));
     main.Answer("Warning", "Return");
 
     // Delete twice: the first removes the new widget, the second finds nothing selected.
