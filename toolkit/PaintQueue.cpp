@@ -10,6 +10,100 @@ namespace {
 
 using Word = std::uint64_t;
 constexpr int WordBits = 64;
+constexpr Word AllTaken = ~Word{0};
+// Rows are looked at in bands of this many, so that a layer under a band
+// already taken whole is passed over without reading its rows.
+constexpr int BandRows = 8;
+
+// Which raster pixels a later layer has taken: one bit per pixel, the bits
+// past the right edge taken from the start so that a full word is all ones.
+// For each band and word it counts the rows of the band whose word is full.
+class Coverage {
+  public:
+    Coverage(int width, int height)
+        : words_((width + WordBits - 1) / WordBits), height_(height),
+          taken_(static_cast<std::size_t>(words_ * height), 0),
+          open_(static_cast<std::size_t>(height), width), openRows_(height),
+          fullRows_(static_cast<std::size_t>(words_ * ((height + BandRows - 1) / BandRows)), 0) {
+        if (width % WordBits == 0)
+            return;
+        for (int y = 0; y < height; ++y)
+            taken_[static_cast<std::size_t>(y * words_ + words_ - 1)] = AllTaken
+                                                                        << (width % WordBits);
+    }
+
+    bool Full() const { return openRows_ == 0; }
+
+    // Takes the pixels of area not taken yet, calling paint(y, left, right)
+    // for each run of them along a row.
+    template <class PaintRun> void Take(const QRect& area, PaintRun paint) {
+        const int firstWord = area.left() / WordBits;
+        const int lastWord = area.right() / WordBits;
+        for (int band = area.top() / BandRows; band <= area.bottom() / BandRows; ++band) {
+            const int top = std::max(area.top(), band * BandRows);
+            const int bottom = std::min(area.bottom(), band * BandRows + BandRows - 1);
+            if (!BandTaken(band, firstWord, lastWord))
+                for (int y = top; y <= bottom; ++y)
+                    TakeRow(area, y, firstWord, lastWord, paint);
+        }
+    }
+
+  private:
+    bool BandTaken(int band, int firstWord, int lastWord) const {
+        const int rows = std::min(BandRows, height_ - band * BandRows);
+        const std::uint8_t* full = &fullRows_[static_cast<std::size_t>(band * words_)];
+        for (int w = firstWord; w <= lastWord; ++w)
+            if (full[w] != rows)
+                return false;
+        return true;
+    }
+
+    template <class PaintRun>
+    void TakeRow(const QRect& area, int y, int firstWord, int lastWord, PaintRun& paint) {
+        if (open_[y] == 0)
+            return;
+        Word* row = &taken_[static_cast<std::size_t>(y * words_)];
+        std::uint8_t* full = &fullRows_[static_cast<std::size_t>(y / BandRows * words_)];
+        int runStart = -1;
+        int runEnd = -1;
+        for (int w = firstWord; w <= lastWord; ++w) {
+            Word mask = AllTaken;
+            if (w == firstWord)
+                mask &= AllTaken << (area.left() % WordBits);
+            if (w == lastWord)
+                mask &= AllTaken >> (WordBits - 1 - area.right() % WordBits);
+            Word free = mask & ~row[w];
+            if (!free)
+                continue;
+            row[w] |= free;
+            if (row[w] == AllTaken)
+                ++full[w];
+            open_[y] -= std::popcount(free);
+            do {
+                const int bit = std::countr_zero(free);
+                const int start = w * WordBits + bit;
+                if (runStart < 0 || start != runEnd + 1) {
+                    if (runStart >= 0)
+                        paint(y, runStart, runEnd);
+                    runStart = start;
+                }
+                runEnd = start + std::countr_one(free >> bit) - 1;
+                free &= free + (free & (~free + 1)); // drops the lowest run of ones
+            } while (free);
+        }
+        if (runStart >= 0)
+            paint(y, runStart, runEnd);
+        if (open_[y] == 0)
+            --openRows_;
+    }
+
+    int words_;
+    int height_;
+    std::vector<Word> taken_;
+    std::vector<int> open_;
+    int openRows_;
+    std::vector<std::uint8_t> fullRows_;
+};
 
 } // namespace
 
@@ -35,61 +129,16 @@ void PaintQueue::Paint(Rows& raster, const Layer& layer, int y, int left, int ri
                 count * sizeof(QRgb));
 }
 
-// One bit per raster pixel marks it as taken by a later layer; a row whose
-// pixels are all taken is skipped whole, and once every row is, the rest of
-// the queue is hidden.
+// A row whose pixels are all taken is skipped whole, and once every row is,
+// the rest of the queue is hidden.
 void PaintQueue::ResolveOnto(QImage& raster) {
     if (layers_.empty())
         return;
     Rows rows{raster.bits(), raster.bytesPerLine()};
-    const int width = raster.width();
-    const int height = raster.height();
-    const int words = (width + WordBits - 1) / WordBits;
-    std::vector<Word> taken(static_cast<std::size_t>(words * height), 0);
-    std::vector<int> open(static_cast<std::size_t>(height), width);
-    int openRows = height;
-    for (auto layer = layers_.rbegin(); layer != layers_.rend() && openRows > 0; ++layer) {
-        const QRect& area = layer->area;
-        const int firstWord = area.left() / WordBits;
-        const int lastWord = area.right() / WordBits;
-        const Word firstMask = ~Word{0} << (area.left() % WordBits);
-        const Word lastMask = ~Word{0} >> (WordBits - 1 - area.right() % WordBits);
-        for (int y = area.top(); y <= area.bottom(); ++y) {
-            if (open[y] == 0)
-                continue;
-            Word* row = &taken[static_cast<std::size_t>(y * words)];
-            int runStart = -1;
-            int runEnd = -1;
-            for (int w = firstWord; w <= lastWord; ++w) {
-                Word mask = ~Word{0};
-                if (w == firstWord)
-                    mask &= firstMask;
-                if (w == lastWord)
-                    mask &= lastMask;
-                Word free = mask & ~row[w];
-                if (!free)
-                    continue;
-                row[w] |= free;
-                do {
-                    const int bit = std::countr_zero(free);
-                    const int start = w * WordBits + bit;
-                    const int length = std::countr_one(free >> bit);
-                    open[y] -= length;
-                    if (runStart < 0 || start != runEnd + 1) {
-                        if (runStart >= 0)
-                            Paint(rows, *layer, y, runStart, runEnd);
-                        runStart = start;
-                    }
-                    runEnd = start + length - 1;
-                    free &= free + (free & (~free + 1)); // drops the lowest run of ones
-                } while (free);
-            }
-            if (runStart >= 0)
-                Paint(rows, *layer, y, runStart, runEnd);
-            if (open[y] == 0)
-                --openRows;
-        }
-    }
+    Coverage coverage(raster.width(), raster.height());
+    for (auto layer = layers_.rbegin(); layer != layers_.rend() && !coverage.Full(); ++layer)
+        coverage.Take(layer->area,
+                      [&](int y, int left, int right) { Paint(rows, *layer, y, left, right); });
     layers_.clear();
 }
 
