@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 
 namespace vorlentia {
 
@@ -105,6 +106,67 @@ class Coverage {
     std::vector<std::uint8_t> fullRows_;
 };
 
+// Past this many layers added or dropped since the last resolution, comparing
+// costs more than it saves and the whole queue is resolved.
+constexpr int MaxEdits = 256;
+
+// The smallest rectangle holding every layer that is in only one of before
+// and after, matched in order by the shortest edit script (Myers' greedy
+// walk); empty when they are equal, nullopt when they differ too much. Outside
+// it each pixel's last covering layer is the same in both.
+template <class Layer>
+std::optional<QRect> ChangedArea(const std::vector<Layer>& before,
+                                 const std::vector<Layer>& after) {
+    if (before.empty())
+        return std::nullopt;
+    const int n = static_cast<int>(before.size());
+    const int m = static_cast<int>(after.size());
+    // furthest[d] holds, for each diagonal k = x - y in -d..d, how far into
+    // before a path with d edits reaches.
+    std::vector<std::vector<int>> furthest;
+    std::vector<int> reach(2 * MaxEdits + 3, 0);
+    const auto at = [](int k) { return static_cast<std::size_t>(k + MaxEdits + 1); };
+    const auto fromAbove = [&](const std::vector<int>& v, int d, int k) {
+        return k == -d || (k != d && v[at(k - 1)] < v[at(k + 1)]);
+    };
+    int edits = -1;
+    for (int d = 0; d <= MaxEdits && edits < 0; ++d) {
+        furthest.emplace_back(reach.begin() + static_cast<std::ptrdiff_t>(at(-d)),
+                              reach.begin() + static_cast<std::ptrdiff_t>(at(d)) + 1);
+        for (int k = -d; k <= d; k += 2) {
+            int x = fromAbove(reach, d, k) ? reach[at(k + 1)] : reach[at(k - 1)] + 1;
+            int y = x - k;
+            while (x < n && y < m &&
+                   before[static_cast<std::size_t>(x)] == after[static_cast<std::size_t>(y)]) {
+                ++x;
+                ++y;
+            }
+            reach[at(k)] = x;
+            if (x >= n && y >= m) {
+                edits = d;
+                break;
+            }
+        }
+    }
+    if (edits < 0)
+        return std::nullopt;
+    QRect changed;
+    int x = n;
+    int y = m;
+    for (int d = edits; d > 0; --d) {
+        const std::vector<int>& v = furthest[static_cast<std::size_t>(d)];
+        const auto in = [&](int k) { return v[static_cast<std::size_t>(k + d)]; };
+        const int k = x - y;
+        const bool above = k == -d || (k != d && in(k - 1) < in(k + 1));
+        const int previousK = above ? k + 1 : k - 1;
+        x = in(previousK);
+        y = x - previousK;
+        changed |= above ? after[static_cast<std::size_t>(y)].area
+                         : before[static_cast<std::size_t>(x)].area;
+    }
+    return changed;
+}
+
 } // namespace
 
 void PaintQueue::Copy(const QRect& area, const PixelView& image, QPoint origin) {
@@ -129,17 +191,25 @@ void PaintQueue::Paint(Rows& raster, const Layer& layer, int y, int left, int ri
                 count * sizeof(QRgb));
 }
 
-// A row whose pixels are all taken is skipped whole, and once every row is,
-// the rest of the queue is hidden.
+// Only the part where the queue differs from the one resolved last can
+// change. A row whose pixels are all taken is skipped whole, and once every
+// row is, the rest of the queue is hidden.
 void PaintQueue::ResolveOnto(QImage& raster) {
     if (layers_.empty())
         return;
+    const QRect changed = ChangedArea(resolved_, layers_).value_or(raster.rect());
     Rows rows{raster.bits(), raster.bytesPerLine()};
     Coverage coverage(raster.width(), raster.height());
     for (auto layer = layers_.rbegin(); layer != layers_.rend() && !coverage.Full(); ++layer)
-        coverage.Take(layer->area,
-                      [&](int y, int left, int right) { Paint(rows, *layer, y, left, right); });
+        if (const QRect area = layer->area & changed; !area.isEmpty())
+            coverage.Take(area,
+                          [&](int y, int left, int right) { Paint(rows, *layer, y, left, right); });
+    resolved_.swap(layers_);
     layers_.clear();
+}
+
+void PaintQueue::Forget() {
+    resolved_.clear();
 }
 
 } // namespace vorlentia

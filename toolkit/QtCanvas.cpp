@@ -25,6 +25,7 @@ QtCanvas::QtCanvas() : font_(QFontDatabase::systemFont(QFontDatabase::GeneralFon
 void QtCanvas::SetPicture(Picture picture, QImage image) {
     if (raster_)
         Resolve(); // queued painting may show the picture it replaces
+    queue_.Forget();
     if (!image.isNull())
         image.convertTo(QImage::Format_RGB32);
     pictureViews_[static_cast<int>(picture)] = PixelView::Of(image);
@@ -47,12 +48,13 @@ const QImage* QtCanvas::Raster() {
     return &*raster_;
 }
 
-// The caches are trimmed only here, when no queued painting refers to them.
+// The caches are trimmed only here, when no queued painting refers to them;
+// the queue then must not take a new image at a freed one's place for the same.
 void QtCanvas::Resolve() {
     queue_.ResolveOnto(Surface());
-    scaled_.Trim();
-    if (texts_)
-        texts_->Trim();
+    const bool scaledCleared = scaled_.Trim();
+    if ((texts_ && texts_->Trim()) || scaledCleared)
+        queue_.Forget();
 }
 
 // The font measures on the raster it paints on, so it is bound to it.
@@ -118,6 +120,7 @@ void QtCanvas::StretchDraw(Int16 x1, Int16 y1, Int16 x2, Int16 y2, Picture pictu
         return;
     }
     Resolve();
+    queue_.Forget();
     QPainter painter(&surface);
     PaintStretched(painter, area, image);
     dirty_ |= area & surface.rect();

@@ -29,11 +29,12 @@ const PixelView& ScaledPictures::Get(int picture, const QImage& image, QSize siz
     return scaled_.emplace(key, Scaled{std::move(scaled), view}).first->second.View;
 }
 
-void ScaledPictures::Trim() {
+bool ScaledPictures::Trim() {
     if (bytes_ <= MaxBytes)
-        return;
+        return false;
     scaled_.clear();
     bytes_ = 0;
+    return true;
 }
 
 } // namespace vorlentia

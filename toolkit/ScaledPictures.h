@@ -18,8 +18,8 @@ class ScaledPictures {
     // The scaled image stays valid until the next Trim.
     const PixelView& Get(int picture, const QImage& image, QSize size);
     // Resizing through many sizes must not grow the cache without end: past
-    // its budget it starts over.
-    void Trim();
+    // its budget it starts over, and says so.
+    bool Trim();
 
   private:
     struct Scaled {

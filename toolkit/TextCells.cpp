@@ -68,13 +68,14 @@ void TextCells::Index(Entry& entry, std::uint64_t hash) {
     slots_[i] = {hash, &entry};
 }
 
-void TextCells::Trim() {
+bool TextCells::Trim() {
     if (bytes_ <= MaxBytes)
-        return;
+        return false;
     entries_.clear();
     slots_.assign(1024, Slot{});
     bytes_ = 0;
     last_ = nullptr;
+    return true;
 }
 
 } // namespace vorlentia

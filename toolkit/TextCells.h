@@ -29,8 +29,8 @@ class TextCells {
     // The cell stays valid until the next Trim.
     const Cell& Get(std::string_view text);
     // Renaming through many texts must not grow the cache without end: past
-    // its budget it starts over.
-    void Trim();
+    // its budget it starts over, and says so.
+    bool Trim();
 
   private:
     struct Entry {

@@ -157,6 +157,19 @@ TEST_F(QtCanvasPixels, ReplacingAPictureKeepsWhatTheOldOnePainted) {
     EXPECT_EQ(At(7, 7), old.pixel(2, 1));
 }
 
+// Only what differs from the painting looked at last is resolved; painting
+// straight on the raster in between must not let the same painting be skipped.
+TEST_F(QtCanvasPixels, RepaintingAfterAHugeStretchedPictureShowsAgain) {
+    const QImage picture = Checkers(3, 2);
+    canvas.SetPicture(Picture::Check, picture);
+    canvas.Draw(5, 6, Picture::Check);
+    EXPECT_EQ(At(7, 7), picture.pixel(2, 1));
+    canvas.StretchDraw(-100, -100, 32000, 20000, Picture::Drawing);
+    EXPECT_EQ(At(7, 7), Blue);
+    canvas.Draw(5, 6, Picture::Check);
+    EXPECT_EQ(At(7, 7), picture.pixel(2, 1));
+}
+
 TEST_F(QtCanvasPixels, NullPicturePaintsNothing) {
     canvas.SetPicture(Picture::Radio, QImage());
     canvas.Draw(5, 5, Picture::Radio);
@@ -267,4 +280,65 @@ TEST(QtCanvas, CachedDrawingIsPixelEqualToPlainDrawing) {
         for (int x = 0; x < 800; ++x)
             differing += a.pixel(x, y) != b.pixel(x, y);
     EXPECT_EQ(differing, 0);
+}
+
+// A resize drag looked at after every step: each step resolves only what
+// differs from the step before, and must still give the plain pixels.
+TEST(QtCanvas, DragLookedAtAfterEveryStepIsPixelEqualToPlainDrawing) {
+    QtCanvas cached;
+    PlainQtCanvas plain;
+    const std::pair<Picture, const char*> files[] = {{Picture::Button, "button.bmp"},
+                                                     {Picture::Check, "check.bmp"},
+                                                     {Picture::Radio, "radio.bmp"},
+                                                     {Picture::Drawing, "drawing.bmp"}};
+    for (const auto& [picture, file] : files) {
+        cached.SetPicture(picture, LoadBitmapFile(file));
+        plain.SetPicture(picture, LoadBitmapFile(file));
+    }
+    std::mt19937 random(11);
+    auto pick = [&random](int low, int high) {
+        return std::uniform_int_distribution(low, high)(random);
+    };
+    WidgetList widgets;
+    for (int i = 0; i < 200; ++i) {
+        const CatalogueEntry& entry = Catalogue[static_cast<std::size_t>(pick(0, 7))];
+        auto widget =
+            NewBuild(Wrap16(pick(-20, 780)), Wrap16(pick(-20, 380)),
+                     "Widget" + std::to_string(i % 17), entry.ClassName, entry.ControlClass);
+        widget->Height = Wrap16(pick(10, 90));
+        widgets.Append(std::move(widget));
+    }
+    for (Canvas* canvas : {static_cast<Canvas*>(&cached), static_cast<Canvas*>(&plain)}) {
+        ClearCanvas(*canvas, widgets);
+        RedrawAll(*canvas, widgets);
+    }
+    // Growing and shrinking widgets of every kind, some twice in a row, and a
+    // repaint with nothing changed.
+    const std::size_t dragged[] = {3, 3, 3, 0, 199, 199, 57, 120, 120, 3};
+    int step = 0;
+    for (const std::size_t index : dragged) {
+        ++step;
+        const Int16 grow = Wrap16(step % 3 == 0 ? -7 : 5 * step);
+        const Build before = widgets[index];
+        for (Canvas* canvas : {static_cast<Canvas*>(&cached), static_cast<Canvas*>(&plain)}) {
+            Build& widget = widgets[index];
+            widget = before;
+            EraseWidget(*canvas, widget);
+            widget.Width = Add16(widget.Width, grow);
+            widget.Height = Add16(widget.Height, grow);
+            DrawWidget(*canvas, widget);
+            RedrawAll(*canvas, widgets);
+        }
+        if (step == 5) {
+            RedrawAll(cached, widgets);
+            RedrawAll(plain, widgets);
+        }
+        const QImage& a = *cached.Raster();
+        const QImage& b = plain.Raster();
+        int differing = 0;
+        for (int y = 0; y < 400; ++y)
+            for (int x = 0; x < 800; ++x)
+                differing += a.pixel(x, y) != b.pixel(x, y);
+        EXPECT_EQ(differing, 0) << "after step " << step;
+    }
 }
