@@ -23,16 +23,23 @@ TextCells::TextCells(const QFont& font, const QImage& device)
     : font_(font, &device), metrics_(font_, &device), height_(metrics_.height()) {}
 
 const TextCells::Cell& TextCells::Get(std::string_view text) {
-    if (last_ && last_->Text == text)
-        return last_->Value;
+    if (last_ != NoEntry) {
+        if (entries_[last_].Text == text)
+            return entries_[last_].Value;
+        if (last_ + 1 < entries_.size() && entries_[last_ + 1].Text == text)
+            return Found(last_ + 1);
+    }
     const std::uint64_t hash = std::hash<std::string_view>{}(text);
     const std::size_t mask = slots_.size() - 1;
     for (std::size_t i = hash & mask; slots_[i].Target; i = (i + 1) & mask)
-        if (slots_[i].Hash == hash && slots_[i].Target->Text == text) {
-            last_ = slots_[i].Target;
-            return last_->Value;
-        }
+        if (slots_[i].Hash == hash && slots_[i].Target->Text == text)
+            return Found(slots_[i].Index);
     return Add(text, hash);
+}
+
+const TextCells::Cell& TextCells::Found(std::size_t index) {
+    last_ = index;
+    return entries_[index].Value;
 }
 
 const TextCells::Cell& TextCells::Add(std::string_view text, std::uint64_t hash) {
@@ -51,21 +58,21 @@ const TextCells::Cell& TextCells::Add(std::string_view text, std::uint64_t hash)
     // At most half full, so probes stay short.
     if (2 * entries_.size() > slots_.size()) {
         slots_.assign(2 * slots_.size(), Slot{});
-        for (Entry& each : entries_)
-            Index(each, std::hash<std::string_view>{}(each.Text));
+        for (std::size_t each = 0; each < entries_.size(); ++each)
+            Index(each, std::hash<std::string_view>{}(entries_[each].Text));
     } else {
-        Index(entry, hash);
+        Index(entries_.size() - 1, hash);
     }
-    last_ = &entry;
+    last_ = entries_.size() - 1;
     return cell;
 }
 
-void TextCells::Index(Entry& entry, std::uint64_t hash) {
+void TextCells::Index(std::size_t index, std::uint64_t hash) {
     const std::size_t mask = slots_.size() - 1;
     std::size_t i = hash & mask;
     while (slots_[i].Target)
         i = (i + 1) & mask;
-    slots_[i] = {hash, &entry};
+    slots_[i] = {hash, &entries_[index], index};
 }
 
 bool TextCells::Trim() {
@@ -74,7 +81,7 @@ bool TextCells::Trim() {
     entries_.clear();
     slots_.assign(1024, Slot{});
     bytes_ = 0;
-    last_ = nullptr;
+    last_ = NoEntry;
     return true;
 }
 

@@ -42,10 +42,12 @@ class TextCells {
     struct Slot {
         std::uint64_t Hash = 0;
         Entry* Target = nullptr;
+        std::size_t Index = 0; // of Target in the entries
     };
 
     const Cell& Add(std::string_view text, std::uint64_t hash);
-    void Index(Entry& entry, std::uint64_t hash);
+    const Cell& Found(std::size_t index);
+    void Index(std::size_t index, std::uint64_t hash);
 
     QFont font_;
     QFontMetrics metrics_;
@@ -54,7 +56,10 @@ class TextCells {
     std::vector<Slot> slots_ = std::vector<Slot>(1024);
     std::size_t bytes_ = 0;
     // A text is measured and then painted: the second look-up is the last one.
-    const Entry* last_ = nullptr;
+    // A redraw asks for the texts in the order of the one before, so the
+    // entry after the last one is likely the next.
+    std::size_t last_ = NoEntry;
+    static constexpr std::size_t NoEntry = ~std::size_t{0};
 };
 
 // The cell of text: width x height, white, glyphs in black, cut to the cell.
