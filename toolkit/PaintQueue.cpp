@@ -16,21 +16,34 @@ constexpr Word AllTaken = ~Word{0};
 // already taken whole is passed over without reading its rows.
 constexpr int BandRows = 8;
 
-// Which raster pixels a later layer has taken: one bit per pixel, the bits
-// past the right edge taken from the start so that a full word is all ones.
-// For each band and word it counts the rows of the band whose word is full.
+// Which raster pixels a later layer has taken: one bit per pixel, all but
+// those of the open area taken from the start (the bits past the right edge
+// too, so that a full word is all ones). For each band and word it counts the
+// rows of the band whose word is full.
 class Coverage {
   public:
-    Coverage(int width, int height)
+    Coverage(int width, int height, const QRect& open)
         : words_((width + WordBits - 1) / WordBits), height_(height),
-          taken_(static_cast<std::size_t>(words_ * height), 0),
-          open_(static_cast<std::size_t>(height), width), openRows_(height),
-          fullRows_(static_cast<std::size_t>(words_ * ((height + BandRows - 1) / BandRows)), 0) {
-        if (width % WordBits == 0)
+          taken_(static_cast<std::size_t>(words_ * height), AllTaken),
+          open_(static_cast<std::size_t>(height), 0), openRows_(0),
+          fullRows_(static_cast<std::size_t>(words_ * ((height + BandRows - 1) / BandRows))) {
+        for (int band = 0; band * BandRows < height; ++band)
+            std::fill_n(fullRows_.begin() + band * words_, words_,
+                        static_cast<std::uint8_t>(std::min(BandRows, height - band * BandRows)));
+        if (open.isEmpty())
             return;
-        for (int y = 0; y < height; ++y)
-            taken_[static_cast<std::size_t>(y * words_ + words_ - 1)] = AllTaken
-                                                                        << (width % WordBits);
+        const int firstWord = open.left() / WordBits;
+        const int lastWord = open.right() / WordBits;
+        for (int y = open.top(); y <= open.bottom(); ++y) {
+            Word* row = &taken_[static_cast<std::size_t>(y * words_)];
+            std::uint8_t* full = &fullRows_[static_cast<std::size_t>(y / BandRows * words_)];
+            for (int w = firstWord; w <= lastWord; ++w) {
+                row[w] &= ~Span(open, w, firstWord, lastWord);
+                --full[w];
+            }
+            open_[y] = open.width();
+            ++openRows_;
+        }
     }
 
     bool Full() const { return openRows_ == 0; }
@@ -50,6 +63,16 @@ class Coverage {
     }
 
   private:
+    // The bits of word w that lie in area's columns.
+    static Word Span(const QRect& area, int w, int firstWord, int lastWord) {
+        Word mask = AllTaken;
+        if (w == firstWord)
+            mask &= AllTaken << (area.left() % WordBits);
+        if (w == lastWord)
+            mask &= AllTaken >> (WordBits - 1 - area.right() % WordBits);
+        return mask;
+    }
+
     bool BandTaken(int band, int firstWord, int lastWord) const {
         const int rows = std::min(BandRows, height_ - band * BandRows);
         const std::uint8_t* full = &fullRows_[static_cast<std::size_t>(band * words_)];
@@ -68,12 +91,7 @@ class Coverage {
         int runStart = -1;
         int runEnd = -1;
         for (int w = firstWord; w <= lastWord; ++w) {
-            Word mask = AllTaken;
-            if (w == firstWord)
-                mask &= AllTaken << (area.left() % WordBits);
-            if (w == lastWord)
-                mask &= AllTaken >> (WordBits - 1 - area.right() % WordBits);
-            Word free = mask & ~row[w];
+            Word free = Span(area, w, firstWord, lastWord) & ~row[w];
             if (!free)
                 continue;
             row[w] |= free;
@@ -199,7 +217,7 @@ void PaintQueue::ResolveOnto(QImage& raster) {
         return;
     const QRect changed = ChangedArea(resolved_, layers_).value_or(raster.rect());
     Rows rows{raster.bits(), raster.bytesPerLine()};
-    Coverage coverage(raster.width(), raster.height());
+    Coverage coverage(raster.width(), raster.height(), changed & raster.rect());
     for (auto layer = layers_.rbegin(); layer != layers_.rend() && !coverage.Full(); ++layer)
         if (const QRect area = layer->area & changed; !area.isEmpty())
             coverage.Take(area,
