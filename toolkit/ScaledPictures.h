@@ -4,7 +4,8 @@
 #include <QSize>
 #include <cstddef>
 #include <cstdint>
-#include <unordered_map>
+#include <deque>
+#include <vector>
 
 namespace vorlentia {
 
@@ -16,18 +17,23 @@ class ScaledPictures {
     static constexpr long long MaxPixels = 800 * 400;
 
     // The scaled image stays valid until the next Trim.
-    const PixelView& Get(int picture, const QImage& image, QSize size);
+    PixelView Get(int picture, const QImage& image, QSize size);
     // Resizing through many sizes must not grow the cache without end: past
     // its budget it starts over, and says so.
     bool Trim();
 
   private:
-    struct Scaled {
-        QImage Image;
+    // An open-addressed index holding the views themselves, so that a redraw
+    // of thousands of widgets finds each in one look; key 0 marks a free slot.
+    struct Slot {
+        std::uint64_t Key = 0;
         PixelView View;
     };
 
-    std::unordered_map<std::uint64_t, Scaled> scaled_;
+    void Index(std::uint64_t key, const PixelView& view);
+
+    std::deque<QImage> images_;
+    std::vector<Slot> slots_ = std::vector<Slot>(256);
     std::size_t bytes_ = 0;
 };
 
