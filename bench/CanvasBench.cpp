@@ -87,53 +87,54 @@ class FloorTimer {
     std::chrono::steady_clock::time_point start_;
 };
 
-void ResizeStep(benchmark::State& state, double floor) {
+// A layout of `count` widgets on the target canvas, plus one whose resize drag
+// with the right button alone has begun and taken its first step.
+template <class Target> struct Drag {
     Layout layout;
-    QtCanvas canvas;
-    LoadPictures(canvas);
-    CanvasView view(canvas, nullptr);
-    view.show();
+    Target canvas;
     FakeClassList classList;
     FakeTextField textField;
     FakeMessageBoxes messages;
-    Editor editor(layout, canvas, classList, textField, messages);
-    FillLayout(layout, static_cast<int>(state.range(0)));
-    layout.Widgets.Append(NewBuild(300, 150, "Dragged", "Button", ControlKind::PushButton));
-    editor.Press(ShiftKey::Right, 310, 160);
+    Editor editor{layout, canvas, classList, textField, messages};
+
+    explicit Drag(int count) {
+        LoadPictures(canvas);
+        FillLayout(layout, count);
+        layout.Widgets.Append(NewBuild(300, 150, "Dragged", "Button", ControlKind::PushButton));
+        editor.Press(ShiftKey::Right, 310, 160);
+        editor.Move(ShiftKey::Right, 311, 161);
+    }
+    // To and fro, so the size stays put.
+    void Step(Int16& step) {
+        editor.Move(ShiftKey::Right, Wrap16(310 + step), Wrap16(160 + step));
+        step = Wrap16(1 - step);
+    }
+};
+
+void ResizeStep(benchmark::State& state, double floor) {
+    Drag<QtCanvas> drag(static_cast<int>(state.range(0)));
+    CanvasView view(drag.canvas, nullptr);
+    view.show();
     // Warm: every text rendered and every picture scaled once.
-    editor.Move(ShiftKey::Right, 311, 161);
-    editor.Move(ShiftKey::Right, 310, 160);
+    drag.editor.Move(ShiftKey::Right, 310, 160);
     view.Flush();
     QApplication::processEvents();
     Int16 step = 1;
     FloorTimer timer(state, floor);
     for (auto _ : state) {
-        editor.Move(ShiftKey::Right, Wrap16(310 + step), Wrap16(160 + step));
+        drag.Step(step);
         view.Flush();
         QApplication::processEvents();
-        step = Wrap16(1 - step); // to and fro, so the size stays put
     }
 }
 
 // For scale: the same step painted the plain way, one QPainter per call.
 void PlainResizeStep(benchmark::State& state, double floor) {
-    Layout layout;
-    PlainQtCanvas canvas;
-    LoadPictures(canvas);
-    FakeClassList classList;
-    FakeTextField textField;
-    FakeMessageBoxes messages;
-    Editor editor(layout, canvas, classList, textField, messages);
-    FillLayout(layout, static_cast<int>(state.range(0)));
-    layout.Widgets.Append(NewBuild(300, 150, "Dragged", "Button", ControlKind::PushButton));
-    editor.Press(ShiftKey::Right, 310, 160);
-    editor.Move(ShiftKey::Right, 311, 161);
+    Drag<PlainQtCanvas> drag(static_cast<int>(state.range(0)));
     Int16 step = 0;
     FloorTimer timer(state, floor);
-    for (auto _ : state) {
-        editor.Move(ShiftKey::Right, Wrap16(310 + step), Wrap16(160 + step));
-        step = Wrap16(1 - step);
-    }
+    for (auto _ : state)
+        drag.Step(step);
 }
 
 } // namespace
