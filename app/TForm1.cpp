@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -39,10 +40,19 @@ Control* Place(Control* control, int left, int top, int width, int height) {
 
 // "MS Sans Serif" where present, else the closest sans face: Liberation Sans
 // keeps its metrics near enough for the captions to fit their designed sizes.
+// Only a face that is installed is named: an absent one costs the font system a
+// fallback search at start-up.
+QString WindowFamily() {
+    const QStringList installed = QFontDatabase::families();
+    for (const QString& family : {QStringLiteral("MS Sans Serif"),
+                                  QStringLiteral("Liberation Sans"), QStringLiteral("Arial")})
+        if (installed.contains(family, Qt::CaseInsensitive))
+            return family;
+    return {}; // the style hint picks a sans face
+}
+
 QFont WindowFont() {
-    QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("Arial")});
+    QFont font(WindowFamily());
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(11);
     font.setBold(true);

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -175,10 +176,12 @@ TEST_F(MainWindowTest, EnterInTheTextFieldTriggersNothing) {
     EXPECT_TRUE(messages.warnings.empty() && messages.confirmations.empty());
 }
 
-TEST_F(MainWindowTest, WindowFontIsBoldElevenPixelSans) {
+TEST_F(MainWindowTest, WindowFontIsBoldElevenPixelSansOfAnInstalledFace) {
     EXPECT_TRUE(form.font().bold());
     EXPECT_EQ(form.font().pixelSize(), 11);
     EXPECT_TRUE(form.TextProp->font().bold());
+    EXPECT_FALSE(form.font().family().isEmpty());
+    EXPECT_EQ(QFontInfo(form.font()).family(), form.font().family());
 }
 
 TEST_F(MainWindowTest, ExitAnsweredNoKeepsRunningYesEndsWithOne) {
