@@ -10,7 +10,7 @@ int main(int argc, char** argv) {
     QLabel window(QStringLiteral("Widget"));
     window.setWindowTitle(QStringLiteral("Labelled"));
     window.resize(420, 317);
-    window.sizeHint();
+    window.sizeHint(); // measures the text, as a layout would before showing
     window.show();
     return application.exec();
 }
