@@ -144,15 +144,9 @@ void TForm1::WireHandlers() {
 }
 
 void TForm1::FormCreate() {
-    static constexpr std::pair<Picture, const char*> Bitmaps[] = {
-        {Picture::Button, "button.bmp"},
-        {Picture::Check, "check.bmp"},
-        {Picture::Radio, "radio.bmp"},
-        {Picture::Drawing, "drawing.bmp"},
-    };
     // A failed load skips the bitmaps after it; the missing pictures paint as nothing.
     Guarded(messages_, [this] {
-        for (const auto& [picture, file] : Bitmaps)
+        for (const auto& [picture, file] : BitmapFiles)
             canvas_.SetPicture(picture, LoadBitmapFile(file));
     });
     // The catalogue and the proposal are set up after a failed load all the

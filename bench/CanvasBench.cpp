@@ -20,13 +20,8 @@ using namespace vorlentia;
 
 namespace {
 
-constexpr std::pair<Picture, const char*> Bitmaps[] = {{Picture::Button, "button.bmp"},
-                                                       {Picture::Check, "check.bmp"},
-                                                       {Picture::Radio, "radio.bmp"},
-                                                       {Picture::Drawing, "drawing.bmp"}};
-
 template <class Target> void LoadPictures(Target& canvas) {
-    for (const auto& [picture, file] : Bitmaps)
+    for (const auto& [picture, file] : BitmapFiles)
         canvas.SetPicture(picture, LoadBitmapFile(std::string(VORLENTIA_ASSETS "/") + file));
 }
 

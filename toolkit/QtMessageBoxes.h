@@ -1,6 +1,5 @@
 #pragma once
 #include "MessageBoxes.h"
-#include <QString>
 
 namespace vorlentia {
 

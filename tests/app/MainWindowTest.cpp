@@ -1,5 +1,6 @@
 #include "app/TForm1.h"
 #include "support/FakeMessageBoxes.h"
+#include "toolkit/BitmapFile.h"
 #include "toolkit/CanvasView.h"
 #include <QApplication>
 #include <QComboBox>
@@ -206,7 +207,7 @@ struct BitmapFailureTest : testing::Test {
     QString previous = QDir::currentPath();
 
     void SetUp() override {
-        for (const char* name : {"button.bmp", "check.bmp", "radio.bmp", "drawing.bmp"})
+        for (const auto& [picture, name] : BitmapFiles)
             QFile::copy(QDir(previous).filePath(name), directory.filePath(name));
         QDir::setCurrent(directory.path());
     }

@@ -28,6 +28,21 @@ QImage Solid(QRgb color) {
     return image;
 }
 
+void LoadBitmaps(QtCanvas& cached, PlainQtCanvas& plain) {
+    for (const auto& [picture, file] : BitmapFiles) {
+        cached.SetPicture(picture, LoadBitmapFile(file));
+        plain.SetPicture(picture, LoadBitmapFile(file));
+    }
+}
+
+int DifferingPixels(const QImage& a, const QImage& b) {
+    int differing = 0;
+    for (int y = 0; y < QtCanvas::RasterHeight; ++y)
+        for (int x = 0; x < QtCanvas::RasterWidth; ++x)
+            differing += a.pixel(x, y) != b.pixel(x, y);
+    return differing;
+}
+
 // A canvas painted blue all over, so that untouched pixels show.
 class QtCanvasPixels : public ::testing::Test {
   protected:
@@ -229,14 +244,7 @@ TEST_F(QtCanvasPixels, DirtyAreaIsWhatChangedSinceLastTaken) {
 TEST(QtCanvas, CachedDrawingIsPixelEqualToPlainDrawing) {
     QtCanvas cached;
     PlainQtCanvas plain;
-    const std::pair<Picture, const char*> files[] = {{Picture::Button, "button.bmp"},
-                                                     {Picture::Check, "check.bmp"},
-                                                     {Picture::Radio, "radio.bmp"},
-                                                     {Picture::Drawing, "drawing.bmp"}};
-    for (const auto& [picture, file] : files) {
-        cached.SetPicture(picture, LoadBitmapFile(file));
-        plain.SetPicture(picture, LoadBitmapFile(file));
-    }
+    LoadBitmaps(cached, plain);
     const char* texts[] = {"Button0",
                            "OK",
                            "",
@@ -273,13 +281,7 @@ TEST(QtCanvas, CachedDrawingIsPixelEqualToPlainDrawing) {
     ASSERT_NE(cached.Raster(), nullptr);
     EXPECT_EQ(cached.TextWidth("Drawing Area12"), plain.TextWidth("Drawing Area12"));
     EXPECT_EQ(cached.TextHeight("azer"), plain.TextHeight("azer"));
-    const QImage& a = *cached.Raster();
-    const QImage& b = plain.Raster();
-    int differing = 0;
-    for (int y = 0; y < 400; ++y)
-        for (int x = 0; x < 800; ++x)
-            differing += a.pixel(x, y) != b.pixel(x, y);
-    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(DifferingPixels(*cached.Raster(), plain.Raster()), 0);
 }
 
 // A resize drag looked at after every step: each step resolves only what
@@ -287,14 +289,7 @@ TEST(QtCanvas, CachedDrawingIsPixelEqualToPlainDrawing) {
 TEST(QtCanvas, DragLookedAtAfterEveryStepIsPixelEqualToPlainDrawing) {
     QtCanvas cached;
     PlainQtCanvas plain;
-    const std::pair<Picture, const char*> files[] = {{Picture::Button, "button.bmp"},
-                                                     {Picture::Check, "check.bmp"},
-                                                     {Picture::Radio, "radio.bmp"},
-                                                     {Picture::Drawing, "drawing.bmp"}};
-    for (const auto& [picture, file] : files) {
-        cached.SetPicture(picture, LoadBitmapFile(file));
-        plain.SetPicture(picture, LoadBitmapFile(file));
-    }
+    LoadBitmaps(cached, plain);
     std::mt19937 random(11);
     auto pick = [&random](int low, int high) {
         return std::uniform_int_distribution(low, high)(random);
@@ -333,12 +328,6 @@ TEST(QtCanvas, DragLookedAtAfterEveryStepIsPixelEqualToPlainDrawing) {
             RedrawAll(cached, widgets);
             RedrawAll(plain, widgets);
         }
-        const QImage& a = *cached.Raster();
-        const QImage& b = plain.Raster();
-        int differing = 0;
-        for (int y = 0; y < 400; ++y)
-            for (int x = 0; x < 800; ++x)
-                differing += a.pixel(x, y) != b.pixel(x, y);
-        EXPECT_EQ(differing, 0) << "after step " << step;
+        EXPECT_EQ(DifferingPixels(*cached.Raster(), plain.Raster()), 0) << "after step " << step;
     }
 }
