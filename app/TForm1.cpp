@@ -1,10 +1,10 @@
 #include "TForm1.h"
 #include "generator/OutputMOTIF.h"
 #include "preview/TestForm.h"
-#include "toolkit/BitmapFile.h"
-#include "toolkit/CanvasView.h"
+#include "qt/BitmapFile.h"
+#include "qt/QtControlFactory.h"
+#include "qt/canvas/CanvasView.h"
 #include "toolkit/Guard.h"
-#include "toolkit/QtControlFactory.h"
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>

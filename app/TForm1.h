@@ -1,10 +1,10 @@
 #pragma once
 #include "canvas/Editor.h"
 #include "model/Layout.h"
-#include "toolkit/QtCanvas.h"
-#include "toolkit/QtFields.h"
-#include "toolkit/QtMessageBoxes.h"
-#include "toolkit/QtSaveDialog.h"
+#include "qt/QtFields.h"
+#include "qt/QtMessageBoxes.h"
+#include "qt/QtSaveDialog.h"
+#include "qt/canvas/QtCanvas.h"
 #include <QMainWindow>
 #include <memory>
 

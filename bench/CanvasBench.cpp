@@ -3,12 +3,12 @@
 // full copy of the 800 x 400 raster, measured in the same run, the least a
 // repaint of the whole canvas can cost.
 #include "canvas/Editor.h"
+#include "qt/BitmapFile.h"
+#include "qt/canvas/CanvasView.h"
+#include "qt/canvas/QtCanvas.h"
 #include "support/FakeFields.h"
 #include "support/FakeMessageBoxes.h"
 #include "support/PlainQtCanvas.h"
-#include "toolkit/BitmapFile.h"
-#include "toolkit/CanvasView.h"
-#include "toolkit/QtCanvas.h"
 #include <QApplication>
 #include <algorithm>
 #include <benchmark/benchmark.h>

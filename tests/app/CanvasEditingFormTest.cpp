@@ -1,6 +1,6 @@
 #include "app/TForm1.h"
+#include "qt/canvas/CanvasView.h"
 #include "support/FakeMessageBoxes.h"
-#include "toolkit/CanvasView.h"
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 #include "app/TForm1.h"
+#include "qt/BitmapFile.h"
+#include "qt/canvas/CanvasView.h"
 #include "support/FakeMessageBoxes.h"
-#include "toolkit/BitmapFile.h"
-#include "toolkit/CanvasView.h"
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>

@@ -3,7 +3,7 @@
 //   reference_box error CAPTION TEXT   the standard error box
 //   reference_box warning TEXT         the warning box with "&OK"
 //   reference_box confirm TEXT         the warning box with "&Yes" and "&No"
-#include "toolkit/QtMessageBoxes.h"
+#include "qt/QtMessageBoxes.h"
 #include <QApplication>
 #include <QMessageBox>
 #include <string_view>

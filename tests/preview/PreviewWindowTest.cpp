@@ -1,7 +1,7 @@
 #include "app/TForm1.h"
 #include "model/Build.h"
+#include "qt/QtControlFactory.h"
 #include "support/FakeMessageBoxes.h"
-#include "toolkit/QtControlFactory.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>

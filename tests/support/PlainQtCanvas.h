@@ -1,9 +1,9 @@
 #pragma once
+#include "qt/Latin1.h"
+#include "qt/canvas/QtCanvas.h"
+#include "qt/canvas/ScaledPictures.h"
+#include "qt/canvas/TextCells.h"
 #include "toolkit/Canvas.h"
-#include "toolkit/Latin1.h"
-#include "toolkit/QtCanvas.h"
-#include "toolkit/ScaledPictures.h"
-#include "toolkit/TextCells.h"
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QImage>

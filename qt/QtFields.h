@@ -1,5 +1,5 @@
 #pragma once
-#include "Fields.h"
+#include "toolkit/Fields.h"
 
 class QComboBox;
 class QLineEdit;

@@ -1,6 +1,6 @@
+#include "qt/Latin1.h"
+#include "qt/QtMessageBoxes.h"
 #include "toolkit/ApplicationTitle.h"
-#include "toolkit/Latin1.h"
-#include "toolkit/QtMessageBoxes.h"
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>

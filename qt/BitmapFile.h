@@ -1,5 +1,5 @@
 #pragma once
-#include "Picture.h"
+#include "toolkit/Picture.h"
 #include <QImage>
 #include <string>
 #include <utility>

@@ -1,5 +1,5 @@
 #pragma once
-#include "SaveDialog.h"
+#include "toolkit/SaveDialog.h"
 #include <string>
 
 class QFileDialog;

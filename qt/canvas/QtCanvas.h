@@ -1,8 +1,8 @@
 #pragma once
-#include "Canvas.h"
 #include "PaintQueue.h"
 #include "ScaledPictures.h"
 #include "TextCells.h"
+#include "toolkit/Canvas.h"
 #include <QFont>
 #include <QImage>
 #include <QRect>

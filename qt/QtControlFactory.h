@@ -1,5 +1,5 @@
 #pragma once
-#include "ControlFactory.h"
+#include "toolkit/ControlFactory.h"
 
 class QWidget;
 

@@ -1,7 +1,7 @@
-#include "toolkit/QtCanvas.h"
+#include "qt/canvas/QtCanvas.h"
 #include "canvas/Render.h"
+#include "qt/BitmapFile.h"
 #include "support/PlainQtCanvas.h"
-#include "toolkit/BitmapFile.h"
 #include <gtest/gtest.h>
 #include <random>
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "ShiftState.h"
 #include "model/Int16.h"
+#include "toolkit/ShiftState.h"
 #include <QWidget>
 #include <functional>
 

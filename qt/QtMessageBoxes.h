@@ -1,5 +1,5 @@
 #pragma once
-#include "MessageBoxes.h"
+#include "toolkit/MessageBoxes.h"
 
 namespace vorlentia {
 

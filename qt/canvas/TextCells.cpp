@@ -1,5 +1,5 @@
 #include "TextCells.h"
-#include "Latin1.h"
+#include "qt/Latin1.h"
 #include <QPainter>
 
 namespace vorlentia {

@@ -1,6 +1,6 @@
 #include "QtMessageBoxes.h"
-#include "ApplicationTitle.h"
 #include "Latin1.h"
+#include "toolkit/ApplicationTitle.h"
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>

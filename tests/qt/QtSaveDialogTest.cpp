@@ -1,4 +1,4 @@
-#include "toolkit/QtSaveDialog.h"
+#include "qt/QtSaveDialog.h"
 #include "support/TempDir.h"
 #include <QApplication>
 #include <QComboBox>
