@@ -1,5 +1,5 @@
 #include "TForm1.h"
-#include "generator/OutputMOTIF.h"
+#include "generator/motif/OutputMOTIF.h"
 #include "preview/TestForm.h"
 #include "qt/BitmapFile.h"
 #include "qt/QtControlFactory.h"

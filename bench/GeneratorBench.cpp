@@ -1,8 +1,8 @@
 // Writing large layouts as Motif source, against the floor of writing the
 // same bytes to the same file with a single write call.
-#include "generator/CallbackSection.h"
-#include "generator/CreationSection.h"
-#include "generator/DialogSection.h"
+#include "generator/motif/CallbackSection.h"
+#include "generator/motif/CreationSection.h"
+#include "generator/motif/DialogSection.h"
 #include "generator/PosixOutputFile.h"
 #include "model/Catalogue.h"
 #include "model/Layout.h"

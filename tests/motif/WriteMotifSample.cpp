@@ -2,9 +2,9 @@
 // program's own generator, and beside it the geometry each widget must get.
 // Usage: write_motif_sample <dialog.c> <expected.h>
 #include "../generator/Layouts.h"
-#include "generator/CallbackSection.h"
-#include "generator/CreationSection.h"
-#include "generator/DialogSection.h"
+#include "generator/motif/CallbackSection.h"
+#include "generator/motif/CreationSection.h"
+#include "generator/motif/DialogSection.h"
 #include "generator/PosixOutputFile.h"
 #include <cstdio>
 #include <fstream>

@@ -1,5 +1,5 @@
-#include "generator/OutputMOTIF.h"
-#include "Layouts.h"
+#include "generator/motif/OutputMOTIF.h"
+#include "generator/Layouts.h"
 #include "support/FakeMessageBoxes.h"
 #include "support/OutputFakes.h"
 #include "support/TempDir.h"

@@ -1,7 +1,7 @@
 #include "OutputMOTIF.h"
 #include "CallbackSection.h"
 #include "DialogSection.h"
-#include "PosixOutputFile.h"
+#include "generator/PosixOutputFile.h"
 
 namespace vorlentia {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "OutputFile.h"
+#include "generator/OutputFile.h"
 #include "model/Int16.h"
 #include "model/Layout.h"
 

@@ -1,8 +1,8 @@
-#include "Layouts.h"
-#include "RecordingFile.h"
-#include "generator/CallbackSection.h"
-#include "generator/CreationSection.h"
-#include "generator/DialogSection.h"
+#include "generator/Layouts.h"
+#include "generator/RecordingFile.h"
+#include "generator/motif/CallbackSection.h"
+#include "generator/motif/CreationSection.h"
+#include "generator/motif/DialogSection.h"
 #include <gtest/gtest.h>
 
 using namespace vorlentia;

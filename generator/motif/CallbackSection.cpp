@@ -1,5 +1,5 @@
 #include "CallbackSection.h"
-#include "Piece.h"
+#include "generator/Piece.h"
 
 namespace vorlentia {
 
