@@ -4,14 +4,16 @@
 
 namespace vorlentia {
 
-// The generated file as the section writers see it: pieces of text and line
-// ends. A piece keeps its first 255 characters and drops the rest; lines end
-// with CR LF whatever the platform.
+// The generated file as the writers see it. For the Motif file: pieces of
+// text and line ends; a piece keeps its first 255 characters and drops the
+// rest, and lines end with CR LF whatever the platform. Outputs whose texts are
+// not cut write their bytes, line ends included, with WriteBytes.
 class OutputFile {
   public:
     virtual ~OutputFile() = default;
     void Write(std::string_view piece) { Put(piece.substr(0, MaxTextLength)); }
     void EndLine() { Put("\r\n"); }
+    void WriteBytes(std::string_view bytes) { Put(bytes); }
 
   protected:
     // Receives the bytes as they go to the file.
