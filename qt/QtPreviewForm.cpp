@@ -114,6 +114,8 @@ void QtPreviewControl::SetText(std::string_view text) {
 QtPreviewForm::QtPreviewForm(QWidget& owner, int outerWidth, int outerHeight)
     : QWidget(&owner, Qt::Window), scrollArea_(new QScrollArea(this)), clientArea_(new QWidget) {
     setObjectName(QStringLiteral("TestForm"));
+    // A closed preview is never shown again: it goes, with its controls, when closed.
+    setAttribute(Qt::WA_DeleteOnClose);
     auto* fill = new QVBoxLayout(this);
     fill->setContentsMargins(0, 0, 0, 0);
     fill->addWidget(scrollArea_);

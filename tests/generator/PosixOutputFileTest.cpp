@@ -8,13 +8,20 @@ using namespace vorlentia;
 
 TEST(IoErrorMessage, NamesTheCommonFailures) {
     const std::pair<int, std::string> cases[] = {
-        {ENOSPC, "Disk full"},           {EDQUOT, "Disk full"},
-        {EACCES, "File access denied"},  {EPERM, "File access denied"},
-        {EROFS, "File access denied"},   {ENOENT, "File not found"},
-        {ENOTDIR, "Invalid filename"},   {ENAMETOOLONG, "Invalid filename"},
-        {EMFILE, "Too many open files"}, {ENFILE, "Too many open files"},
-        {ENXIO, "Invalid drive"},        {EIO, "I/O error 5"},
-        {EFBIG, "I/O error 27"},
+        {ENOSPC, "Disk full"},
+        {EDQUOT, "Disk full"},
+        {EACCES, "File access denied"},
+        {EPERM, "File access denied"},
+        {EROFS, "File access denied"},
+        {ENOENT, "File not found"},
+        {ENOTDIR, "Invalid filename"},
+        {ENAMETOOLONG, "Invalid filename"},
+        {EMFILE, "Too many open files"},
+        {ENFILE, "Too many open files"},
+        {ENXIO, "Invalid drive"},
+        {EIO, "I/O error 5"},
+        {EFBIG, "Disk full"},
+        {EPIPE, "I/O error 32"},
     };
     for (const auto& [error, message] : cases)
         EXPECT_EQ(IoErrorMessage(error), message) << error;

@@ -87,6 +87,12 @@ class PreviewWindow : public ::testing::Test {
         return after.back();
     }
 
+    // Runs the deletions that closing posted, as the event loop does.
+    static void FreeClosed() {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
     static QScrollArea& Scrolling(QWidget* preview) { return *preview->findChild<QScrollArea*>(); }
 
     // The controls in the order they were made.
@@ -287,19 +293,41 @@ TEST_F(PreviewWindow, TryingThePreviewsControlsLeavesTheModelAlone) {
     EXPECT_EQ(form->TextProp->text().toStdString(), proposal);
 }
 
-TEST_F(PreviewWindow, ClosingHidesAPreviewAndTheNextTestOpensANewOne) {
+TEST_F(PreviewWindow, ClosingFreesAPreviewAndTheNextTestOpensANewOne) {
     Add("Button", 40, 30, 76, 30, "Button1");
     QPointer<QWidget> closed = Test();
+    const Lines shown = Describe(closed);
     EXPECT_TRUE(closed->close());
-    QCoreApplication::processEvents();
-    ASSERT_FALSE(closed.isNull());
-    EXPECT_FALSE(closed->isVisible());
+    FreeClosed();
+    EXPECT_TRUE(closed.isNull());
 
     QWidget* next = Test();
-    EXPECT_NE(next, closed.data());
     EXPECT_TRUE(next->isVisible());
-    EXPECT_FALSE(closed->isVisible());
-    EXPECT_EQ(Describe(next), Describe(closed));
+    EXPECT_EQ(Describe(next), shown);
+}
+
+TEST_F(PreviewWindow, ManyTestsAndClosesLeaveNoObjectBehind) {
+    // One widget of every class, the item lists with two items each.
+    Int16 left = 0;
+    for (const CatalogueEntry& entry : Catalogue) {
+        Add(entry.ClassName, left, 10, 40, 2 * h, std::string(entry.ClassName));
+        left = static_cast<Int16>(left + 50);
+    }
+    const auto Objects = [] {
+        qsizetype count = QApplication::allWidgets().size();
+        for (QWidget* window : QApplication::topLevelWidgets())
+            count += window->findChildren<QObject*>().size();
+        return count;
+    };
+    Test()->close();
+    FreeClosed();
+    const qsizetype before = Objects();
+    for (int cycle = 0; cycle < 20; ++cycle) {
+        Test()->close();
+        FreeClosed();
+    }
+    EXPECT_EQ(Objects(), before);
+    EXPECT_TRUE(Previews().isEmpty());
 }
 
 TEST_F(PreviewWindow, MainWindowOwnsItsPreviewsAndFreesThemWithItself) {
