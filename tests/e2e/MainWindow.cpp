@@ -86,6 +86,13 @@ void MainWindow::PressChangeName() const {
 }
 
 void MainWindow::OutputMotif(const std::string& fileName) const {
+    ChooseOutputMotifFile(fileName);
+    // The file is written before the program takes the next input: one round trip waits
+    // for that.
+    TextProp();
+}
+
+void MainWindow::ChooseOutputMotifFile(const std::string& fileName) const {
     ChooseOutputMotif();
     const TopLevel dialog = session_.screen.WaitForWindow("Save As", {window_.id});
     // The name field has the focus when the dialog opens.
@@ -96,9 +103,6 @@ void MainWindow::OutputMotif(const std::string& fileName) const {
     }
     session_.input.Keys({"Return"});
     session_.screen.WaitUntilGone(dialog.id);
-    // The file is written before the program takes the next input: one round trip waits
-    // for that.
-    TextProp();
 }
 
 Point MainWindow::OnClientArea(int x, int y) const {

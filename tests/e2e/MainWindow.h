@@ -36,6 +36,9 @@ class MainWindow {
     // File > Output MOTIF into `fileName`, typed into the save dialog's name field over
     // what it offers; an empty name takes what it offers. Returns once the file is written.
     void OutputMotif(const std::string& fileName = {}) const;
+    // As OutputMotif, but returns as soon as the save dialog has gone: the file may still
+    // be being written, or a box may tell why it was not.
+    void ChooseOutputMotifFile(const std::string& fileName) const;
 
     // The screen point of a canvas pixel.
     Point OnCanvas(int x, int y) const;

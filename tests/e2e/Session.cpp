@@ -16,14 +16,18 @@ TemporaryDirectory::~TemporaryDirectory() {
     std::filesystem::remove_all(path_, ignored);
 }
 
-Session::Session(const std::vector<std::string>& bitmaps) {
+Session::Session(const std::vector<std::string>& bitmaps, const Start& start) {
     for (const std::string& bitmap : bitmaps)
         std::filesystem::copy_file(std::filesystem::path(VORLENTIA_ASSETS) / bitmap,
                                    directory.Path() / bitmap);
+    if (start.prepare)
+        start.prepare(directory.Path());
     ProcessOptions options;
     options.workingDirectory = directory.Path();
     options.environment = server.Environment();
-    program = std::make_unique<Process>(std::vector<std::string>{VORLENTIA_PROGRAM}, options);
+    std::vector<std::string> command = start.launcher;
+    command.push_back(VORLENTIA_PROGRAM);
+    program = std::make_unique<Process>(command, options);
 }
 
 } // namespace e2e

@@ -4,6 +4,7 @@
 #include "Screen.h"
 #include "XServer.h"
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,11 +27,19 @@ class TemporaryDirectory {
     std::filesystem::path path_;
 };
 
+// What a session does beyond copying the bitmaps, for cases that need more.
+struct Start {
+    // Runs on the working directory after the bitmaps are copied, before the program starts.
+    std::function<void(const std::filesystem::path&)> prepare = {};
+    // Comes before the program's path on its command line (a shell that sets a limit, say).
+    std::vector<std::string> launcher = {};
+};
+
 // The built program, started on an X server of its own in a fresh working directory that
 // holds the given bitmaps. Dropping the session ends the program and the server.
 class Session {
   public:
-    explicit Session(const std::vector<std::string>& bitmaps = AllBitmaps);
+    explicit Session(const std::vector<std::string>& bitmaps = AllBitmaps, const Start& start = {});
 
     XServer server;
     Screen screen{server.Display()};
