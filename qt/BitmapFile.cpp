@@ -1,6 +1,7 @@
 #include "BitmapFile.h"
 #include <QByteArray>
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
@@ -23,14 +24,16 @@ constexpr std::size_t Os2HeaderSize = 12;
 // Headers, colour masks and palette come before the pixels, well within this.
 constexpr std::int64_t MaxPixelOffset = 64 * 1024;
 
-std::uint32_t Unsigned16(const QByteArray& bytes, qsizetype at) {
-    const auto* b = reinterpret_cast<const unsigned char*>(bytes.constData()) + at;
-    return b[0] | (b[1] << 8);
-}
+// The start of the file, as far as it reaches; what lies beyond its end reads as zero.
+struct Header {
+    std::array<unsigned char, FileHeaderSize + WindowsHeaderSize> bytes{};
+    std::size_t size = 0;
 
-std::uint32_t Unsigned32(const QByteArray& bytes, qsizetype at) {
-    return Unsigned16(bytes, at) | (Unsigned16(bytes, at + 2) << 16);
-}
+    std::uint32_t Unsigned16(std::size_t at) const { return bytes[at] | (bytes[at + 1] << 8); }
+    std::uint32_t Unsigned32(std::size_t at) const {
+        return Unsigned16(at) | (Unsigned16(at + 2) << 16);
+    }
+};
 
 // Closes the file on every way out.
 class Descriptor {
@@ -48,38 +51,38 @@ class Descriptor {
     int fd_;
 };
 
-// Appends up to `count` bytes from where the file stands; fewer at its end.
-void ReadMore(int fd, QByteArray& bytes, std::int64_t count) {
-    qsizetype done = bytes.size();
-    bytes.resize(done + static_cast<qsizetype>(count));
-    while (done < bytes.size()) {
-        const ssize_t got = ::read(fd, bytes.data() + done, std::size_t(bytes.size() - done));
+// Reads up to `count` bytes from where the file stands; fewer at its end. Returns how
+// many it read.
+std::size_t ReadUpTo(int fd, char* into, std::size_t count) {
+    std::size_t done = 0;
+    while (done < count) {
+        const ssize_t got = ::read(fd, into + done, count - done);
         if (got < 0 && errno == EINTR)
             continue;
         if (got <= 0)
             break;
-        done += got;
+        done += static_cast<std::size_t>(got);
     }
-    bytes.truncate(done);
+    return done;
 }
 
 // The most bytes the bitmap can take up, from its headers; 0 for a broken header or
 // a picture larger than a widget bitmap can be.
-std::int64_t BitmapBytes(const QByteArray& header) {
-    if (header.size() < qsizetype(FileHeaderSize + Os2HeaderSize) || !header.startsWith("BM"))
+std::int64_t BitmapBytes(const Header& header) {
+    if (header.size < FileHeaderSize + Os2HeaderSize || header.bytes[0] != 'B' ||
+        header.bytes[1] != 'M')
         return 0;
-    const std::int64_t pixelOffset = Unsigned32(header, 10);
-    const std::uint32_t infoSize = Unsigned32(header, 14);
+    const std::int64_t pixelOffset = header.Unsigned32(10);
+    const std::uint32_t infoSize = header.Unsigned32(14);
     std::int64_t width = 0;
     std::int64_t height = 0;
     if (infoSize == Os2HeaderSize) {
-        width = Unsigned16(header, 18);
-        height = Unsigned16(header, 20);
-    } else if (infoSize >= WindowsHeaderSize &&
-               header.size() >= qsizetype(FileHeaderSize + WindowsHeaderSize)) {
-        width = static_cast<std::int32_t>(Unsigned32(header, 18));
+        width = header.Unsigned16(18);
+        height = header.Unsigned16(20);
+    } else if (infoSize >= WindowsHeaderSize && header.size == header.bytes.size()) {
+        width = static_cast<std::int32_t>(header.Unsigned32(18));
         // A negative height marks rows stored top to bottom.
-        height = std::abs(std::int64_t(static_cast<std::int32_t>(Unsigned32(header, 22))));
+        height = std::abs(std::int64_t(static_cast<std::int32_t>(header.Unsigned32(22))));
     }
     if (width <= 0 || height <= 0 || width > MaxSide || height > MaxSide ||
         pixelOffset > MaxPixelOffset)
@@ -96,13 +99,17 @@ QImage LoadBitmapFile(const std::string& name) {
     struct stat status {};
     if (file.Get() < 0 || ::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode))
         throw std::runtime_error("Cannot open file " + name);
-    QByteArray bytes;
-    ReadMore(file.Get(), bytes, FileHeaderSize + WindowsHeaderSize);
-    const std::int64_t size = BitmapBytes(bytes);
-    if (size == 0)
+    Header header;
+    header.size =
+        ReadUpTo(file.Get(), reinterpret_cast<char*>(header.bytes.data()), header.bytes.size());
+    const std::int64_t size = std::min<std::int64_t>(BitmapBytes(header), status.st_size);
+    if (size <= 0)
         throw std::runtime_error("Bitmap image is not valid");
-    const std::int64_t rest = std::min<std::int64_t>(size, status.st_size) - bytes.size();
-    ReadMore(file.Get(), bytes, std::max<std::int64_t>(rest, 0));
+    // The header, then the rest of the bitmap as far as the file holds it.
+    QByteArray bytes(std::max<qsizetype>(size, qsizetype(header.size)), Qt::Uninitialized);
+    std::copy_n(header.bytes.begin(), header.size, bytes.begin());
+    bytes.truncate(qsizetype(header.size + ReadUpTo(file.Get(), bytes.data() + header.size,
+                                                    std::size_t(bytes.size()) - header.size)));
     QImage image;
     if (!image.loadFromData(bytes, "BMP"))
         throw std::runtime_error("Bitmap image is not valid");
