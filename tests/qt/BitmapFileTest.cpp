@@ -2,7 +2,9 @@
 #include "support/TempDir.h"
 #include <QtGlobal>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
