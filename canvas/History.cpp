@@ -34,16 +34,17 @@ void History::Grow(const Build& entry) {
     latest.Id = NewId();
 }
 
+bool History::OpenAndUnchanged() const {
+    return open_ && steps_[done_ - 1].Change.Before == steps_[done_ - 1].Change.After;
+}
+
 void History::Close() {
-    if (!open_)
-        return;
-    open_ = false;
-    const Step& latest = steps_[done_ - 1].Change;
-    if (latest.Before == latest.After) {
-        records_ -= RecordsOf(latest);
+    if (OpenAndUnchanged()) {
+        records_ -= RecordsOf(steps_.back().Change);
         steps_.pop_back();
         --done_;
     }
+    open_ = false;
 }
 
 bool History::Undo(Layout& layout) {

@@ -36,7 +36,8 @@ class History {
     void Close();
     bool IsOpen() const { return open_; }
 
-    bool CanUndo() const { return done_ > 0; }
+    // An open step that has come back to where it began does not count.
+    bool CanUndo() const { return done_ > (OpenAndUnchanged() ? 1u : 0u); }
     bool CanRedo() const { return done_ < steps_.size(); }
     // Put the list and the selection back as before the last step, or as after
     // the next one; false when there was none.
@@ -53,6 +54,7 @@ class History {
         std::uint64_t Id;
     };
 
+    bool OpenAndUnchanged() const;
     void Push(Step step);
     void DropRedoable();
     void DropOldest();
