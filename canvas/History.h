@@ -44,8 +44,9 @@ class History {
     bool Undo(Layout& layout);
     bool Redo(Layout& layout);
 
-    // Names the state the layout is in: remembered at one time and compared
-    // later, equal means the layout is as it was then.
+    // Names the state the layout is in, for a caller to remember (when the
+    // layout is saved, say) and compare later: an equal mark means the layout is
+    // as it was then. Each step, and each change of an open one, has a new mark.
     std::uint64_t Mark() const { return done_ == 0 ? base_ : steps_[done_ - 1].Id; }
 
   private:
