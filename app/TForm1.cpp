@@ -118,6 +118,13 @@ void TForm1::BuildMenu() {
     OutputAthena1 = File1->addAction(QStringLiteral("Output Athena"));
     OutPutTcltk1 = File1->addAction(QStringLiteral("OutPut Tcl-tk"));
     Exit1 = File1->addAction(QStringLiteral("&Exit"));
+    Edit1 = menuBar()->addMenu(QStringLiteral("&Edit"));
+    Undo1 = Edit1->addAction(QStringLiteral("&Undo"));
+    Undo1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    Redo1 = Edit1->addAction(QStringLiteral("&Redo"));
+    Redo1->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    ShowHistory();
     Test1 = menuBar()->addAction(QStringLiteral("Test"));
     Refresh1 = menuBar()->addAction(QStringLiteral("&Refresh"));
 }
@@ -130,17 +137,22 @@ void TForm1::WireHandlers() {
     connect(Test1, &QAction::triggered, this, Guard([this] { Test1Click(); }));
     Image1->OnMouseDown = [this](ShiftState shift, Int16 x, Int16 y) {
         Guarded(messages_, [&] { Image1MouseDown(shift, x, y); });
+        ShowHistory();
     };
     Image1->OnMouseMove = [this](ShiftState shift, Int16 x, Int16 y) {
         Guarded(messages_, [&] { Image1MouseMove(shift, x, y); });
+        ShowHistory();
     };
     Image1->OnMouseUp = [this](ShiftState, Int16 x, Int16 y) {
         Guarded(messages_, [&] { Image1MouseUp(x, y); });
+        ShowHistory();
     };
     connect(Button1, &QPushButton::clicked, this, Guard([this] { Button1Click(); }));
     connect(Button2, &QPushButton::clicked, this, Guard([this] { Button2Click(); }));
     connect(New1, &QAction::triggered, this, Guard([this] { New1Click(); }));
     connect(Refresh1, &QAction::triggered, this, Guard([this] { Refresh1Click(); }));
+    connect(Undo1, &QAction::triggered, this, Guard([this] { Undo1Click(); }));
+    connect(Redo1, &QAction::triggered, this, Guard([this] { Redo1Click(); }));
 }
 
 void TForm1::FormCreate() {
@@ -212,6 +224,24 @@ void TForm1::New1Click() {
 
 void TForm1::Refresh1Click() {
     editor_->Refresh();
+    Image1->Flush();
+}
+
+// Greyed entries also keep their shortcuts from acting.
+void TForm1::ShowHistory() {
+    Undo1->setEnabled(editor_->CanUndo());
+    Redo1->setEnabled(editor_->CanRedo());
+}
+
+// Ctrl+Z and the redo keys reach these only where the focused control does not take
+// them for itself: the text field undoes its own typing.
+void TForm1::Undo1Click() {
+    editor_->Undo();
+    Image1->Flush();
+}
+
+void TForm1::Redo1Click() {
+    editor_->Redo();
     Image1->Flush();
 }
 

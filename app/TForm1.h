@@ -45,6 +45,9 @@ class TForm1 : public QMainWindow {
     QPushButton* Button1;
     QAction* New1;
     QAction* Exit1;
+    QMenu* Edit1;
+    QAction* Undo1;
+    QAction* Redo1;
     QtSaveDialog SaveDialog1{this};
 
     const Layout& Model() const { return layout_; }
@@ -60,10 +63,15 @@ class TForm1 : public QMainWindow {
     void BuildMenu();
     void WireHandlers();
 
-    // Each handler runs inside the error guard.
+    // Each handler runs inside the error guard; the Edit menu then shows what
+    // can be undone and redone.
     template <class Handler> auto Guard(Handler handler) {
-        return [this, handler] { Guarded(messages_, [&] { handler(); }); };
+        return [this, handler] {
+            Guarded(messages_, [&] { handler(); });
+            ShowHistory();
+        };
     }
+    void ShowHistory();
 
     void FormCreate();
     void ClassListChange();
@@ -77,6 +85,8 @@ class TForm1 : public QMainWindow {
     void Button2Click();
     void New1Click();
     void Refresh1Click();
+    void Undo1Click();
+    void Redo1Click();
 
     MessageBoxes& messages_;
     Layout layout_;

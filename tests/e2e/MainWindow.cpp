@@ -43,9 +43,9 @@ void MainWindow::ChooseFileItem(int position) const {
 }
 
 void MainWindow::ChooseTest() const {
-    // Test is a command on the menu bar itself, right of File.
+    // Test is a command on the menu bar itself, right of File and Edit.
     Focus();
-    session_.input.Keys({"alt+f", "Right", "Return"});
+    session_.input.Keys({"alt+f", "Right", "Right", "Return"});
 }
 
 void MainWindow::ChooseRefresh() const {
