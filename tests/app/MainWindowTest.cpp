@@ -2,6 +2,7 @@
 #include "qt/BitmapFile.h"
 #include "qt/canvas/CanvasView.h"
 #include "support/FakeMessageBoxes.h"
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -11,7 +12,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QAbstractItemView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -168,8 +168,7 @@ TEST_F(MainWindowTest, MenuBarAndItsMenusShareOneRegularFont) {
     const QFont bar = form.menuBar()->font();
     EXPECT_FALSE(bar.bold());
     EXPECT_EQ(form.File1->font().toString(), bar.toString());
-    EXPECT_EQ(form.menuBar()->addMenu(QStringLiteral("Later"))->font().toString(),
-              bar.toString());
+    EXPECT_EQ(form.menuBar()->addMenu(QStringLiteral("Later"))->font().toString(), bar.toString());
 }
 
 TEST_F(MainWindowTest, ClassListDropDownRowsAreThirteenPixelsApart) {

@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
     if (kind == "error" && argc == 4) {
         // The program's caption comes from its own file name, so it is given here.
         vorlentia::CentredMessageBox box(QMessageBox::Critical, QString::fromLocal8Bit(argv[2]),
-                        QString::fromLocal8Bit(argv[3]));
+                                         QString::fromLocal8Bit(argv[3]));
         box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
         return box.exec();
     }

@@ -30,7 +30,8 @@ class TemporaryDirectory {
 // holds the given bitmaps. Dropping the session ends the program and the server.
 class Session {
   public:
-    explicit Session(const std::vector<std::string>& bitmaps = AllBitmaps);
+    explicit Session(const std::vector<std::string>& bitmaps = AllBitmaps,
+                     const std::string& screenSize = XServer::DefaultScreen);
 
     XServer server;
     Screen screen{server.Display()};
