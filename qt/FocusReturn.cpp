@@ -4,8 +4,8 @@
 
 namespace vorlentia {
 
-// Asked of the window system whatever Qt believes the active window to be: Qt
-// learns that the focus has gone only a moment after the box has closed.
+// Asked of the window system directly: right after a box has closed Qt may still
+// count the window as active, having not yet heard that the focus went elsewhere.
 void ReturnFocus(QWidget& window) {
     if (QWindow* handle = window.windowHandle(); handle && window.isVisible())
         handle->requestActivate();
