@@ -2,6 +2,7 @@
 #include "generator/motif/OutputMOTIF.h"
 #include "preview/TestForm.h"
 #include "qt/BitmapFile.h"
+#include "qt/FixedRowHeight.h"
 #include "qt/QtControlFactory.h"
 #include "qt/canvas/CanvasView.h"
 #include "toolkit/Guard.h"
@@ -24,6 +25,7 @@ namespace {
 constexpr int ClientWidth = 420;
 constexpr int ClientHeight = 299;
 constexpr int Panel1Height = 81;
+constexpr int ClassListItemHeight = 13;
 
 QFrame* RaisedPanel(QWidget* parent) {
     auto* panel = new QFrame(parent);
@@ -61,7 +63,7 @@ QFont WindowFont() {
 
 } // namespace
 
-TForm1::TForm1(MessageBoxes& messages) : messages_(messages) {
+TForm1::TForm1(MessageBoxes& messages) : messages_(messages, *this) {
     setWindowTitle(QStringLiteral("Vorlentia"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/form.png")));
     setFont(WindowFont());
@@ -100,6 +102,7 @@ void TForm1::BuildControls() {
     Button2 = Place(new QPushButton(QStringLiteral("&Delete"), GroupBox1), 320, 8, 65, 25);
     Button1 = Place(new QPushButton(QStringLiteral("change name"), GroupBox1), 304, 40, 89, 25);
     ClassList->setEditable(false);
+    ClassList->setItemDelegate(new FixedRowHeight(ClassListItemHeight, ClassList));
     Label1->setBuddy(ClassList);
     Label4->setBuddy(TextProp);
     QWidget::setTabOrder(ClassList, TextProp);
@@ -112,6 +115,11 @@ void TForm1::BuildControls() {
 }
 
 void TForm1::BuildMenu() {
+    // The menu bar takes the system's menu font, which its drop-downs have, as
+    // a whole: nothing of the bold window font is left to be inherited.
+    QFont menuFont = QApplication::font("QMenu");
+    menuFont.setResolveMask(QFont::AllPropertiesResolved);
+    menuBar()->setFont(menuFont);
     File1 = menuBar()->addMenu(QStringLiteral("&File"));
     New1 = File1->addAction(QStringLiteral("&New"));
     OutputMOTIF1 = File1->addAction(QStringLiteral("Output MOTIF"));
@@ -136,16 +144,13 @@ void TForm1::WireHandlers() {
     connect(OutputMOTIF1, &QAction::triggered, this, Guard([this] { OutputMOTIF1Click(); }));
     connect(Test1, &QAction::triggered, this, Guard([this] { Test1Click(); }));
     Image1->OnMouseDown = [this](ShiftState shift, Int16 x, Int16 y) {
-        Guarded(messages_, [&] { Image1MouseDown(shift, x, y); });
-        ShowHistory();
+        Handle([&] { Image1MouseDown(shift, x, y); });
     };
     Image1->OnMouseMove = [this](ShiftState shift, Int16 x, Int16 y) {
-        Guarded(messages_, [&] { Image1MouseMove(shift, x, y); });
-        ShowHistory();
+        Handle([&] { Image1MouseMove(shift, x, y); });
     };
     Image1->OnMouseUp = [this](ShiftState, Int16 x, Int16 y) {
-        Guarded(messages_, [&] { Image1MouseUp(x, y); });
-        ShowHistory();
+        Handle([&] { Image1MouseUp(x, y); });
     };
     connect(Button1, &QPushButton::clicked, this, Guard([this] { Button1Click(); }));
     connect(Button2, &QPushButton::clicked, this, Guard([this] { Button2Click(); }));
@@ -157,7 +162,7 @@ void TForm1::WireHandlers() {
 
 void TForm1::FormCreate() {
     // A failed load skips the bitmaps after it; the missing pictures paint as nothing.
-    Guarded(messages_, [this] {
+    Handle([this] {
         for (const auto& [picture, file] : BitmapFiles)
             canvas_.SetPicture(picture, LoadBitmapFile(file));
     });
@@ -191,40 +196,32 @@ void TForm1::Test1Click() {
                  CreationArea->height());
 }
 
-// The editing handlers show what they painted before control returns to the loop.
 void TForm1::Image1MouseDown(ShiftState shift, Int16 x, Int16 y) {
     editor_->Press(shift, x, y);
-    Image1->Flush();
 }
 
 void TForm1::Image1MouseMove(ShiftState shift, Int16 x, Int16 y) {
     editor_->Move(shift, x, y);
-    Image1->Flush();
 }
 
 void TForm1::Image1MouseUp(Int16 x, Int16 y) {
     editor_->Release(x, y);
-    Image1->Flush();
 }
 
 void TForm1::Button1Click() {
     editor_->Rename();
-    Image1->Flush();
 }
 
 void TForm1::Button2Click() {
     editor_->Delete();
-    Image1->Flush();
 }
 
 void TForm1::New1Click() {
     editor_->New();
-    Image1->Flush();
 }
 
 void TForm1::Refresh1Click() {
     editor_->Refresh();
-    Image1->Flush();
 }
 
 // Greyed entries also keep their shortcuts from acting.
@@ -237,12 +234,10 @@ void TForm1::ShowHistory() {
 // them for itself: the text field undoes its own typing.
 void TForm1::Undo1Click() {
     editor_->Undo();
-    Image1->Flush();
 }
 
 void TForm1::Redo1Click() {
     editor_->Redo();
-    Image1->Flush();
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

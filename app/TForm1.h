@@ -1,9 +1,11 @@
 #pragma once
 #include "canvas/Editor.h"
 #include "model/Layout.h"
+#include "qt/FocusReturn.h"
 #include "qt/QtFields.h"
 #include "qt/QtMessageBoxes.h"
 #include "qt/QtSaveDialog.h"
+#include "qt/canvas/CanvasView.h"
 #include "qt/canvas/QtCanvas.h"
 #include <QMainWindow>
 #include <memory>
@@ -18,8 +20,6 @@ class QMenu;
 class QPushButton;
 
 namespace vorlentia {
-
-class CanvasView;
 
 // The main window: every control, the menu and the wiring of its handlers.
 class TForm1 : public QMainWindow {
@@ -63,13 +63,19 @@ class TForm1 : public QMainWindow {
     void BuildMenu();
     void WireHandlers();
 
-    // Each handler runs inside the error guard; the Edit menu then shows what
-    // can be undone and redone.
+    // Each handler runs inside the error guard. Any handler may create the
+    // canvas raster (measuring a text does) or paint on it, so the canvas shows
+    // what it did when it ends: before the report of an error that ended it, too.
+    // The Edit menu then shows what can be undone and redone.
+    template <class Handler> void Handle(Handler&& handler) {
+        Guarded(messages_, [&] {
+            const CanvasView::FlushOnExit flush(*Image1);
+            handler();
+        });
+        ShowHistory();
+    }
     template <class Handler> auto Guard(Handler handler) {
-        return [this, handler] {
-            Guarded(messages_, [&] { handler(); });
-            ShowHistory();
-        };
+        return [this, handler] { Handle(handler); };
     }
     void ShowHistory();
 
@@ -88,7 +94,7 @@ class TForm1 : public QMainWindow {
     void Undo1Click();
     void Redo1Click();
 
-    MessageBoxes& messages_;
+    FocusReturningBoxes messages_;
     Layout layout_;
     QtCanvas canvas_;
     std::unique_ptr<QtClassList> classList_;

@@ -20,5 +20,8 @@ int main(int argc, char** argv) {
     vorlentia::QtMessageBoxes messages;
     vorlentia::TForm1 form(messages);
     form.show();
+    // Without a window manager no one gives the new window the focus, and a box
+    // closed during start-up has left it on the root window.
+    form.activateWindow();
     return application.exec();
 }

@@ -1,4 +1,5 @@
 #include "QtPreviewForm.h"
+#include "EmptyCaption.h"
 #include "Latin1.h"
 #include <QCheckBox>
 #include <QLabel>
@@ -148,6 +149,7 @@ QSize QtPreviewForm::Extent() const {
 
 void QtPreviewForm::Show() {
     clientArea_->setMinimumSize(Extent());
+    GiveEmptyCaption(*this);
     show();
     raise();
     activateWindow();

@@ -2,6 +2,7 @@
 #include "qt/BitmapFile.h"
 #include "qt/canvas/CanvasView.h"
 #include "support/FakeMessageBoxes.h"
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -160,6 +161,31 @@ TEST_F(MainWindowTest, MenuBarHoldsTheListedEntries) {
               (QStringList{"&New", "Output MOTIF", "Output Athena", "OutPut Tcl-tk", "&Exit"}));
     EXPECT_EQ(form.Test1->menu(), nullptr);
     EXPECT_EQ(form.Refresh1->menu(), nullptr);
+}
+
+// The drop-down is a window of its own, so the bar's font does not reach it: both
+// must be given the same one, also a menu added later.
+TEST_F(MainWindowTest, MenuBarAndItsMenusShareOneRegularFont) {
+    const QFont bar = form.menuBar()->font();
+    EXPECT_FALSE(bar.bold());
+    EXPECT_EQ(form.File1->font().toString(), bar.toString());
+    EXPECT_EQ(form.menuBar()->addMenu(QStringLiteral("Later"))->font().toString(), bar.toString());
+}
+
+TEST_F(MainWindowTest, ClassListDropDownRowsAreThirteenPixelsApart) {
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.ClassList->showPopup();
+    const QAbstractItemView& rows = *form.ClassList->view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(rows.window()));
+    const QAbstractItemModel& entries = *form.ClassList->model();
+    for (int row = 1; row < entries.rowCount(); ++row)
+        EXPECT_EQ(rows.visualRect(entries.index(row, 0)).top() -
+                      rows.visualRect(entries.index(row - 1, 0)).top(),
+                  13)
+            << "row " << row;
+    EXPECT_EQ(rows.visualRect(entries.index(0, 0)).height(), 13);
+    form.ClassList->hidePopup();
 }
 
 TEST_F(MainWindowTest, AthenaAndTclTkDoNothing) {

@@ -21,6 +21,9 @@ class OutputMOTIFForm : public testing::Test {
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             ASSERT_NE(dialog, nullptr);
             auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            // The name goes into a field that has the focus, as it has on the screen: only
+            // then does the dialog drop the name it offered from its selection.
+            ASSERT_TRUE(QTest::qWaitFor([field] { return field->hasFocus(); }));
             field->setText(QString::fromStdString(path));
             QTest::keyClick(field, Qt::Key_Return);
         });

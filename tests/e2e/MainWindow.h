@@ -9,14 +9,18 @@ namespace e2e {
 // buttons and its canvas.
 class MainWindow {
   public:
-    // Waits for the main window: the window titled "Vorlentia" that is not among `known`.
+    // Waits for the main window, the window titled "Vorlentia" that is not among `known`,
+    // and for it to have the keyboard focus.
     explicit MainWindow(Session& session, const std::vector<WindowId>& known = {});
 
     const TopLevel& Window() const { return window_; }
     int MenuBarHeight() const;
 
-    // Takes the keyboard focus back, as a click on the window's frame would.
+    // Takes the keyboard focus back, as a click on the window's frame would: the program
+    // gives it back by itself only after its own boxes and dialogs.
     void Focus() const;
+    // Waits until the program has given the main window the keyboard focus, or has ended.
+    void WaitForFocus() const;
     void ChooseNew() const { ChooseFileItem(0); }
     void ChooseOutputMotif() const { ChooseFileItem(1); }
     void ChooseOutputAthena() const { ChooseFileItem(2); }
@@ -44,7 +48,7 @@ class MainWindow {
     Point OnCanvas(int x, int y) const;
 
     // Waits for a message box with this caption and answers it with a key; returns once it
-    // has gone.
+    // has gone and the focus is back on the main window (or the program has ended).
     void Answer(const std::string& caption, const std::string& key) const;
     // Waits for a message box with this caption and tells whether it looks like the
     // reference box for these arguments (Reference.h); it stays open.

@@ -3,9 +3,9 @@
 //   reference_box error CAPTION TEXT   the standard error box
 //   reference_box warning TEXT         the warning box with "&OK"
 //   reference_box confirm TEXT         the warning box with "&Yes" and "&No"
+#include "qt/CentredMessageBox.h"
 #include "qt/QtMessageBoxes.h"
 #include <QApplication>
-#include <QMessageBox>
 #include <string_view>
 
 int main(int argc, char** argv) {
@@ -13,8 +13,8 @@ int main(int argc, char** argv) {
     const std::string_view kind = argc > 1 ? argv[1] : "";
     if (kind == "error" && argc == 4) {
         // The program's caption comes from its own file name, so it is given here.
-        QMessageBox box(QMessageBox::Critical, QString::fromLocal8Bit(argv[2]),
-                        QString::fromLocal8Bit(argv[3]));
+        vorlentia::CentredMessageBox box(QMessageBox::Critical, QString::fromLocal8Bit(argv[2]),
+                                         QString::fromLocal8Bit(argv[3]));
         box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
         return box.exec();
     }

@@ -133,6 +133,13 @@ void Screen::WaitUntilGone(WindowId window, Seconds timeout) {
         "a window to disappear", timeout);
 }
 
+WindowId Screen::FocusedWindow() {
+    Window focus = None;
+    int revertTo = 0;
+    XGetInputFocus(display_, &focus, &revertTo);
+    return focus;
+}
+
 std::string Screen::CopiedText(const std::function<void()>& copy, Seconds timeout) {
     // Owning the clipboard first tells the copy apart from whatever was there before.
     const Atom clipboard = XInternAtom(display_, "CLIPBOARD", False);

@@ -44,6 +44,8 @@ class Screen {
     // Waits for a mapped window, whatever its title, that is not among `known`.
     TopLevel WaitForNewWindow(const std::vector<WindowId>& known, Seconds timeout = Seconds(20));
     void WaitUntilGone(WindowId window, Seconds timeout = Seconds(20));
+    // The window that has the keyboard focus; the root window or none when no window has it.
+    WindowId FocusedWindow();
 
     // The text that `copy` puts on the clipboard; `copy` is the user's action (Ctrl+C).
     std::string CopiedText(const std::function<void()>& copy, Seconds timeout = Seconds(20));

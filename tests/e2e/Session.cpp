@@ -16,7 +16,8 @@ TemporaryDirectory::~TemporaryDirectory() {
     std::filesystem::remove_all(path_, ignored);
 }
 
-Session::Session(const std::vector<std::string>& bitmaps, const Start& start) {
+Session::Session(const std::vector<std::string>& bitmaps, const Start& start)
+    : server(start.screenSize) {
     for (const std::string& bitmap : bitmaps)
         std::filesystem::copy_file(std::filesystem::path(VORLENTIA_ASSETS) / bitmap,
                                    directory.Path() / bitmap);

@@ -33,6 +33,8 @@ struct Start {
     std::function<void(const std::filesystem::path&)> prepare = {};
     // Comes before the program's path on its command line (a shell that sets a limit, say).
     std::vector<std::string> launcher = {};
+    // The X server's screen, as Xvfb takes it ("1280x1024x24").
+    std::string screenSize = XServer::DefaultScreen;
 };
 
 // The built program, started on an X server of its own in a fresh working directory that

@@ -233,6 +233,8 @@ TEST_F(UserFlow, ComposesALayoutAndWritesItsMotifSource) {
     const TopLevel preview = session.screen.WaitForNewWindow({main.Window().id});
     EXPECT_EQ(preview.geometry.width, 420);
     EXPECT_EQ(preview.geometry.height, 218);
+    // The preview has taken the focus; the user clicks back into the main window.
+    main.Focus();
 
     main.OutputMotif(dialogFile.string());
     EXPECT_EQ(ReadFile(dialogFile), ComposedFile);
