@@ -1,12 +1,12 @@
 #include "app/TForm1.h"
 #include "support/FakeMessageBoxes.h"
+#include "support/NextModal.h"
 #include "support/TempDir.h"
 #include <QAction>
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace vorlentia;
@@ -17,8 +17,8 @@ class OutputMOTIFForm : public testing::Test {
   protected:
     // Chooses the name in the main window's save dialog, then the command runs.
     void OutputTo(const std::string& path) {
-        QTimer::singleShot(0, [path] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        const AnswerNextModal save([path](QWidget& modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(&modal);
             ASSERT_NE(dialog, nullptr);
             auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
             field->setText(QString::fromStdString(path));
