@@ -54,8 +54,8 @@ class AnswerNextModal {
         answered_ = true;
         if (!open || !open->isVisible())
             return;
-        ADD_FAILURE() << "a modal window stayed open: " << open->metaObject()->className()
-                      << " \"" << open->windowTitle().toStdString() << "\"";
+        ADD_FAILURE() << "a modal window stayed open: " << open->metaObject()->className() << " \""
+                      << open->windowTitle().toStdString() << "\"";
         if (auto* dialog = qobject_cast<QDialog*>(open))
             dialog->reject();
         else

@@ -1,7 +1,7 @@
 #include "qt/canvas/QtCanvas.h"
-#include "qt/canvas/CanvasView.h"
 #include "canvas/Render.h"
 #include "qt/BitmapFile.h"
+#include "qt/canvas/CanvasView.h"
 #include "support/PlainQtCanvas.h"
 #include <QApplication>
 #include <QMouseEvent>
