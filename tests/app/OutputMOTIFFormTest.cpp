@@ -1,6 +1,7 @@
 #include "app/TForm1.h"
 #include "qt/canvas/CanvasView.h"
 #include "support/FakeMessageBoxes.h"
+#include "support/MotifFiles.h"
 #include "support/NextModal.h"
 #include "support/TempDir.h"
 #include <QAction>
@@ -49,23 +50,7 @@ TEST_F(OutputMOTIFForm, WritesTheLayoutWithTheCreationAreaSize) {
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     OutputTo(dir / "empty.c");
-    EXPECT_EQ(ReadFile(dir / "empty.c"), "typedef struct dialog {\r\n"
-                                         "} DIALOG;\r\n"
-                                         "DIALOG diag; \r\n"
-                                         " \r\n"
-                                         "/* Widgets */ \r\n"
-                                         " \r\n"
-                                         " \r\n"
-                                         "/* Callback */\r\n"
-                                         "  \r\n"
-                                         "void Creation_Widget(Widget father)\r\n"
-                                         "{\r\n"
-                                         "Arg args[10];\r\n"
-                                         "int i,ac=0;\r\n"
-                                         "XtSetArg(args[ac],XmWidth,420);ac++;\r\n"
-                                         "XtSetArg(args[ac],XmHeight,218);ac++;\r\n"
-                                         "XtSetValues(father,args,ac);\r\n"
-                                         "}\r\n");
+    EXPECT_EQ(ReadFile(dir / "empty.c"), EmptyLayoutFile);
 
     form.resize(form.width() + 100, form.height() + 50);
     QApplication::processEvents();

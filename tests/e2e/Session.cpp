@@ -1,20 +1,6 @@
 #include "Session.h"
-#include <cstdlib>
-#include <stdexcept>
 
 namespace e2e {
-
-TemporaryDirectory::TemporaryDirectory() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vorlentia-e2e-XXXXXX");
-    if (!mkdtemp(pattern.data()))
-        throw std::runtime_error("cannot make a temporary directory");
-    path_ = pattern;
-}
-
-TemporaryDirectory::~TemporaryDirectory() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-}
 
 Session::Session(const std::vector<std::string>& bitmaps) {
     for (const std::string& bitmap : bitmaps)

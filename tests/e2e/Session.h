@@ -3,6 +3,7 @@
 #include "Process.h"
 #include "Screen.h"
 #include "XServer.h"
+#include "support/TempDir.h"
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -14,17 +15,7 @@ inline const std::vector<std::string> AllBitmaps = {"button.bmp", "check.bmp", "
                                                     "drawing.bmp"};
 
 // A fresh working directory that goes away with the object.
-class TemporaryDirectory {
-  public:
-    TemporaryDirectory();
-    TemporaryDirectory(const TemporaryDirectory&) = delete;
-    TemporaryDirectory& operator=(const TemporaryDirectory&) = delete;
-    ~TemporaryDirectory();
-    const std::filesystem::path& Path() const { return path_; }
-
-  private:
-    std::filesystem::path path_;
-};
+using TemporaryDirectory = vorlentia::TempDir;
 
 // The built program, started on an X server of its own in a fresh working directory that
 // holds the given bitmaps. Dropping the session ends the program and the server.
