@@ -381,3 +381,34 @@ TEST(CanvasView, MouseEventsGiveTheirShiftState) {
         EXPECT_TRUE(seen[0].second == c.shift) << c.type << " " << c.button << " " << c.held;
     }
 }
+
+// The caches at their limits. Each widget has a size and a text of its own, so
+// that the scaled pictures and the text cells outgrow their 128 MB budgets, and
+// erasing and redrawing 12,000 widgets twice queues more than twice the 65,536
+// operations the queue holds unresolved: it overflows, and both caches are
+// trimmed under it while painting goes on. The pixels must still be those of
+// one plain erase and redraw (erasing starts from a white canvas), and the
+// sanitizer build sees any read of a trimmed picture.
+TEST(QtCanvas, CachesTrimmedWhilePaintingStillGiveThePlainPixels) {
+    QtCanvas cached;
+    PlainQtCanvas plain;
+    LoadBitmaps(cached, plain);
+    WidgetList widgets;
+    for (int i = 0; i < 12000; ++i) {
+        const CatalogueEntry& entry = Catalogue[static_cast<std::size_t>(i % 8)];
+        // Wide letters: the most cell per character drawn.
+        auto widget =
+            NewBuild(Wrap16(i * 37 % 800 - 40), Wrap16(i * 53 % 400 - 30),
+                     std::string(16, 'W') + std::to_string(i), entry.ClassName, entry.ControlClass);
+        widget->Width = Wrap16(30 + i % 100);
+        widget->Height = Wrap16(IsItemList(*widget) ? 20 + i % 20 : 16 + i / 100);
+        widgets.Append(std::move(widget));
+    }
+    for (int pass = 0; pass < 2; ++pass) {
+        ClearCanvas(cached, widgets);
+        RedrawAll(cached, widgets);
+    }
+    ClearCanvas(plain, widgets);
+    RedrawAll(plain, widgets);
+    EXPECT_EQ(DifferingPixels(*cached.Raster(), plain.Raster()), 0);
+}
