@@ -75,15 +75,54 @@ std::vector<TopLevel> Screen::VisibleWindows() {
         if (!XGetWindowAttributes(display_, children[i], &attributes) ||
             attributes.map_state != IsViewable || attributes.c_class != InputOutput)
             continue;
-        std::string title = Property(children[i], "_NET_WM_NAME");
-        if (title.empty())
-            title = Property(children[i], "WM_NAME");
-        windows.push_back({children[i],
-                           title,
-                           {attributes.x, attributes.y, attributes.width, attributes.height}});
+        const int border = 2 * attributes.border_width;
+        const Rect frame{attributes.x, attributes.y, attributes.width + border,
+                         attributes.height + border};
+        TopLevel window{children[i],
+                        Title(children[i]),
+                        {attributes.x, attributes.y, attributes.width, attributes.height},
+                        frame};
+        if (window.title.empty()) // a window manager's frame: the titled window inside it
+            window = Framed(children[i]).value_or(window);
+        windows.push_back(window);
     }
     XFree(children);
     return windows;
+}
+
+std::string Screen::Title(WindowId window) {
+    const std::string title = Property(window, "_NET_WM_NAME");
+    return title.empty() ? Property(window, "WM_NAME") : title;
+}
+
+std::optional<TopLevel> Screen::Framed(WindowId frame) {
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    std::optional<TopLevel> found;
+    XWindowAttributes outer;
+    if (!XGetWindowAttributes(display_, frame, &outer) ||
+        !XQueryTree(display_, frame, &root, &parent, &children, &count))
+        return found;
+    for (unsigned int i = 0; i < count && !found; ++i) {
+        XWindowAttributes attributes;
+        std::string title = Title(children[i]);
+        int x = 0;
+        int y = 0;
+        Window child = 0;
+        if (title.empty() || !XGetWindowAttributes(display_, children[i], &attributes) ||
+            attributes.map_state != IsViewable ||
+            !XTranslateCoordinates(display_, children[i], root, 0, 0, &x, &y, &child))
+            continue;
+        const int border = 2 * outer.border_width;
+        found = TopLevel{children[i],
+                         title,
+                         {x, y, attributes.width, attributes.height},
+                         {outer.x, outer.y, outer.width + border, outer.height + border}};
+    }
+    XFree(children);
+    return found;
 }
 
 std::vector<TopLevel> Screen::VisibleWindows(const std::string& title) {

@@ -1,8 +1,17 @@
 #include "Session.h"
+#include "WindowManager.h"
 
 namespace e2e {
 
 Session::Session(const std::vector<std::string>& bitmaps) {
+    Start(bitmaps);
+}
+
+Session::Session(UnderWindowManager) : windowManager(StartWindowManager(server)) {
+    Start(AllBitmaps);
+}
+
+void Session::Start(const std::vector<std::string>& bitmaps) {
     for (const std::string& bitmap : bitmaps)
         std::filesystem::copy_file(std::filesystem::path(VORLENTIA_ASSETS) / bitmap,
                                    directory.Path() / bitmap);

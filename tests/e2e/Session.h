@@ -22,12 +22,19 @@ using TemporaryDirectory = vorlentia::TempDir;
 class Session {
   public:
     explicit Session(const std::vector<std::string>& bitmaps = AllBitmaps);
+    // The same under twm, started before the program.
+    struct UnderWindowManager {};
+    explicit Session(UnderWindowManager);
 
     XServer server;
     Screen screen{server.Display()};
     Input input{server.Environment()};
     TemporaryDirectory directory;
+    std::unique_ptr<Process> windowManager;
     std::unique_ptr<Process> program;
+
+  private:
+    void Start(const std::vector<std::string>& bitmaps);
 };
 
 } // namespace e2e
