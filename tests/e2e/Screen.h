@@ -23,6 +23,7 @@ struct TopLevel {
     WindowId id = 0;
     std::string title;
     Rect geometry; // on the screen; without a window manager there is no frame around it
+    Rect frame;    // the outer edges of the window manager's frame, or the geometry without one
 };
 
 // What a user sees of the X screen: the mapped top-level windows with their titles and
@@ -60,6 +61,9 @@ class Screen {
 
   private:
     std::string Property(WindowId window, const char* name);
+    std::string Title(WindowId window);
+    bool IsClient(WindowId window);
+    std::optional<TopLevel> Framed(WindowId frame);
     std::optional<std::string> ConvertClipboard(Seconds timeout);
 
     _XDisplay* display_;

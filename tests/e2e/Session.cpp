@@ -1,23 +1,18 @@
 #include "Session.h"
-#include <cstdlib>
-#include <stdexcept>
+#include "WindowManager.h"
 
 namespace e2e {
 
-TemporaryDirectory::TemporaryDirectory() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vorlentia-e2e-XXXXXX");
-    if (!mkdtemp(pattern.data()))
-        throw std::runtime_error("cannot make a temporary directory");
-    path_ = pattern;
-}
-
-TemporaryDirectory::~TemporaryDirectory() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-}
-
 Session::Session(const std::vector<std::string>& bitmaps, const Start& start)
     : server(start.screenSize) {
+    Launch(bitmaps, start);
+}
+
+Session::Session(UnderWindowManager) : windowManager(StartWindowManager(server)) {
+    Launch(AllBitmaps, {});
+}
+
+void Session::Launch(const std::vector<std::string>& bitmaps, const Start& start) {
     for (const std::string& bitmap : bitmaps)
         std::filesystem::copy_file(std::filesystem::path(VORLENTIA_ASSETS) / bitmap,
                                    directory.Path() / bitmap);

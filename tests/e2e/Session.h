@@ -3,6 +3,7 @@
 #include "Process.h"
 #include "Screen.h"
 #include "XServer.h"
+#include "support/TempDir.h"
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -15,17 +16,7 @@ inline const std::vector<std::string> AllBitmaps = {"button.bmp", "check.bmp", "
                                                     "drawing.bmp"};
 
 // A fresh working directory that goes away with the object.
-class TemporaryDirectory {
-  public:
-    TemporaryDirectory();
-    TemporaryDirectory(const TemporaryDirectory&) = delete;
-    TemporaryDirectory& operator=(const TemporaryDirectory&) = delete;
-    ~TemporaryDirectory();
-    const std::filesystem::path& Path() const { return path_; }
-
-  private:
-    std::filesystem::path path_;
-};
+using TemporaryDirectory = vorlentia::TempDir;
 
 // What a session does beyond copying the bitmaps, for cases that need more.
 struct Start {
@@ -42,12 +33,19 @@ struct Start {
 class Session {
   public:
     explicit Session(const std::vector<std::string>& bitmaps = AllBitmaps, const Start& start = {});
+    // The same under twm, started before the program.
+    struct UnderWindowManager {};
+    explicit Session(UnderWindowManager);
 
     XServer server;
     Screen screen{server.Display()};
     Input input{server.Environment()};
     TemporaryDirectory directory;
+    std::unique_ptr<Process> windowManager;
     std::unique_ptr<Process> program;
+
+  private:
+    void Launch(const std::vector<std::string>& bitmaps, const Start& start);
 };
 
 } // namespace e2e

@@ -2,6 +2,7 @@
 #include "model/Build.h"
 #include "qt/QtControlFactory.h"
 #include "support/FakeMessageBoxes.h"
+#include "support/TestWidgets.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -63,14 +64,8 @@ class PreviewWindow : public ::testing::Test {
 
     Build& Add(std::string_view className, Int16 left, Int16 top, Int16 width, Int16 height,
                std::string_view text) {
-        ControlKind kind = ControlKind::PushButton;
-        for (const CatalogueEntry& entry : Catalogue)
-            if (entry.ClassName == className)
-                kind = entry.ControlClass;
-        Build& widget = form->Model().Widgets.Append(NewBuild(left, top, text, className, kind));
-        widget.Width = width;
-        widget.Height = height;
-        return widget;
+        return AddWidget(form->Model().Widgets,
+                         TestWidget(className, left, top, width, height, text));
     }
 
     QList<QWidget*> Previews() const {
