@@ -12,6 +12,8 @@ class PosixOutputFile final : public OutputFile {
   public:
     // Creates the file, emptying one of that name; null when it cannot be created.
     static std::unique_ptr<PosixOutputFile> Create(const std::string& path);
+    // Takes over a descriptor open for writing.
+    static std::unique_ptr<PosixOutputFile> Adopt(int descriptor);
 
     PosixOutputFile(const PosixOutputFile&) = delete;
     PosixOutputFile& operator=(const PosixOutputFile&) = delete;
@@ -20,6 +22,8 @@ class PosixOutputFile final : public OutputFile {
 
     // Writes out the buffer and closes the file.
     void Close();
+    // Writes out the buffer and waits until the system has the file on disk.
+    void Sync();
 
   protected:
     void Put(std::string_view bytes) override;
