@@ -42,7 +42,8 @@ LayoutFile LoadLayoutFile(const std::string& path) {
     return ParseLayout(ReadWhole(path), path);
 }
 
-void SaveLayoutFile(const std::string& path, const LayoutHeader& header, const WidgetList& widgets) {
+void SaveLayoutFile(const std::string& path, const LayoutHeader& header,
+                    const WidgetList& widgets) {
     const std::string text = DumpLayout(header, widgets);
     ReplaceFile(path, [&](OutputFile& file) { file.WriteBytes(text); });
 }
