@@ -1,7 +1,10 @@
 #pragma once
 #include "canvas/Editor.h"
+#include "layoutfile/LayoutDocument.h"
 #include "model/Layout.h"
+#include "qt/QtDocumentWindow.h"
 #include "qt/QtFields.h"
+#include "qt/QtLayoutDialogs.h"
 #include "qt/QtMessageBoxes.h"
 #include "qt/QtSaveDialog.h"
 #include "qt/canvas/QtCanvas.h"
@@ -46,10 +49,18 @@ class TForm1 : public QMainWindow {
     QAction* New1;
     QAction* Exit1;
     QtSaveDialog SaveDialog1{this};
+    QAction* Open1;
+    QAction* Save1;
+    QAction* SaveAs1;
+    QtOpenDialog OpenDialog1{this};
+    QtSaveAsDialog SaveAsDialog1{this};
 
     const Layout& Model() const { return layout_; }
     Layout& Model() { return layout_; }
     QtCanvas& Canvas() { return canvas_; }
+    const LayoutDocument& Document() const { return *document_; }
+    // Opens a layout file as File > Open does once a file is chosen; a failure is reported.
+    void OpenLayoutFile(const std::string& path);
 
   protected:
     // Closing the main window ends the program, previews or not.
@@ -77,6 +88,9 @@ class TForm1 : public QMainWindow {
     void Button2Click();
     void New1Click();
     void Refresh1Click();
+    void Open1Click();
+    void Save1Click();
+    void SaveAs1Click();
 
     MessageBoxes& messages_;
     Layout layout_;
@@ -84,6 +98,8 @@ class TForm1 : public QMainWindow {
     std::unique_ptr<QtClassList> classList_;
     std::unique_ptr<QtTextField> textField_;
     std::unique_ptr<Editor> editor_;
+    std::unique_ptr<QtDocumentWindow> documentWindow_;
+    std::unique_ptr<LayoutDocument> document_;
 };
 
 } // namespace vorlentia

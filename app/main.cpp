@@ -1,6 +1,7 @@
 #include "TForm1.h"
 #include <QApplication>
 #include <QIcon>
+#include <QTimer>
 #include <fontconfig/fontconfig.h>
 #include <thread>
 
@@ -15,5 +16,10 @@ int main(int argc, char** argv) {
     vorlentia::QtMessageBoxes messages;
     vorlentia::TForm1 form(messages);
     form.show();
+    // vorlentia FILE.vlt: the file is opened once the window is up, so that a
+    // failure is reported over it and leaves the empty editor.
+    if (argc > 1)
+        QTimer::singleShot(0, &form,
+                           [&form, path = std::string(argv[1])] { form.OpenLayoutFile(path); });
     return application.exec();
 }

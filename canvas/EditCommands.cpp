@@ -13,6 +13,7 @@ void Editor::Rename() {
     EraseWidget(canvas_, *layout_.SelectedWidget);
     layout_.SelectedWidget->Text = Cut255(textField_.Text());
     RedrawAll(canvas_, layout_.Widgets);
+    Changed();
 }
 
 void Editor::Delete() {
@@ -21,6 +22,7 @@ void Editor::Delete() {
         const auto index = layout_.Widgets.IndexOf(layout_.SelectedWidget);
         layout_.Widgets.RemoveAt(static_cast<std::size_t>(index));
         RedrawAll(canvas_, layout_.Widgets);
+        Changed();
     } else {
         messages_.Warning("nothing selected");
     }
@@ -29,16 +31,36 @@ void Editor::Delete() {
 
 // The canvas is blanked whatever the answer; a No keeps every widget, to show
 // again at the next full redraw.
-void Editor::New() {
-    if (messages_.Confirm("Are you sure")) {
+bool Editor::New() {
+    const bool emptied = messages_.Confirm("Are you sure");
+    if (emptied) {
         layout_.ClearSelection();
         layout_.Widgets.Clear();
     }
     ClearCanvas(canvas_, layout_.Widgets);
+    if (emptied)
+        Changed();
+    return emptied;
 }
 
 void Editor::Refresh() {
     RedrawAll(canvas_, layout_.Widgets);
+}
+
+void Editor::Load(WidgetList widgets, Int16 counter) {
+    layout_.ClearSelection();
+    layout_.Widgets = std::move(widgets);
+    layout_.WidgetCounter = counter;
+    ClearCanvas(canvas_, layout_.Widgets);
+    RedrawAll(canvas_, layout_.Widgets);
+    textField_.SetText(NameProposal(classList_.Text(), layout_.WidgetCounter));
+    Changed();
+}
+
+void Editor::Changed() {
+    revision_ = ++lastRevision_;
+    if (OnChange)
+        OnChange();
 }
 
 } // namespace vorlentia

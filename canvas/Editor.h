@@ -4,6 +4,8 @@
 #include "toolkit/Fields.h"
 #include "toolkit/MessageBoxes.h"
 #include "toolkit/ShiftState.h"
+#include <cstdint>
+#include <functional>
 
 namespace vorlentia {
 
@@ -25,8 +27,20 @@ class Editor {
 
     void Rename();
     void Delete();
-    void New();
+    // True when the user said Yes and the layout was emptied.
+    bool New();
     void Refresh();
+    // Replaces the whole layout, as opening a file does: nothing selected, these
+    // widgets and counter, the canvas cleared and every widget painted, and the
+    // proposal for the current class with the new counter.
+    void Load(WidgetList widgets, Int16 counter);
+
+    // A number naming the state of the widgets and the counter: every edit of
+    // them gives a new one, the selection alone never does. Whether the layout
+    // has unsaved changes is decided by comparing it with the number when saved.
+    std::uint64_t Revision() const { return revision_; }
+    // Called after every change of the revision.
+    std::function<void()> OnChange;
 
     bool Resizing() const { return resizing_; }
     Int16 LastX() const { return lastX_; }
@@ -36,6 +50,7 @@ class Editor {
     Build* WidgetAt(Int16 x, Int16 y);
     Build& Create(Int16 x, Int16 y);
     void ResizeStep(Build& widget, Int16 x, Int16 y);
+    void Changed();
 
     Layout& layout_;
     Canvas& canvas_;
@@ -45,6 +60,8 @@ class Editor {
     bool resizing_ = false;
     Int16 lastX_ = 0;
     Int16 lastY_ = 0;
+    std::uint64_t revision_ = 0;
+    std::uint64_t lastRevision_ = 0;
 };
 
 } // namespace vorlentia

@@ -46,6 +46,7 @@ Build& Editor::Create(Int16 x, Int16 y) {
     DrawWidget(canvas_, widget);
     layout_.CountCreation();
     textField_.SetText(NameProposal(classList_.Text(), layout_.WidgetCounter));
+    Changed();
     return widget;
 }
 
@@ -66,6 +67,8 @@ void Editor::ResizeStep(Build& widget, Int16 x, Int16 y) {
     RedrawAll(canvas_, layout_.Widgets);
     lastX_ = x;
     lastY_ = y;
+    if (dW != 0 || dH != 0)
+        Changed();
 }
 
 void Editor::Release(Int16 x, Int16 y) {
@@ -78,10 +81,13 @@ void Editor::Release(Int16 x, Int16 y) {
         return;
     }
     Build& widget = *layout_.SelectedWidget;
+    const bool moved = widget.Left != x || widget.Top != y;
     EraseWidget(canvas_, widget);
     widget.Left = x;
     widget.Top = y;
     DrawWidget(canvas_, widget);
+    if (moved)
+        Changed();
 }
 
 } // namespace vorlentia
