@@ -25,6 +25,10 @@ constexpr std::array<const char*, 8> SortedClasses = {"Button",  "CheckBox",    
 MainWindow::MainWindow(Session& session, const std::vector<WindowId>& known)
     : session_(session), window_(session.screen.WaitForWindow("Vorlentia", known)) {}
 
+MainWindow::MainWindow(Session& session, const std::string& caption,
+                       const std::vector<WindowId>& known)
+    : session_(session), window_(session.screen.WaitForWindow(caption, known)) {}
+
 int MainWindow::MenuBarHeight() const {
     return window_.geometry.height - ClientHeight;
 }
@@ -98,6 +102,16 @@ void MainWindow::OutputMotif(const std::string& fileName) const {
     session_.screen.WaitUntilGone(dialog.id);
     // The file is written before the program takes the next input: one round trip waits
     // for that.
+    TextProp();
+}
+
+void MainWindow::ChooseInFileDialog(const std::string& caption, const std::string& fileName) const {
+    const TopLevel dialog = session_.screen.WaitForWindow(caption, {window_.id});
+    session_.input.Focus(dialog.id);
+    session_.input.Keys({"ctrl+a"});
+    session_.input.Type(fileName);
+    session_.input.Keys({"Return"});
+    session_.screen.WaitUntilGone(dialog.id);
     TextProp();
 }
 

@@ -11,6 +11,8 @@ class MainWindow {
   public:
     // Waits for the main window: the window titled "Vorlentia" that is not among `known`.
     explicit MainWindow(Session& session, const std::vector<WindowId>& known = {});
+    // Waits for the main window by another caption, such as that of an opened file.
+    MainWindow(Session& session, const std::string& caption, const std::vector<WindowId>& known);
 
     const TopLevel& Window() const { return window_; }
     int MenuBarHeight() const;
@@ -18,10 +20,13 @@ class MainWindow {
     // Takes the keyboard focus back, as a click on the window's frame would.
     void Focus() const;
     void ChooseNew() const { ChooseFileItem(0); }
-    void ChooseOutputMotif() const { ChooseFileItem(1); }
-    void ChooseOutputAthena() const { ChooseFileItem(2); }
-    void ChooseOutputTclTk() const { ChooseFileItem(3); }
-    void ChooseExit() const { ChooseFileItem(4); }
+    void ChooseOpen() const { ChooseFileItem(1); }
+    void ChooseSave() const { ChooseFileItem(2); }
+    void ChooseSaveAs() const { ChooseFileItem(3); }
+    void ChooseOutputMotif() const { ChooseFileItem(4); }
+    void ChooseOutputAthena() const { ChooseFileItem(5); }
+    void ChooseOutputTclTk() const { ChooseFileItem(6); }
+    void ChooseExit() const { ChooseFileItem(7); }
     void ChooseTest() const;
     void ChooseRefresh() const;
 
@@ -36,6 +41,9 @@ class MainWindow {
     // File > Output MOTIF into `fileName`, typed into the save dialog's name field over
     // what it offers; an empty name takes what it offers. Returns once the file is written.
     void OutputMotif(const std::string& fileName = {}) const;
+    // Types `fileName` into the file dialog with this caption that has just been opened,
+    // then Return; returns once the dialog has gone and the command has run.
+    void ChooseInFileDialog(const std::string& caption, const std::string& fileName) const;
 
     // The screen point of a canvas pixel.
     Point OnCanvas(int x, int y) const;

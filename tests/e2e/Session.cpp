@@ -16,14 +16,19 @@ TemporaryDirectory::~TemporaryDirectory() {
     std::filesystem::remove_all(path_, ignored);
 }
 
-Session::Session(const std::vector<std::string>& bitmaps) {
+Session::Session(const std::vector<std::string>& bitmaps) : Session(bitmaps, {}) {}
+
+Session::Session(const std::vector<std::string>& bitmaps,
+                 const std::vector<std::string>& arguments) {
     for (const std::string& bitmap : bitmaps)
         std::filesystem::copy_file(std::filesystem::path(VORLENTIA_ASSETS) / bitmap,
                                    directory.Path() / bitmap);
     ProcessOptions options;
     options.workingDirectory = directory.Path();
     options.environment = server.Environment();
-    program = std::make_unique<Process>(std::vector<std::string>{VORLENTIA_PROGRAM}, options);
+    std::vector<std::string> command{VORLENTIA_PROGRAM};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    program = std::make_unique<Process>(command, options);
 }
 
 } // namespace e2e

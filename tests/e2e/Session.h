@@ -31,6 +31,8 @@ class TemporaryDirectory {
 class Session {
   public:
     explicit Session(const std::vector<std::string>& bitmaps = AllBitmaps);
+    // The program started with these command-line arguments.
+    Session(const std::vector<std::string>& bitmaps, const std::vector<std::string>& arguments);
 
     XServer server;
     Screen screen{server.Display()};
