@@ -130,7 +130,9 @@ std::string Latin1Member(const json& object, std::string_view key, const Place& 
         bytes += static_cast<char>(codePoint);
         i += static_cast<std::size_t>(length - 1);
     }
-    return Cut255(bytes);
+    if (bytes.size() > MaxTextLength)
+        bytes.resize(MaxTextLength);
+    return bytes;
 }
 
 std::unique_ptr<Build> ParseWidget(const json& entry, const Place& place) {
