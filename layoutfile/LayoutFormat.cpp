@@ -35,8 +35,22 @@ void AppendNumber(std::string& out, int number) {
     out.append(digits, end);
 }
 
+// Printable ASCII without quotes or backslashes stands in JSON as it is.
+bool NeedsNoEscapes(std::string_view bytes) {
+    return std::ranges::all_of(bytes, [](char c) {
+        return c >= 0x20 && c < 0x7F && c != '"' && c != '\\';
+    });
+}
+
+// Most texts, and every class name, need no escapes; the rest go through the library.
 void AppendString(std::string& out, std::string_view bytes) {
-    out += json(ToUtf8(bytes)).dump();
+    if (NeedsNoEscapes(bytes)) {
+        out += '"';
+        out += bytes;
+        out += '"';
+    } else {
+        out += json(ToUtf8(bytes)).dump();
+    }
 }
 
 void AppendWidget(std::string& out, const Build& widget) {
