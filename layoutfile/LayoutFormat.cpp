@@ -37,9 +37,8 @@ void AppendNumber(std::string& out, int number) {
 
 // Printable ASCII without quotes or backslashes stands in JSON as it is.
 bool NeedsNoEscapes(std::string_view bytes) {
-    return std::ranges::all_of(bytes, [](char c) {
-        return c >= 0x20 && c < 0x7F && c != '"' && c != '\\';
-    });
+    return std::ranges::all_of(
+        bytes, [](char c) { return c >= 0x20 && c < 0x7F && c != '"' && c != '\\'; });
 }
 
 // Most texts, and every class name, need no escapes; the rest go through the library.
