@@ -1,4 +1,5 @@
 #include "MainWindow.h"
+#include "Reference.h"
 #include "Session.h"
 #include <fstream>
 #include <gtest/gtest.h>
@@ -69,4 +70,26 @@ TEST(LayoutFile, ASavedLayoutGivesTheSameCodeInASecondEditorAndFromVorlentiaGen)
     EXPECT_NE(kept.find("w_Extra=XmCreatePushButton"), std::string::npos);
     EXPECT_NE(kept.find("w_Ok=XmCreatePushButton"), std::string::npos);
     EXPECT_EQ(second.screen.VisibleWindows("*dialog.vlt - Vorlentia").size(), 1u);
+}
+
+// A file named on the command line that cannot be read: the error report over the main
+// window, then the empty editor, as if started without it.
+TEST(LayoutFile, AnUnreadableFileOnTheCommandLineLeavesTheEmptyEditor) {
+    Session session(AllBitmaps, {"missing.vlt"});
+    WaitUntil([&] { return session.screen.VisibleWindows("Vorlentia").size() == 2; },
+              "the main window and the error report");
+    // Without a window manager the window mapped last, the report, lies on top.
+    const std::vector<TopLevel> windows = session.screen.VisibleWindows("Vorlentia");
+    const TopLevel box = windows.back();
+    EXPECT_TRUE(LooksLikeReference(
+        session, box, {"error", "Vorlentia", "missing.vlt: File not found."}, {windows.front().id}))
+        << "the error box differs from the standard box with the expected text";
+    session.input.Focus(box.id);
+    session.input.Keys({"Return"});
+    session.screen.WaitUntilGone(box.id);
+
+    MainWindow main(session, {box.id});
+    EXPECT_EQ(main.Window().geometry.width, 420);
+    EXPECT_EQ(main.TextProp(), "Button0");
+    EXPECT_EQ(session.screen.VisibleWindows("Vorlentia").size(), 1u);
 }

@@ -5,6 +5,12 @@ namespace e2e {
 
 bool LooksLikeReference(Session& session, const TopLevel& box,
                         const std::vector<std::string>& arguments) {
+    return LooksLikeReference(session, box, arguments, {});
+}
+
+bool LooksLikeReference(Session& session, const TopLevel& box,
+                        const std::vector<std::string>& arguments,
+                        const std::vector<WindowId>& others) {
     session.input.Focus(box.id);
     const std::vector<std::uint32_t> shown = session.screen.SettledPixels(box.geometry);
     std::vector<std::string> command{REFERENCE_BOX};
@@ -13,7 +19,9 @@ bool LooksLikeReference(Session& session, const TopLevel& box,
     options.environment = session.server.Environment();
     Process reference(command, options);
     // Both boxes are centred on the screen: the reference covers the program's.
-    const TopLevel expected = session.screen.WaitForWindow(box.title, {box.id});
+    std::vector<WindowId> known = others;
+    known.push_back(box.id);
+    const TopLevel expected = session.screen.WaitForWindow(box.title, known);
     session.input.Focus(expected.id);
     const bool same = expected.geometry.x == box.geometry.x &&
                       expected.geometry.y == box.geometry.y &&

@@ -10,5 +10,9 @@ namespace e2e {
 // text is read from outside.
 bool LooksLikeReference(Session& session, const TopLevel& box,
                         const std::vector<std::string>& arguments);
+// The same, for a box shown while other windows of the same caption are on the screen.
+bool LooksLikeReference(Session& session, const TopLevel& box,
+                        const std::vector<std::string>& arguments,
+                        const std::vector<WindowId>& others);
 
 } // namespace e2e
