@@ -112,6 +112,9 @@ void TForm1::BuildControls() {
     classList_ = std::make_unique<QtClassList>(*ClassList);
     textField_ = std::make_unique<QtTextField>(*TextProp);
     editor_ = std::make_unique<Editor>(layout_, canvas_, *classList_, *textField_, messages_);
+    documentWindow_ = std::make_unique<QtDocumentWindow>(*this, *CreationArea);
+    document_ = std::make_unique<LayoutDocument>(*editor_, layout_, canvas_, messages_, OpenDialog1,
+                                                 SaveAsDialog1, *documentWindow_);
 }
 
 void TForm1::BuildMenu() {
@@ -122,6 +125,12 @@ void TForm1::BuildMenu() {
     menuBar()->setFont(menuFont);
     File1 = menuBar()->addMenu(QStringLiteral("&File"));
     New1 = File1->addAction(QStringLiteral("&New"));
+    Open1 = File1->addAction(QStringLiteral("&Open..."));
+    Open1->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
+    Save1 = File1->addAction(QStringLiteral("&Save"));
+    Save1->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
+    SaveAs1 = File1->addAction(QStringLiteral("Save &As..."));
+    SaveAs1->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+S")));
     OutputMOTIF1 = File1->addAction(QStringLiteral("Output MOTIF"));
     OutputAthena1 = File1->addAction(QStringLiteral("Output Athena"));
     OutPutTcltk1 = File1->addAction(QStringLiteral("OutPut Tcl-tk"));
@@ -158,6 +167,9 @@ void TForm1::WireHandlers() {
     connect(Refresh1, &QAction::triggered, this, Guard([this] { Refresh1Click(); }));
     connect(Undo1, &QAction::triggered, this, Guard([this] { Undo1Click(); }));
     connect(Redo1, &QAction::triggered, this, Guard([this] { Redo1Click(); }));
+    connect(Open1, &QAction::triggered, this, Guard([this] { Open1Click(); }));
+    connect(Save1, &QAction::triggered, this, Guard([this] { Save1Click(); }));
+    connect(SaveAs1, &QAction::triggered, this, Guard([this] { SaveAs1Click(); }));
 }
 
 void TForm1::FormCreate() {
@@ -217,7 +229,8 @@ void TForm1::Button2Click() {
 }
 
 void TForm1::New1Click() {
-    editor_->New();
+    if (editor_->New())
+        document_->Emptied();
 }
 
 void TForm1::Refresh1Click() {
@@ -238,6 +251,22 @@ void TForm1::Undo1Click() {
 
 void TForm1::Redo1Click() {
     editor_->Redo();
+}
+
+void TForm1::Open1Click() {
+    document_->Open();
+}
+
+void TForm1::Save1Click() {
+    document_->Save();
+}
+
+void TForm1::SaveAs1Click() {
+    document_->SaveAs();
+}
+
+void TForm1::OpenLayoutFile(const std::string& path) {
+    Handle([&] { document_->OpenFile(path); });
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

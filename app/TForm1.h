@@ -1,8 +1,11 @@
 #pragma once
 #include "canvas/Editor.h"
+#include "layoutfile/LayoutDocument.h"
 #include "model/Layout.h"
 #include "qt/FocusReturn.h"
+#include "qt/QtDocumentWindow.h"
 #include "qt/QtFields.h"
+#include "qt/QtLayoutDialogs.h"
 #include "qt/QtMessageBoxes.h"
 #include "qt/QtSaveDialog.h"
 #include "qt/canvas/CanvasView.h"
@@ -49,10 +52,18 @@ class TForm1 : public QMainWindow {
     QAction* Undo1;
     QAction* Redo1;
     QtSaveDialog SaveDialog1{this};
+    QAction* Open1;
+    QAction* Save1;
+    QAction* SaveAs1;
+    QtOpenDialog OpenDialog1{this};
+    QtSaveAsDialog SaveAsDialog1{this};
 
     const Layout& Model() const { return layout_; }
     Layout& Model() { return layout_; }
     QtCanvas& Canvas() { return canvas_; }
+    const LayoutDocument& Document() const { return *document_; }
+    // Opens a layout file as File > Open does once a file is chosen; a failure is reported.
+    void OpenLayoutFile(const std::string& path);
 
   protected:
     // Closing the main window ends the program, previews or not.
@@ -93,6 +104,9 @@ class TForm1 : public QMainWindow {
     void Refresh1Click();
     void Undo1Click();
     void Redo1Click();
+    void Open1Click();
+    void Save1Click();
+    void SaveAs1Click();
 
     FocusReturningBoxes messages_;
     Layout layout_;
@@ -100,6 +114,8 @@ class TForm1 : public QMainWindow {
     std::unique_ptr<QtClassList> classList_;
     std::unique_ptr<QtTextField> textField_;
     std::unique_ptr<Editor> editor_;
+    std::unique_ptr<QtDocumentWindow> documentWindow_;
+    std::unique_ptr<LayoutDocument> document_;
 };
 
 } // namespace vorlentia

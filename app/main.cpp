@@ -1,6 +1,7 @@
 #include "TForm1.h"
 #include <QApplication>
 #include <QIcon>
+#include <QTimer>
 #include <csignal>
 #include <fontconfig/fontconfig.h>
 #include <thread>
@@ -23,5 +24,10 @@ int main(int argc, char** argv) {
     // Without a window manager no one gives the new window the focus, and a box
     // closed during start-up has left it on the root window.
     form.activateWindow();
+    // vorlentia FILE.vlt: the file is opened once the window is up, so that a
+    // failure is reported over it and leaves the empty editor.
+    if (argc > 1)
+        QTimer::singleShot(0, &form,
+                           [&form, path = std::string(argv[1])] { form.OpenLayoutFile(path); });
     return application.exec();
 }

@@ -30,6 +30,7 @@ void Editor::Rename() {
     layout_.SelectedWidget->Text = Cut255(textField_.Text());
     RecordChange(before);
     RedrawAll(canvas_, layout_.Widgets);
+    Changed();
 }
 
 void Editor::Delete() {
@@ -41,6 +42,7 @@ void Editor::Delete() {
             {static_cast<std::size_t>(index), {*layout_.SelectedWidget}, {}, index, -1});
         layout_.Widgets.RemoveAt(static_cast<std::size_t>(index));
         RedrawAll(canvas_, layout_.Widgets);
+        Changed();
     } else {
         messages_.Warning("nothing selected");
     }
@@ -49,11 +51,15 @@ void Editor::Delete() {
 
 // The canvas is blanked whatever the answer; a No keeps every widget, to show
 // again at the next full redraw.
-void Editor::New() {
+bool Editor::New() {
     history_.Close();
-    if (messages_.Confirm("Are you sure"))
+    const bool emptied = messages_.Confirm("Are you sure");
+    if (emptied)
         ReplaceAll({});
     ClearCanvas(canvas_, layout_.Widgets);
+    if (emptied)
+        Changed();
+    return emptied;
 }
 
 void Editor::Refresh() {
@@ -72,14 +78,18 @@ void Editor::ReplaceAll(std::span<const Build> widgets) {
 
 void Editor::Undo() {
     EndDrag();
-    if (history_.Undo(layout_))
+    if (history_.Undo(layout_)) {
         RepaintAll();
+        Changed();
+    }
 }
 
 void Editor::Redo() {
     EndDrag();
-    if (history_.Redo(layout_))
+    if (history_.Redo(layout_)) {
         RepaintAll();
+        Changed();
+    }
 }
 
 void Editor::EndDrag() {
@@ -93,6 +103,21 @@ void Editor::EndDrag() {
 void Editor::RepaintAll() {
     ClearCanvas(canvas_, layout_.Widgets);
     RedrawAll(canvas_, layout_.Widgets);
+}
+
+void Editor::Load(const WidgetList& widgets, Int16 counter) {
+    EndDrag();
+    ReplaceAll(Copies(widgets));
+    layout_.WidgetCounter = counter;
+    ClearCanvas(canvas_, layout_.Widgets);
+    RedrawAll(canvas_, layout_.Widgets);
+    textField_.SetText(NameProposal(classList_.Text(), layout_.WidgetCounter));
+    Changed();
+}
+
+void Editor::Changed() {
+    if (OnChange)
+        OnChange();
 }
 
 } // namespace vorlentia

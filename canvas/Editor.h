@@ -6,6 +6,7 @@
 #include "toolkit/MessageBoxes.h"
 #include "toolkit/ShiftState.h"
 #include <cstdint>
+#include <functional>
 #include <span>
 
 namespace vorlentia {
@@ -29,8 +30,21 @@ class Editor {
 
     void Rename();
     void Delete();
-    void New();
+    // True when the user said Yes and the layout was emptied.
+    bool New();
     void Refresh();
+    // Replaces the whole layout, as opening a file does, as one step: nothing
+    // selected, these widgets and counter, the canvas cleared and every widget
+    // painted, and the proposal for the current class with the new counter.
+    void Load(const WidgetList& widgets, Int16 counter);
+
+    // A number naming the state of the widgets: every step of the history gives
+    // a new one, Undo and Redo give back the number of the state they restore, the
+    // selection alone never changes it. Whether the layout has unsaved changes is
+    // decided by comparing it with the number when saved.
+    std::uint64_t Revision() const { return history_.Mark(); }
+    // Called after every change of the revision.
+    std::function<void()> OnChange;
 
     // Put the layout back as before the last step, or take the next step again;
     // the canvas is cleared and every widget painted. A resize drag ends first:
@@ -43,8 +57,6 @@ class Editor {
 
     bool CanUndo() const { return history_.CanUndo(); }
     bool CanRedo() const { return history_.CanRedo(); }
-    // See History::Mark.
-    std::uint64_t Mark() const { return history_.Mark(); }
 
     bool Resizing() const { return resizing_; }
     Int16 LastX() const { return lastX_; }
@@ -59,6 +71,7 @@ class Editor {
     void RecordResize(const Build& widget, Int16 width, Int16 height);
     void EndDrag();
     void RepaintAll();
+    void Changed();
 
     Layout& layout_;
     Canvas& canvas_;

@@ -51,6 +51,7 @@ Build& Editor::Create(Int16 x, Int16 y, std::ptrdiff_t selectedBefore) {
     DrawWidget(canvas_, widget);
     layout_.CountCreation();
     textField_.SetText(NameProposal(classList_.Text(), layout_.WidgetCounter));
+    Changed();
     return widget;
 }
 
@@ -77,6 +78,8 @@ void Editor::ResizeStep(Build& widget, Int16 x, Int16 y) {
     RedrawAll(canvas_, layout_.Widgets);
     lastX_ = x;
     lastY_ = y;
+    if (dW != 0 || dH != 0)
+        Changed();
 }
 
 void Editor::Release(Int16 x, Int16 y) {
@@ -92,11 +95,14 @@ void Editor::Release(Int16 x, Int16 y) {
     }
     Build& widget = *layout_.SelectedWidget;
     const Build before = widget;
+    const bool moved = widget.Left != x || widget.Top != y;
     EraseWidget(canvas_, widget);
     widget.Left = x;
     widget.Top = y;
     DrawWidget(canvas_, widget);
     RecordChange(before);
+    if (moved)
+        Changed();
 }
 
 std::ptrdiff_t Editor::SelectedIndex() const {

@@ -31,6 +31,10 @@ std::unique_ptr<PosixOutputFile> PosixOutputFile::Create(const std::string& path
         ::close(descriptor);
         return nullptr;
     }
+    return Adopt(descriptor);
+}
+
+std::unique_ptr<PosixOutputFile> PosixOutputFile::Adopt(int descriptor) {
     return std::unique_ptr<PosixOutputFile>(new PosixOutputFile(descriptor));
 }
 
@@ -43,9 +47,16 @@ PosixOutputFile::~PosixOutputFile() {
 }
 
 void PosixOutputFile::Put(std::string_view bytes) {
-    // Pieces are far smaller than the buffer, so one flush always makes room.
+    // Pieces are far smaller than the buffer, so one flush makes room for them;
+    // larger runs of bytes fill it again as often as they need.
     if (used_ + bytes.size() > BufferSize)
         Flush();
+    while (bytes.size() > BufferSize) {
+        std::memcpy(buffer_.get(), bytes.data(), BufferSize);
+        used_ = BufferSize;
+        Flush();
+        bytes.remove_prefix(BufferSize);
+    }
     std::memcpy(buffer_.get() + used_, bytes.data(), bytes.size());
     used_ += bytes.size();
 }
@@ -64,6 +75,12 @@ void PosixOutputFile::Flush() {
         rest.remove_prefix(static_cast<std::size_t>(written));
     }
     used_ = 0;
+}
+
+void PosixOutputFile::Sync() {
+    Flush();
+    if (::fsync(descriptor_) != 0)
+        Fail(errno);
 }
 
 void PosixOutputFile::Close() {

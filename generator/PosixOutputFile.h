@@ -13,6 +13,8 @@ class PosixOutputFile final : public OutputFile {
     // Creates the file, emptying one of that name; null when it cannot be created or
     // is a FIFO that nobody reads.
     static std::unique_ptr<PosixOutputFile> Create(const std::string& path);
+    // Takes over a descriptor open for writing.
+    static std::unique_ptr<PosixOutputFile> Adopt(int descriptor);
 
     PosixOutputFile(const PosixOutputFile&) = delete;
     PosixOutputFile& operator=(const PosixOutputFile&) = delete;
@@ -21,6 +23,8 @@ class PosixOutputFile final : public OutputFile {
 
     // Writes out the buffer and closes the file.
     void Close();
+    // Writes out the buffer and waits until the system has the file on disk.
+    void Sync();
 
   protected:
     void Put(std::string_view bytes) override;

@@ -1,6 +1,5 @@
 #include "OutputMOTIF.h"
-#include "CallbackSection.h"
-#include "DialogSection.h"
+#include "MotifFile.h"
 #include "generator/OutputCommand.h"
 
 namespace vorlentia {
@@ -9,9 +8,7 @@ void OutputMOTIF(SaveDialog& dialog, MessageBoxes& messages, const WidgetList& w
                  Canvas& canvas, const std::function<ParentSize()>& creationArea) {
     RunOutputCommand(dialog, messages, "C Motif *.c", "*.c", [&](OutputFile& file) {
         const Int16 textHeight = canvas.TextHeight("azer");
-        WriteDialogSection(file, widgets, textHeight);
-        WriteCallbackSection(file, widgets);
-        WriteCreationSection(file, widgets, textHeight, creationArea());
+        WriteMotifFile(file, widgets, textHeight, creationArea());
     });
 }
 

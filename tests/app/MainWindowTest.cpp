@@ -158,7 +158,8 @@ TEST_F(MainWindowTest, MenuBarHoldsTheListedEntries) {
     EXPECT_EQ(Captions(form.menuBar()->actions()),
               (QStringList{"&File", "&Edit", "Test", "&Refresh"}));
     EXPECT_EQ(Captions(form.File1->actions()),
-              (QStringList{"&New", "Output MOTIF", "Output Athena", "OutPut Tcl-tk", "&Exit"}));
+              (QStringList{"&New", "&Open...", "&Save", "Save &As...", "Output MOTIF",
+                           "Output Athena", "OutPut Tcl-tk", "&Exit"}));
     EXPECT_EQ(form.Test1->menu(), nullptr);
     EXPECT_EQ(form.Refresh1->menu(), nullptr);
 }

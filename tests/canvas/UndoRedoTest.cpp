@@ -371,26 +371,26 @@ TEST_F(EditorTest, ReplaceAllIsOneStepAndSelectsNothing) {
 }
 
 TEST_F(EditorTest, TheMarkTellsWhenTheLayoutIsBackWhereItWas) {
-    const auto start = editor.Mark();
+    const auto start = editor.Revision();
     editor.Press(Left, 10, 10);
-    const auto saved = editor.Mark();
+    const auto saved = editor.Revision();
     EXPECT_NE(saved, start);
     editor.Undo();
-    EXPECT_EQ(editor.Mark(), start);
+    EXPECT_EQ(editor.Revision(), start);
     editor.Redo();
-    EXPECT_EQ(editor.Mark(), saved);
+    EXPECT_EQ(editor.Revision(), saved);
     editor.Undo();
     editor.Press(Left, 10, 10);
-    EXPECT_NE(editor.Mark(), saved);
-    EXPECT_NE(editor.Mark(), start);
+    EXPECT_NE(editor.Revision(), saved);
+    EXPECT_NE(editor.Revision(), start);
 
     // Within a drag every change is a new state.
     editor.Press(Right, 20, 20);
     editor.Move(Right, 30, 30);
-    const auto during = editor.Mark();
+    const auto during = editor.Revision();
     editor.Move(Right, 40, 40);
-    EXPECT_NE(editor.Mark(), during);
+    EXPECT_NE(editor.Revision(), during);
     editor.Release(40, 40);
     editor.Undo();
-    EXPECT_NE(editor.Mark(), during);
+    EXPECT_NE(editor.Revision(), during);
 }

@@ -28,6 +28,10 @@ void Input::Click(Point at, int button) const {
         {"mousemove", std::to_string(at.x), std::to_string(at.y), "click", std::to_string(button)});
 }
 
+void Input::MoveTo(Point at) const {
+    Xdotool({"mousemove", "--sync", std::to_string(at.x), std::to_string(at.y)});
+}
+
 void Input::Drag(Point from, Point to, int button) const {
     const std::string b = std::to_string(button);
     // A step between the ends, so the program sees motion with the button held.

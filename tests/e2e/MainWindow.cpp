@@ -38,6 +38,10 @@ void MainWindow::WaitForFocus() const {
         "the keyboard focus on the main window");
 }
 
+MainWindow::MainWindow(Session& session, const std::string& caption,
+                       const std::vector<WindowId>& known)
+    : session_(session), window_(session.screen.WaitForWindow(caption, known)) {}
+
 int MainWindow::MenuBarHeight() const {
     return window_.geometry.height - ClientHeight;
 }
@@ -111,6 +115,16 @@ void MainWindow::ChooseOutputMotifFile(const std::string& fileName) const {
     }
     session_.input.Keys({"Return"});
     session_.screen.WaitUntilGone(dialog.id);
+}
+
+void MainWindow::ChooseInFileDialog(const std::string& caption, const std::string& fileName) const {
+    const TopLevel dialog = session_.screen.WaitForWindow(caption, {window_.id});
+    session_.input.Focus(dialog.id);
+    session_.input.Keys({"ctrl+a"});
+    session_.input.Type(fileName);
+    session_.input.Keys({"Return"});
+    session_.screen.WaitUntilGone(dialog.id);
+    TextProp();
 }
 
 Point MainWindow::OnClientArea(int x, int y) const {

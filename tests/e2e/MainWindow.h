@@ -12,6 +12,8 @@ class MainWindow {
     // Waits for the main window, the window titled "Vorlentia" that is not among `known`,
     // and for it to have the keyboard focus.
     explicit MainWindow(Session& session, const std::vector<WindowId>& known = {});
+    // Waits for the main window by another caption, such as that of an opened file.
+    MainWindow(Session& session, const std::string& caption, const std::vector<WindowId>& known);
 
     const TopLevel& Window() const { return window_; }
     int MenuBarHeight() const;
@@ -22,10 +24,13 @@ class MainWindow {
     // Waits until the program has given the main window the keyboard focus, or has ended.
     void WaitForFocus() const;
     void ChooseNew() const { ChooseFileItem(0); }
-    void ChooseOutputMotif() const { ChooseFileItem(1); }
-    void ChooseOutputAthena() const { ChooseFileItem(2); }
-    void ChooseOutputTclTk() const { ChooseFileItem(3); }
-    void ChooseExit() const { ChooseFileItem(4); }
+    void ChooseOpen() const { ChooseFileItem(1); }
+    void ChooseSave() const { ChooseFileItem(2); }
+    void ChooseSaveAs() const { ChooseFileItem(3); }
+    void ChooseOutputMotif() const { ChooseFileItem(4); }
+    void ChooseOutputAthena() const { ChooseFileItem(5); }
+    void ChooseOutputTclTk() const { ChooseFileItem(6); }
+    void ChooseExit() const { ChooseFileItem(7); }
     void ChooseTest() const;
     void ChooseRefresh() const;
 
@@ -43,6 +48,9 @@ class MainWindow {
     // As OutputMotif, but returns as soon as the save dialog has gone: the file may still
     // be being written, or a box may tell why it was not.
     void ChooseOutputMotifFile(const std::string& fileName) const;
+    // Types `fileName` into the file dialog with this caption that has just been opened,
+    // then Return; returns once the dialog has gone and the command has run.
+    void ChooseInFileDialog(const std::string& caption, const std::string& fileName) const;
 
     // The screen point of a canvas pixel.
     Point OnCanvas(int x, int y) const;

@@ -23,6 +23,7 @@ void Session::Launch(const std::vector<std::string>& bitmaps, const Start& start
     options.environment = server.Environment();
     std::vector<std::string> command = start.launcher;
     command.push_back(VORLENTIA_PROGRAM);
+    command.insert(command.end(), start.arguments.begin(), start.arguments.end());
     program = std::make_unique<Process>(command, options);
 }
 

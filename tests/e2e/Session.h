@@ -24,6 +24,8 @@ struct Start {
     std::function<void(const std::filesystem::path&)> prepare = {};
     // Comes before the program's path on its command line (a shell that sets a limit, say).
     std::vector<std::string> launcher = {};
+    // Come after the program's path on its command line (a layout file, say).
+    std::vector<std::string> arguments = {};
     // The X server's screen, as Xvfb takes it ("1280x1024x24").
     std::string screenSize = XServer::DefaultScreen;
 };

@@ -29,7 +29,9 @@ TEST(UnderWindowManager, PreviewHasTheLayoutAreasOuterSizeFrameIncluded) {
     EXPECT_EQ(preview.geometry.height, 218 - (frame.height - window.height));
 
     // A box over the framed windows opens, closes and leaves the program running.
-    // The preview took the focus, as a user clicking back into the main window would.
+    // The preview took the focus; the user goes back to the main window. The pointer goes
+    // too, since twm gives the focus to the window under it.
+    session.input.MoveTo(main.OnCanvas(380, 180));
     main.Focus();
     main.ChooseExit();
     main.Answer("Warning", "alt+n");

@@ -1,0 +1,130 @@
+// Saving and opening large layout files, against one write or read of the
+// same bytes and against nlohmann-json's own dump and parse of the same document.
+#include "layoutfile/LayoutFileIo.h"
+#include "model/Catalogue.h"
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <fcntl.h>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <unistd.h>
+
+using namespace vorlentia;
+
+namespace {
+
+constexpr LayoutHeader Header{420, 218, 16, 0};
+
+// Every class in turn, named as the editor proposes names.
+WidgetList BenchLayout(std::int64_t count) {
+    WidgetList widgets;
+    for (std::int64_t i = 0; i < count; ++i) {
+        const CatalogueEntry& entry = Catalogue[static_cast<std::size_t>(i % 8)];
+        auto widget = NewBuild(Wrap16(int(i % 800)), Wrap16(int(i % 400)),
+                               NameProposal(entry.ClassName, Wrap16(int(i))), entry.ClassName,
+                               entry.ControlClass);
+        widget->Height = 48;
+        widgets.Append(std::move(widget));
+    }
+    return widgets;
+}
+
+std::string BenchPath(const char* name) {
+    return (std::filesystem::temp_directory_path() /
+            ("vorlentia-bench-" + std::to_string(::getpid()) + "-" + name))
+        .string();
+}
+
+// One write call; with `sync`, also waiting for the disk, as a save must.
+void WriteOnce(const std::string& path, const std::string& bytes, bool sync = false) {
+    const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    if (descriptor < 0 || ::write(descriptor, bytes.data(), bytes.size()) != ssize_t(bytes.size()))
+        throw std::runtime_error("floor write failed");
+    if (sync)
+        ::fsync(descriptor);
+    ::close(descriptor);
+}
+
+std::string ReadOnce(const std::string& path, std::size_t size) {
+    std::string bytes(size, '\0');
+    const int descriptor = ::open(path.c_str(), O_RDONLY);
+    if (descriptor < 0 || ::read(descriptor, bytes.data(), size) != ssize_t(size))
+        throw std::runtime_error("floor read failed");
+    ::close(descriptor);
+    return bytes;
+}
+
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::duration duration) {
+    return std::chrono::duration<double>(duration).count();
+}
+
+// Save: the file's text made and written to disk in place of the old one.
+void BM_SaveLayout(benchmark::State& state) {
+    const WidgetList widgets = BenchLayout(state.range(0));
+    const std::string text = DumpLayout(Header, widgets);
+    const nlohmann::json document = nlohmann::json::parse(text);
+    const std::string path = BenchPath("save.vlt");
+    const std::string floorPath = BenchPath("floor.vlt");
+    double save = 0, once = 0, synced = 0, dump = 0, libraryDump = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        SaveLayoutFile(path, Header, widgets);
+        const auto saved = Clock::now();
+        WriteOnce(floorPath, text, true);
+        const auto writtenAndSynced = Clock::now();
+        WriteOnce(floorPath, text);
+        const auto written = Clock::now();
+        benchmark::DoNotOptimize(DumpLayout(Header, widgets));
+        const auto dumped = Clock::now();
+        benchmark::DoNotOptimize(document.dump());
+        const auto libraryDumped = Clock::now();
+        state.SetIterationTime(Seconds(saved - start));
+        save += Seconds(saved - start);
+        synced += Seconds(writtenAndSynced - saved);
+        once += Seconds(written - writtenAndSynced);
+        dump += Seconds(dumped - written);
+        libraryDump += Seconds(libraryDumped - dumped);
+    }
+    std::filesystem::remove(path);
+    std::filesystem::remove(floorPath);
+    state.counters["MB"] = double(text.size()) / 1e6;
+    state.counters["save_vs_one_write"] = save / once;
+    state.counters["save_vs_write_fsync"] = save / synced;
+    state.counters["text_vs_json_dump"] = dump / libraryDump;
+}
+
+// Open: the file read, parsed and checked into a new layout.
+void BM_OpenLayout(benchmark::State& state) {
+    const std::string text = DumpLayout(Header, BenchLayout(state.range(0)));
+    const std::string path = BenchPath("open.vlt");
+    WriteOnce(path, text);
+    double load = 0, once = 0, parse = 0, libraryParse = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        benchmark::DoNotOptimize(LoadLayoutFile(path));
+        const auto loaded = Clock::now();
+        benchmark::DoNotOptimize(ReadOnce(path, text.size()));
+        const auto read = Clock::now();
+        benchmark::DoNotOptimize(ParseLayout(text, "bench.vlt"));
+        const auto parsed = Clock::now();
+        benchmark::DoNotOptimize(nlohmann::json::parse(text));
+        const auto libraryParsed = Clock::now();
+        state.SetIterationTime(Seconds(loaded - start));
+        load += Seconds(loaded - start);
+        once += Seconds(read - loaded);
+        parse += Seconds(parsed - read);
+        libraryParse += Seconds(libraryParsed - parsed);
+    }
+    std::filesystem::remove(path);
+    state.counters["MB"] = double(text.size()) / 1e6;
+    state.counters["open_vs_one_read"] = load / once;
+    state.counters["parse_vs_json_parse"] = parse / libraryParse;
+}
+
+} // namespace
+
+BENCHMARK(BM_SaveLayout)->Arg(1000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenLayout)->Arg(1000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();

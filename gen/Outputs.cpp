@@ -1,0 +1,13 @@
+#include "Outputs.h"
+#include "generator/motif/MotifFile.h"
+
+namespace vorlentia {
+
+// With the text height and dialog area saved in the file, the bytes are those
+// the editor wrote when it saved.
+void WriteMotif(OutputFile& file, const LayoutFile& layout) {
+    WriteMotifFile(file, layout.Widgets, layout.Header.TextHeight,
+                   {layout.Header.DialogWidth, layout.Header.DialogHeight});
+}
+
+} // namespace vorlentia

@@ -1,0 +1,15 @@
+#pragma once
+#include "LayoutFormat.h"
+#include <string>
+
+namespace vorlentia {
+
+// Reads and checks the whole file before anything else sees it; throws
+// LayoutFileError naming the file when it cannot be opened or read.
+LayoutFile LoadLayoutFile(const std::string& path);
+
+// Replaces the file only once all of it is on disk; a failure leaves what was
+// there and throws std::runtime_error with the system's message.
+void SaveLayoutFile(const std::string& path, const LayoutHeader& header, const WidgetList& widgets);
+
+} // namespace vorlentia

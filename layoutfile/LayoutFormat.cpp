@@ -1,0 +1,235 @@
+#include "LayoutFormat.h"
+#include "model/Catalogue.h"
+#include "model/Text.h"
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <cstdio>
+#include <nlohmann/json.hpp>
+
+namespace vorlentia {
+
+using nlohmann::json;
+
+namespace {
+
+// Latin-1 bytes to UTF-8: every byte is the code point of the same value.
+std::string ToUtf8(std::string_view bytes) {
+    std::string text;
+    text.reserve(bytes.size());
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x80) {
+            text += c;
+        } else {
+            text += static_cast<char>(0xC0 | (byte >> 6));
+            text += static_cast<char>(0x80 | (byte & 0x3F));
+        }
+    }
+    return text;
+}
+
+void AppendNumber(std::string& out, int number) {
+    char digits[12];
+    const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    out.append(digits, end);
+}
+
+// Printable ASCII without quotes or backslashes stands in JSON as it is.
+bool NeedsNoEscapes(std::string_view bytes) {
+    return std::ranges::all_of(
+        bytes, [](char c) { return c >= 0x20 && c < 0x7F && c != '"' && c != '\\'; });
+}
+
+// Most texts, and every class name, need no escapes; the rest go through the library.
+void AppendString(std::string& out, std::string_view bytes) {
+    if (NeedsNoEscapes(bytes)) {
+        out += '"';
+        out += bytes;
+        out += '"';
+    } else {
+        out += json(ToUtf8(bytes)).dump();
+    }
+}
+
+void AppendWidget(std::string& out, const Build& widget) {
+    out += "    {\"class\": ";
+    AppendString(out, widget.WidgetClass);
+    out += ", \"text\": ";
+    AppendString(out, widget.Text);
+    out += ", \"left\": ";
+    AppendNumber(out, widget.Left);
+    out += ", \"top\": ";
+    AppendNumber(out, widget.Top);
+    out += ", \"width\": ";
+    AppendNumber(out, widget.Width);
+    out += ", \"height\": ";
+    AppendNumber(out, widget.Height);
+    out += "}";
+}
+
+// Where a value lies, for messages: the file, then the widget or the object if any.
+class Place {
+  public:
+    explicit Place(std::string_view fileName, std::size_t widget = 0, std::string_view object = {})
+        : fileName_(fileName), widget_(widget), object_(object) {}
+
+    [[noreturn]] void Fail(std::string_view key, const std::string& what) const {
+        std::string message(fileName_);
+        if (widget_ > 0)
+            message += ": widget " + Decimal(static_cast<int>(widget_));
+        if (!object_.empty())
+            message += ": \"" + std::string(object_) + "\"";
+        if (!key.empty())
+            message += ": \"" + std::string(key) + "\"";
+        throw LayoutFileError(message + ": " + what);
+    }
+
+  private:
+    std::string_view fileName_;
+    std::size_t widget_;
+    std::string_view object_;
+};
+
+const json& Member(const json& object, std::string_view key, const Place& place) {
+    const auto found = object.find(key);
+    if (found == object.end())
+        place.Fail(key, "missing");
+    return *found;
+}
+
+const json& ObjectMember(const json& object, std::string_view key, const Place& place) {
+    const json& value = Member(object, key, place);
+    if (!value.is_object())
+        place.Fail(key, "should be an object");
+    return value;
+}
+
+Int16 Int16Member(const json& object, std::string_view key, const Place& place) {
+    const json& value = Member(object, key, place);
+    if (!value.is_number_integer())
+        place.Fail(key, "should be a whole number, not " + value.dump());
+    const bool inRange = value.is_number_unsigned() ? value.get<std::uint64_t>() <= 32767
+                                                    : value.get<std::int64_t>() >= -32768 &&
+                                                          value.get<std::int64_t>() <= 32767;
+    if (!inRange)
+        place.Fail(key, value.dump() + " is outside -32768..32767");
+    return Wrap16(value.get<int>());
+}
+
+// UTF-8, checked by the parser already, back to Latin-1 bytes.
+std::string Latin1Member(const json& object, std::string_view key, const Place& place) {
+    const json& value = Member(object, key, place);
+    if (!value.is_string())
+        place.Fail(key, "should be a string, not " + value.dump());
+    const auto& text = value.get_ref<const std::string&>();
+    std::string bytes;
+    bytes.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        if (lead < 0x80) {
+            bytes += text[i];
+            continue;
+        }
+        const int length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+        std::uint32_t codePoint = lead & (0x7F >> length);
+        for (int k = 1; k < length; ++k)
+            codePoint = (codePoint << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        if (codePoint > 0xFF) {
+            char name[16];
+            std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(codePoint));
+            place.Fail(key, "character " + std::string(name) + " is not in Latin-1");
+        }
+        bytes += static_cast<char>(codePoint);
+        i += static_cast<std::size_t>(length - 1);
+    }
+    if (bytes.size() > MaxTextLength)
+        bytes.resize(MaxTextLength);
+    return bytes;
+}
+
+std::unique_ptr<Build> ParseWidget(const json& entry, const Place& place) {
+    if (!entry.is_object())
+        place.Fail({}, "should be an object, not " + entry.dump());
+    auto widget = std::make_unique<Build>();
+    widget->WidgetClass = Latin1Member(entry, "class", place);
+    const auto known = std::ranges::find(Catalogue, std::string_view(widget->WidgetClass),
+                                         &CatalogueEntry::ClassName);
+    if (known == Catalogue.end())
+        place.Fail("class", "unknown class " + Member(entry, "class", place).dump());
+    widget->ControlClass = known->ControlClass;
+    widget->Text = Latin1Member(entry, "text", place);
+    widget->Left = Int16Member(entry, "left", place);
+    widget->Top = Int16Member(entry, "top", place);
+    widget->Width = Int16Member(entry, "width", place);
+    widget->Height = Int16Member(entry, "height", place);
+    return widget;
+}
+
+// The parser's own account, from "line ..., column ...: " on.
+std::string SyntaxError(const json::parse_error& error) {
+    const std::string_view what = error.what();
+    const auto at = what.find("line ");
+    return std::string(at == std::string_view::npos ? what : what.substr(at));
+}
+
+} // namespace
+
+std::string DumpLayout(const LayoutHeader& header, const WidgetList& widgets) {
+    std::string out = "{\n  \"format\": ";
+    AppendString(out, LayoutFormatName);
+    out += ",\n  \"version\": ";
+    AppendNumber(out, LayoutFormatVersion);
+    out += ",\n  \"dialog\": {\"width\": ";
+    AppendNumber(out, header.DialogWidth);
+    out += ", \"height\": ";
+    AppendNumber(out, header.DialogHeight);
+    out += "},\n  \"textHeight\": ";
+    AppendNumber(out, header.TextHeight);
+    out += ",\n  \"widgetCounter\": ";
+    AppendNumber(out, header.WidgetCounter);
+    out += ",\n  \"widgets\": [";
+    const char* separator = "\n";
+    for (const Build& widget : widgets.All()) {
+        out += separator;
+        AppendWidget(out, widget);
+        separator = ",\n";
+    }
+    out += widgets.Count() == 0 ? "]\n}\n" : "\n  ]\n}\n";
+    return out;
+}
+
+LayoutFile ParseLayout(std::string_view text, std::string_view fileName) {
+    const Place place(fileName);
+    json document;
+    try {
+        document = json::parse(text);
+    } catch (const json::parse_error& error) {
+        place.Fail({}, SyntaxError(error));
+    }
+    if (!document.is_object() || !document.contains("format") ||
+        document.at("format") != LayoutFormatName)
+        place.Fail({}, "not a Vorlentia layout file");
+    const json& version = Member(document, "version", place);
+    if (!version.is_number_integer() || version.get<std::int64_t>() < 1)
+        place.Fail("version", "should be a version number, not " + version.dump());
+    if (version.get<std::int64_t>() > LayoutFormatVersion)
+        place.Fail({}, "made by a newer Vorlentia (format version " + version.dump() +
+                           "); this one reads version " + Decimal(LayoutFormatVersion));
+
+    LayoutFile file;
+    const json& dialog = ObjectMember(document, "dialog", place);
+    const Place inDialog(fileName, 0, "dialog");
+    file.Header.DialogWidth = Int16Member(dialog, "width", inDialog);
+    file.Header.DialogHeight = Int16Member(dialog, "height", inDialog);
+    file.Header.TextHeight = Int16Member(document, "textHeight", place);
+    file.Header.WidgetCounter = Int16Member(document, "widgetCounter", place);
+    const json& widgets = Member(document, "widgets", place);
+    if (!widgets.is_array())
+        place.Fail("widgets", "should be a list, not " + widgets.dump());
+    for (std::size_t i = 0; i < widgets.size(); ++i)
+        file.Widgets.Append(ParseWidget(widgets[i], Place(fileName, i + 1)));
+    return file;
+}
+
+} // namespace vorlentia

@@ -1,0 +1,41 @@
+#pragma once
+#include "model/Int16.h"
+#include "model/Layout.h"
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace vorlentia {
+
+inline constexpr std::string_view LayoutFormatName = "Vorlentia layout";
+inline constexpr int LayoutFormatVersion = 1;
+
+// What a layout file holds besides the widgets: the size of the dialog area and
+// the canvas text height when it was saved, so that code generated from the file
+// alone matches what the editor wrote, and the naming counter.
+struct LayoutHeader {
+    Int16 DialogWidth = 0;
+    Int16 DialogHeight = 0;
+    Int16 TextHeight = 0;
+    Int16 WidgetCounter = 0;
+};
+
+struct LayoutFile {
+    LayoutHeader Header;
+    WidgetList Widgets;
+};
+
+// A layout file that cannot be read; the message names the file and the place.
+class LayoutFileError : public std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// The file's text: UTF-8 JSON, keys in a fixed order, one widget a line. Each
+// byte of a text is written as the character of the same code point.
+std::string DumpLayout(const LayoutHeader& header, const WidgetList& widgets);
+
+// Reads a whole file's text, or throws LayoutFileError naming `fileName`; texts
+// longer than 255 characters keep their first 255; unknown keys are skipped.
+LayoutFile ParseLayout(std::string_view text, std::string_view fileName);
+
+} // namespace vorlentia

@@ -1,0 +1,27 @@
+#include "QtDocumentWindow.h"
+#include <QString>
+#include <QWidget>
+
+namespace vorlentia {
+
+int QtDocumentWindow::AreaWidth() const {
+    return area_.width();
+}
+
+int QtDocumentWindow::AreaHeight() const {
+    return area_.height();
+}
+
+// The window grows or shrinks by what the area lacks or has too much; the
+// rest of the window keeps its size.
+void QtDocumentWindow::ResizeArea(int width, int height) {
+    window_.resize(window_.width() + width - area_.width(),
+                   window_.height() + height - area_.height());
+}
+
+void QtDocumentWindow::SetCaption(std::string_view caption) {
+    window_.setWindowTitle(
+        QString::fromLocal8Bit(caption.data(), static_cast<qsizetype>(caption.size())));
+}
+
+} // namespace vorlentia

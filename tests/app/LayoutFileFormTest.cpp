@@ -1,0 +1,245 @@
+#include "app/TForm1.h"
+#include "model/Catalogue.h"
+#include "qt/canvas/CanvasView.h"
+#include "support/FakeMessageBoxes.h"
+#include "support/TempDir.h"
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <random>
+
+using namespace vorlentia;
+
+namespace {
+
+// Types the name into the file dialog that `command` opens, and presses Return.
+void ChooseFile(const std::string& path, const std::function<void()>& command) {
+    QTimer::singleShot(0, [path] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        field->setText(QString::fromStdString(path));
+        QTest::keyClick(field, Qt::Key_Return);
+    });
+    command();
+}
+
+std::string OutputMotif(TForm1& form, const std::string& path) {
+    ChooseFile(path, [&] { form.OutputMOTIF1->trigger(); });
+    return ReadFile(path);
+}
+
+std::string Title(const TForm1& form) {
+    return form.windowTitle().toStdString();
+}
+
+std::string EveryByte() {
+    std::string bytes;
+    for (int b = 1; b <= 255; ++b)
+        bytes += static_cast<char>(b);
+    return bytes;
+}
+
+class LayoutFileForm : public testing::Test {
+  protected:
+    LayoutFileForm() {
+        form.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
+    }
+
+    // Every class with every hostile text, straight into the model.
+    void Compose(TForm1& target) {
+        const std::string texts[] = {"", std::string(255, 'x'), EveryByte(), "\"q\" \\b\\"};
+        int i = 0;
+        for (const std::string& text : texts)
+            for (const CatalogueEntry& entry : Catalogue) {
+                ++i;
+                Build& widget = target.Model().Widgets.Append(NewBuild(
+                    Wrap16(i * 13), Wrap16(i * 5), text, entry.ClassName, entry.ControlClass));
+                widget.Height = Wrap16(10 + i * 3);
+            }
+        target.Model().WidgetCounter = 42;
+    }
+
+    void Click(int x, int y) { QTest::mouseClick(form.Image1, Qt::LeftButton, {}, QPoint(x, y)); }
+
+    FakeMessageBoxes messages;
+    TForm1 form{messages};
+    TempDir dir;
+};
+
+} // namespace
+
+TEST_F(LayoutFileForm, FileMenuEntriesHaveTheirShortcuts) {
+    EXPECT_EQ(form.Open1->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
+    EXPECT_EQ(form.Save1->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+    EXPECT_EQ(form.SaveAs1->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+    EXPECT_EQ(Title(form), "Vorlentia");
+}
+
+// Saved from one editor, opened in a fresh one of another size: the same C file.
+TEST_F(LayoutFileForm, AnOpenedLayoutWritesTheSameMotifFileAsBeforeTheSave) {
+    Compose(form);
+    form.resize(form.width() + 60, form.height() + 40);
+    QApplication::processEvents();
+    const std::string before = OutputMotif(form, dir / "before.c");
+    ChooseFile(dir / "hostile", [&] { form.SaveAs1->trigger(); });
+    EXPECT_EQ(Title(form), "hostile.vlt - Vorlentia");
+
+    FakeMessageBoxes freshMessages;
+    TForm1 fresh{freshMessages};
+    fresh.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fresh));
+    fresh.OpenLayoutFile(dir / "hostile.vlt");
+    QApplication::processEvents();
+    EXPECT_TRUE(freshMessages.errors.empty());
+    EXPECT_EQ(fresh.CreationArea->width(), form.CreationArea->width());
+    EXPECT_EQ(fresh.CreationArea->height(), form.CreationArea->height());
+    EXPECT_EQ(OutputMotif(fresh, dir / "after.c"), before);
+    EXPECT_FALSE(fresh.Model().HasSelection);
+    EXPECT_EQ(fresh.Model().WidgetCounter, 42);
+    EXPECT_EQ(fresh.TextProp->text(), "Button42");
+    EXPECT_EQ(Title(fresh), "hostile.vlt - Vorlentia");
+}
+
+TEST_F(LayoutFileForm, TheCaptionMarksUnsavedChangesOnceAFileIsUsed) {
+    Click(40, 30);
+    EXPECT_EQ(Title(form), "Vorlentia");
+    ChooseFile(dir / "caption.vlt", [&] { form.SaveAs1->trigger(); });
+    EXPECT_EQ(Title(form), "caption.vlt - Vorlentia");
+    Click(45, 35); // selects and moves the widget
+    EXPECT_EQ(Title(form), "*caption.vlt - Vorlentia");
+    form.Save1->trigger(); // to the same file, no dialog
+    EXPECT_EQ(Title(form), "caption.vlt - Vorlentia");
+    EXPECT_NE(ReadFile(dir / "caption.vlt").find("\"left\": 45, \"top\": 35"), std::string::npos);
+
+    // Repainting changes nothing; a rename does.
+    form.Refresh1->trigger();
+    EXPECT_EQ(Title(form), "caption.vlt - Vorlentia");
+    form.Button1->click();
+    EXPECT_EQ(Title(form), "*caption.vlt - Vorlentia");
+    form.Save1->trigger();
+
+    // New answered No keeps the file; Yes empties the layout, which belongs to no file.
+    messages.answer = false;
+    form.New1->trigger();
+    EXPECT_EQ(Title(form), "caption.vlt - Vorlentia");
+    messages.answer = true;
+    form.New1->trigger();
+    EXPECT_EQ(Title(form), "Vorlentia");
+    EXPECT_FALSE(form.Document().Modified());
+}
+
+TEST_F(LayoutFileForm, OpenAsksFirstWhenThereAreUnsavedChangesAndNoKeepsTheLayout) {
+    Compose(form);
+    const std::string layout = dir / "other.vlt";
+    ChooseFile(layout, [&] { form.SaveAs1->trigger(); });
+    // Unchanged: no question.
+    ChooseFile(layout, [&] { form.Open1->trigger(); });
+    EXPECT_TRUE(messages.confirmations.empty());
+
+    Click(790, 390);
+    const std::size_t count = form.Model().Widgets.Count();
+    messages.answer = false;
+    bool dialogOpened = false;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) {
+            dialogOpened = true;
+            dialog->close();
+        }
+    });
+    form.Open1->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(messages.confirmations, std::vector<std::string>{"Are you sure"});
+    EXPECT_FALSE(dialogOpened);
+    EXPECT_EQ(form.Model().Widgets.Count(), count);
+    EXPECT_EQ(Title(form), "*other.vlt - Vorlentia");
+
+    messages.answer = true;
+    ChooseFile(layout, [&] { form.Open1->trigger(); });
+    EXPECT_EQ(form.Model().Widgets.Count(), count - 1);
+    EXPECT_EQ(Title(form), "other.vlt - Vorlentia");
+}
+
+TEST_F(LayoutFileForm, SaveAsAsksBeforeReplacingAFile) {
+    WriteFile(dir / "taken.vlt", "kept");
+    bool asked = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        field->setText(QString::fromStdString(dir / "taken.vlt"));
+        QTimer::singleShot(0, [&, dialog] {
+            auto* question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(question, nullptr);
+            asked = true;
+            question->button(QMessageBox::No)->click();
+            QTimer::singleShot(0, dialog, &QFileDialog::reject);
+        });
+        QTest::keyClick(field, Qt::Key_Return);
+    });
+    form.SaveAs1->trigger();
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(ReadFile(dir / "taken.vlt"), "kept");
+    EXPECT_EQ(Title(form), "Vorlentia");
+}
+
+TEST_F(LayoutFileForm, ABadFileIsReportedAndTheLayoutStaysAsItWas) {
+    Compose(form);
+    ChooseFile(dir / "good.vlt", [&] { form.SaveAs1->trigger(); });
+    Click(790, 390);
+    const std::string before = OutputMotif(form, dir / "before.c");
+    const std::string proposal = form.TextProp->text().toStdString();
+
+    std::string noise(1 << 20, '\0');
+    std::mt19937 random(3);
+    for (char& c : noise)
+        c = static_cast<char>(random());
+    const std::string good = ReadFile(dir / "good.vlt");
+    auto replaced = [&](const std::string& from, const std::string& to) {
+        std::string text = good;
+        return text.replace(text.find(from), from.size(), to);
+    };
+    struct Case {
+        std::string text;
+        std::string message; // after the file name
+    };
+    const Case cases[] = {
+        {"", ": line 1, column 1: syntax error while parsing value"},
+        {"not json", ": line 1, column 2: syntax error while parsing value"},
+        {good.substr(0, good.size() / 2), ": line "},
+        {replaced("\"left\": 13", "\"left\": 40000"),
+         ": widget 1: \"left\": 40000 is outside -32768..32767"},
+        {replaced("\"Drawing Area\"", "\"Slider\""), ": widget 1: \"class\": unknown class"},
+        {replaced("\"text\": \"\"", "\"text\": \"\xe2\x82\xac\""),
+         ": widget 1: \"text\": character U+20AC is not in Latin-1"},
+        {replaced("\"version\": 1", "\"version\": 2"), ": made by a newer Vorlentia"},
+        {noise, ": line 1, column "},
+    };
+    for (const Case& c : cases) {
+        WriteFile(dir / "bad.vlt", c.text);
+        messages.errors.clear();
+        form.OpenLayoutFile(dir / "bad.vlt");
+        ASSERT_EQ(messages.errors.size(), 1u);
+        EXPECT_EQ(messages.errors[0].rfind(dir / "bad.vlt" + c.message, 0), 0u)
+            << messages.errors[0];
+        EXPECT_EQ(Title(form), "*good.vlt - Vorlentia");
+        EXPECT_EQ(form.TextProp->text().toStdString(), proposal);
+    }
+    EXPECT_EQ(OutputMotif(form, dir / "after.c"), before);
+}
+
+TEST_F(LayoutFileForm, AFailedSaveIsReportedAndKeepsTheFileAndTheMark) {
+    Click(40, 30);
+    ChooseFile(dir / "missing/dialog.vlt", [&] { form.SaveAs1->trigger(); });
+    EXPECT_EQ(messages.errors, std::vector<std::string>{"File not found"});
+    EXPECT_EQ(Title(form), "Vorlentia");
+    EXPECT_TRUE(form.Document().Modified());
+}
