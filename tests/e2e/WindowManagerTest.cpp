@@ -8,6 +8,13 @@ using namespace e2e;
 // the preview's outer size is not its client size.
 TEST(UnderWindowManager, PreviewHasTheLayoutAreasOuterSizeFrameIncluded) {
     Session session(Session::UnderWindowManager{});
+    // The window is mapped before twm puts it into its frame: wait for the frame.
+    WaitUntil(
+        [&] {
+            const std::vector<TopLevel> windows = session.screen.VisibleWindows("Vorlentia");
+            return windows.size() == 1 && windows[0].frame.height > windows[0].geometry.height;
+        },
+        "twm to frame the main window");
     MainWindow main(session);
     const Rect window = main.Window().geometry;
     const Rect frame = main.Window().frame;
