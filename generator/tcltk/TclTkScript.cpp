@@ -1,0 +1,188 @@
+#include "TclTkScript.h"
+#include "TclString.h"
+#include "generator/Identifiers.h"
+#include "model/Text.h"
+#include "preview/ItemSize.h"
+#include <algorithm>
+#include <charconv>
+
+namespace vorlentia {
+
+namespace {
+
+constexpr std::string_view Header =
+    "# A dialog for Tcl/Tk 8.6, written by Vorlentia.\n"
+    "# Run it alone with wish8.6, or source it and call Creation_Widget with a\n"
+    "# frame or toplevel; the dialog's values are in the global array diag.\n"
+    "package require Tk 8.6\n"
+    "\n";
+
+constexpr std::string_view Footer =
+    "}\n"
+    "\n"
+    "# Run directly, not sourced: the dialog fills the main window.\n"
+    "if {[info exists ::argv0] && $::argv0 eq [info script]} {\n"
+    "    Creation_Widget .\n"
+    "}\n";
+
+// Appends its parts to the script: literals, identifiers, numbers and texts
+// (always as Tcl strings).
+class Script {
+  public:
+    struct Text {
+        std::string_view bytes;
+    };
+
+    template <class... Parts> void Line(const Parts&... parts) {
+        (Append(parts), ...);
+        out_ += '\n';
+    }
+    void Raw(std::string_view text) { out_ += text; }
+    std::string Take() { return std::move(out_); }
+
+  private:
+    void Append(std::string_view part) { out_ += part; }
+    void Append(const char* part) { out_ += part; }
+    void Append(int number) {
+        char digits[12];
+        const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+        out_.append(digits, end);
+    }
+    void Append(Text text) { AppendTclString(out_, text.bytes); }
+
+    std::string out_;
+};
+
+void WriteCallback(Script& script, const Build& widget, std::string_view id) {
+    if (IsItemList(widget)) {
+        script.Line("proc f_", id, " {item} {");
+    } else if (widget.ControlClass == ControlKind::PushButton) {
+        script.Line("proc f_", id, " {} {");
+    } else if (widget.ControlClass == ControlKind::Memo) {
+        script.Line("proc f_", id, " {text} {");
+        script.Line("    set ::diag(t_", id, ") [$text get 1.0 end-1c]");
+        script.Line("    $text edit modified 0");
+    } else if (widget.ControlClass == ControlKind::ListBox) {
+        script.Line("proc f_", id, " {list} {");
+        script.Line("    set selected [$list curselection]");
+        script.Line("    set ::diag(t_", id,
+                    ") [expr {$selected eq \"\" ? -1 : [lindex $selected 0]}]");
+    } else {
+        return;
+    }
+    script.Line("}");
+    script.Line();
+}
+
+void WriteItems(Script& script, const Build& widget, std::string_view id, Int16 textHeight) {
+    const bool radio = widget.ControlClass == ControlKind::RadioButton;
+    const ItemSize size = radio ? RadioButtonItemSize : CheckBoxItemSize;
+    const Int16 items = ItemCount(widget, textHeight);
+    Int16 y = widget.Top;
+    for (Int16 item = 0; item < items; ++item) {
+        y = Add16(y, textHeight);
+        // The last item's number gives way to the widget's text alone.
+        const std::string numbered = item + 1 < items ? Cut255(widget.Text + Decimal(item)) : "";
+        const Script::Text caption{item + 1 < items ? std::string_view(numbered) : widget.Text};
+        if (radio) {
+            script.Line("    radiobutton $base.w_", id, "-", item, " -text ", caption,
+                        " -anchor w -variable ::diag(radio) -value t_", id, ",", item,
+                        " -command {f_", id, " ", item, "}");
+        } else {
+            script.Line("    set ::diag(t_", id, ",", item, ") 0");
+            script.Line("    checkbutton $base.w_", id, "-", item, " -text ", caption,
+                        " -anchor w -variable ::diag(t_", id, ",", item, ") -command {f_", id, " ",
+                        item, "}");
+        }
+        script.Line("    place $base.w_", id, "-", item, " -x ", widget.Left, " -y ", y, " -width ",
+                    size.Width, " -height ", size.Height);
+    }
+}
+
+void WriteMemo(Script& script, const Build& widget, std::string_view id) {
+    const Script::Text content{widget.Text};
+    script.Line("    set ::diag(t_", id, ") ", content);
+    script.Line("    frame $base.w_", id);
+    script.Line("    text $base.w_", id, ".text -wrap word -width 1 -height 1",
+                " -yscrollcommand [list $base.w_", id, ".scroll set]");
+    script.Line("    scrollbar $base.w_", id, ".scroll -command [list $base.w_", id,
+                ".text yview]");
+    script.Line("    pack $base.w_", id, ".scroll -side right -fill y");
+    script.Line("    pack $base.w_", id, ".text -side left -fill both -expand 1");
+    script.Line("    $base.w_", id, ".text insert end $::diag(t_", id, ")");
+    script.Line("    $base.w_", id, ".text edit modified 0");
+    script.Line("    bind $base.w_", id, ".text <<Modified>> {f_", id, " %W}");
+}
+
+void WriteSingle(Script& script, const Build& widget, std::string_view id) {
+    const Script::Text text{widget.Text};
+    switch (widget.ControlClass) {
+    case ControlKind::PushButton:
+        script.Line("    button $base.w_", id, " -text ", text, " -command f_", id);
+        break;
+    case ControlKind::Shape:
+        script.Line("    canvas $base.w_", id,
+                    " -background white -borderwidth 1 -relief solid -highlightthickness 0");
+        break;
+    case ControlKind::Edit:
+        script.Line("    set ::diag(t_", id, ") ", text);
+        script.Line("    entry $base.w_", id, " -textvariable ::diag(t_", id, ")");
+        break;
+    case ControlKind::Memo:
+        WriteMemo(script, widget, id);
+        break;
+    case ControlKind::Label:
+        script.Line("    label $base.w_", id, " -text ", text, " -anchor w -justify left");
+        break;
+    case ControlKind::ListBox:
+        script.Line("    set ::diag(t_", id, ") -1");
+        script.Line("    listbox $base.w_", id, " -exportselection 0");
+        script.Line("    bind $base.w_", id, " <<ListboxSelect>> {f_", id, " %W}");
+        break;
+    case ControlKind::CheckBox:
+    case ControlKind::RadioButton:
+        // As the preview makes them for a class without items: a single control.
+        script.Line("    ",
+                    widget.ControlClass == ControlKind::CheckBox ? "checkbutton" : "radiobutton",
+                    " $base.w_", id, " -text ", text, " -anchor w");
+        break;
+    }
+    // Tk gives a placed control at least one pixel, so an empty one stays unplaced.
+    if (widget.Width > 0 && widget.Height > 0)
+        script.Line("    place $base.w_", id, " -x ", widget.Left, " -y ", widget.Top, " -width ",
+                    widget.Width, " -height ", widget.Height);
+}
+
+bool HasRadioItems(const WidgetList& widgets, Int16 textHeight) {
+    return std::ranges::any_of(widgets.All(), [&](const Build& widget) {
+        return IsItemList(widget) && widget.ControlClass == ControlKind::RadioButton &&
+               ItemCount(widget, textHeight) > 0;
+    });
+}
+
+} // namespace
+
+std::string TclTkScript(const WidgetList& widgets, Int16 textHeight, ParentSize area) {
+    const std::vector<std::string> ids = WidgetIdentifiers(widgets);
+    Script script;
+    script.Raw(Header);
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        WriteCallback(script, widgets[i], ids[i]);
+    script.Line("proc Creation_Widget {father} {");
+    script.Line("    set base [string trimright $father .]");
+    script.Line("    $father configure -width ", area.Width, " -height ", area.Height);
+    // All radio items form one group; no item holds the start value, and it is
+    // not Tk's tristate value "", which would show every item half set.
+    if (HasRadioItems(widgets, textHeight))
+        script.Line("    set ::diag(radio) none");
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        if (IsItemList(widgets[i]))
+            WriteItems(script, widgets[i], ids[i], textHeight);
+        else
+            WriteSingle(script, widgets[i], ids[i]);
+    }
+    script.Raw(Footer);
+    return script.Take();
+}
+
+} // namespace vorlentia
