@@ -5,16 +5,14 @@
 // global array diag must record it.
 #include "e2e/Input.h"
 #include "e2e/XServer.h"
-#include "generator/Layouts.h"
+#include "generator/ClassWidgets.h"
 #include "generator/tcltk/OutputTclTk.h"
-#include "preview/ItemSize.h"
-#include "preview/TestForm.h"
 #include "support/FakeMessageBoxes.h"
 #include "support/OutputFakes.h"
+#include "support/PreviewRecorder.h"
 #include "support/TempDir.h"
+#include "tcltk/Keymap.h"
 #include "toolkit/Guard.h"
-#include <X11/Xlib.h>
-#include <X11/keysym.h>
 #include <algorithm>
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -30,14 +28,6 @@ using e2e::Seconds;
 namespace {
 
 constexpr ParentSize Area{420, 218};
-
-Build& AddClassWidget(WidgetList& widgets, std::string_view className, std::string_view text,
-                      Int16 left, Int16 top, Int16 width, Int16 height) {
-    Build& widget = AddWidget(widgets, className, text, left, top, width, height);
-    widget.ControlClass =
-        std::ranges::find(Catalogue, className, &CatalogueEntry::ClassName)->ControlClass;
-    return widget;
-}
 
 std::string EveryByte() {
     std::string bytes;
@@ -80,42 +70,6 @@ WidgetList Hostile() {
     AddClassWidget(widgets, "RadioButton", "negative items", 30, 30, 80, -40);
     AddClassWidget(widgets, "RadioButton", "$[exec rm]", 250, 100, 80, 48);
     return widgets;
-}
-
-// What the Test preview makes of a layout, control by control.
-struct Control {
-    ControlKind kind = ControlKind::PushButton;
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-    std::string text;
-};
-
-class RecordingPreview final : public ControlFactory, public PreviewForm, public PreviewControl {
-  public:
-    std::vector<Control> controls;
-
-    PreviewForm& MakeForm(int, int) override { return *this; }
-    PreviewControl& MakeControl(ControlKind kind) override {
-        const ItemSize size = kind == ControlKind::CheckBox      ? CheckBoxItemSize
-                              : kind == ControlKind::RadioButton ? RadioButtonItemSize
-                                                                 : ItemSize{};
-        controls.push_back({kind, 0, 0, size.Width, size.Height, {}});
-        return *this;
-    }
-    void Show() override {}
-    void SetLeft(Int16 left) override { controls.back().left = left; }
-    void SetTop(Int16 top) override { controls.back().top = top; }
-    void SetHeight(Int16 height) override { controls.back().height = height; }
-    void SetWidth(Int16 width) override { controls.back().width = width; }
-    void SetText(std::string_view text) override { controls.back().text = text; }
-};
-
-std::vector<Control> PreviewOf(const WidgetList& widgets) {
-    RecordingPreview preview;
-    OpenTestForm(preview, widgets, TestTextHeight, Area.Width, Area.Height);
-    return preview.controls;
 }
 
 // The Tk class each kind of control becomes, and whether it shows a text.
@@ -199,28 +153,6 @@ class Lines {
     int fd_;
     std::string buffer_;
 };
-
-// Gives "é" a key of its own. Without one, xdotool maps a spare key for each
-// keystroke and maps it back at once, and a program that reads the key map
-// only after that sees nothing typed.
-void GiveEacuteAKey(const std::string& displayName) {
-    Display* display = XOpenDisplay(displayName.c_str());
-    if (!display)
-        throw std::runtime_error("cannot open " + displayName);
-    int first = 0, last = 0, perCode = 0;
-    XDisplayKeycodes(display, &first, &last);
-    KeySym* map = XGetKeyboardMapping(display, KeyCode(first), last - first + 1, &perCode);
-    int spare = last;
-    while (spare > first &&
-           !std::all_of(map + (spare - first) * perCode, map + (spare - first + 1) * perCode,
-                        [](KeySym sym) { return sym == NoSymbol; }))
-        --spare;
-    XFree(map);
-    KeySym eacute = XK_eacute;
-    XChangeKeyboardMapping(display, spare, 1, &eacute, 1);
-    XSync(display, False);
-    XCloseDisplay(display);
-}
 
 struct Shown {
     std::string path, tkClass, manager;
@@ -331,22 +263,22 @@ void ExpectShowsThePreview(const WidgetList& widgets) {
     RunningDialog dialog(widgets, false);
     EXPECT_EQ(dialog.width, Area.Width);
     EXPECT_EQ(dialog.height, Area.Height);
-    const std::vector<Control> expected = PreviewOf(widgets);
+    const std::vector<RecordedControl> expected = PreviewControls(widgets, TestTextHeight);
     ASSERT_EQ(dialog.shown.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
-        const Control& control = expected[i];
+        const RecordedControl& control = expected[i];
         const Shown& shown = dialog.shown[i];
-        const auto [tkClass, hasText] = TkClass(control.kind);
+        const auto [tkClass, hasText] = TkClass(control.Kind);
         SCOPED_TRACE(shown.path);
         EXPECT_EQ(shown.tkClass, tkClass);
-        EXPECT_EQ(shown.caption, hasText ? control.text : "");
-        if (control.width <= 0 || control.height <= 0) {
+        EXPECT_EQ(shown.caption, hasText ? control.Text : "");
+        if (control.Width <= 0 || control.Height <= 0) {
             EXPECT_EQ(shown.manager, "");
             continue;
         }
         EXPECT_EQ(shown.manager, "place");
         EXPECT_EQ(std::vector({shown.x, shown.y, shown.width, shown.height}),
-                  std::vector({control.left, control.top, control.width, control.height}));
+                  std::vector({control.Left, control.Top, control.Width, control.Height}));
     }
 }
 
