@@ -53,7 +53,7 @@ void BM_OutputTclTk(benchmark::State& state) {
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         auto file = PosixOutputFile::Create(path);
-        file->WriteBytes(TclTkScript(widgets, TextHeight, Area));
+        WriteTclTkScript(*file, widgets, TextHeight, Area);
         file->Close();
         const auto written = std::chrono::steady_clock::now();
         WriteOnce(path, bytes);

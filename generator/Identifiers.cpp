@@ -1,5 +1,8 @@
 #include "Identifiers.h"
-#include <unordered_set>
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <functional>
 
 namespace vorlentia {
 
@@ -9,6 +12,43 @@ bool IsIdentifierByte(unsigned char byte) {
     return (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
            (byte >= '0' && byte <= '9') || byte == '_';
 }
+
+// The identifiers given so far, found by hash: an open-addressing table of their
+// places in the list, never more than half full, so that a lookup mostly reads a
+// single slot. A node-based set costs an allocation and a cache miss or two per
+// widget, which is most of the time a large layout takes to write.
+class TakenIdentifiers {
+  public:
+    TakenIdentifiers(const std::vector<std::string>& identifiers, std::size_t count)
+        : identifiers_(identifiers), slots_(std::bit_ceil(std::max<std::size_t>(2 * count, 16))) {}
+
+    // Takes the identifier, which then sits at `place` in the list, unless it
+    // is taken already.
+    bool TakeIfFree(std::string_view identifier, std::uint32_t place) {
+        const std::uint32_t hash = Hash(identifier);
+        std::size_t at = hash & Mask();
+        for (; slots_[at].place != Free; at = (at + 1) & Mask())
+            if (slots_[at].hash == hash && identifiers_[slots_[at].place] == identifier)
+                return false;
+        slots_[at] = {hash, place};
+        return true;
+    }
+
+  private:
+    static constexpr std::uint32_t Free = UINT32_MAX;
+    struct Slot {
+        std::uint32_t hash = 0;
+        std::uint32_t place = Free;
+    };
+
+    static std::uint32_t Hash(std::string_view identifier) {
+        return static_cast<std::uint32_t>(std::hash<std::string_view>{}(identifier));
+    }
+    std::size_t Mask() const { return slots_.size() - 1; }
+
+    const std::vector<std::string>& identifiers_;
+    std::vector<Slot> slots_;
+};
 
 } // namespace
 
@@ -25,13 +65,13 @@ std::string IdentifierBody(std::string_view text) {
 std::vector<std::string> WidgetIdentifiers(const WidgetList& widgets) {
     std::vector<std::string> identifiers;
     identifiers.reserve(widgets.Count());
-    std::unordered_set<std::string> taken;
+    TakenIdentifiers taken(identifiers, widgets.Count());
     for (const Build& widget : widgets.All()) {
         const std::string body = IdentifierBody(widget.Text);
+        const auto place = static_cast<std::uint32_t>(identifiers.size());
         std::string identifier = body;
-        for (int suffix = 2; taken.contains(identifier); ++suffix)
+        for (int suffix = 2; !taken.TakeIfFree(identifier, place); ++suffix)
             identifier = body + "_" + std::to_string(suffix);
-        taken.insert(identifier);
         identifiers.push_back(std::move(identifier));
     }
     return identifiers;

@@ -7,7 +7,7 @@ namespace vorlentia {
 void OutputTclTk(SaveDialog& dialog, MessageBoxes& messages, const WidgetList& widgets,
                  Canvas& canvas, const std::function<ParentSize()>& creationArea) {
     RunOutputCommand(dialog, messages, "Tcl/Tk script *.tcl", "*.tcl", [&](OutputFile& file) {
-        file.WriteBytes(TclTkScript(widgets, canvas.TextHeight("azer"), creationArea()));
+        WriteTclTkScript(file, widgets, canvas.TextHeight("azer"), creationArea());
     });
 }
 

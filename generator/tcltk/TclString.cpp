@@ -21,27 +21,32 @@ bool NeedsBackslash(char byte) {
 
 } // namespace
 
-void AppendTclString(std::string& out, std::string_view text) {
+char* WriteTclString(char* out, std::string_view text) {
     static constexpr char Hex[] = "0123456789ABCDEF";
-    out += '"';
+    *out++ = '"';
     for (const char byte : text) {
         const auto code = static_cast<unsigned char>(byte);
         if (code < 0x20 || code > 0x7E) {
-            const char escape[] = {'\\', 'u', '0', '0', Hex[code >> 4], Hex[code & 0xF]};
-            out.append(escape, sizeof escape);
+            *out++ = '\\';
+            *out++ = 'u';
+            *out++ = '0';
+            *out++ = '0';
+            *out++ = Hex[code >> 4];
+            *out++ = Hex[code & 0xF];
             continue;
         }
         if (NeedsBackslash(byte))
-            out += '\\';
-        out += byte;
+            *out++ = '\\';
+        *out++ = byte;
     }
-    out += '"';
+    *out++ = '"';
+    return out;
 }
 
 std::string TclString(std::string_view text) {
-    std::string out;
-    AppendTclString(out, text);
-    return out;
+    std::string word(TclStringCapacity(text.size()), '\0');
+    word.resize(static_cast<std::size_t>(WriteTclString(word.data(), text) - word.data()));
+    return word;
 }
 
 } // namespace vorlentia

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -8,7 +9,14 @@ namespace vorlentia {
 // (Latin-1): in double quotes, a backslash before each of \ " $ [ ] { }, and
 // every byte outside 0x20..0x7E as \u00XX. The word is plain ASCII and holds
 // no line end, so it reads the same in any encoding and breaks no line.
-void AppendTclString(std::string& out, std::string_view text);
 std::string TclString(std::string_view text);
+
+// The most characters the word of a text of that length can take.
+constexpr std::size_t TclStringCapacity(std::size_t length) {
+    return 6 * length + 2;
+}
+// Writes the word at `out`, which has room for TclStringCapacity(text.size())
+// characters; returns the end of what it wrote.
+char* WriteTclString(char* out, std::string_view text);
 
 } // namespace vorlentia

@@ -4,7 +4,9 @@
 #include "model/Text.h"
 #include "preview/ItemSize.h"
 #include <algorithm>
+#include <array>
 #include <charconv>
+#include <cstring>
 
 namespace vorlentia {
 
@@ -25,32 +27,78 @@ constexpr std::string_view Footer =
     "    Creation_Widget .\n"
     "}\n";
 
-// Appends its parts to the script: literals, identifiers, numbers and texts
-// (always as Tcl strings).
+// A line holds at most one text, as a Tcl word of at most 1532 characters, and
+// four identifiers of at most 255 + "_" + 5 digits, beside under 200 characters
+// of literals and numbers.
+constexpr std::size_t LineCapacity = 8192;
+
+// Builds each line of the script in place from its parts (literals,
+// identifiers, numbers and texts, the texts always as Tcl words) and hands it
+// to the file whole, so that a large layout allocates nothing per line.
 class Script {
   public:
     struct Text {
         std::string_view bytes;
     };
 
+    explicit Script(OutputFile& file) : file_(file) {}
+
     template <class... Parts> void Line(const Parts&... parts) {
         (Append(parts), ...);
-        out_ += '\n';
+        line_[size_++] = '\n';
+        file_.WriteBytes({line_.data(), size_});
+        size_ = 0;
     }
-    void Raw(std::string_view text) { out_ += text; }
-    std::string Take() { return std::move(out_); }
+    void Raw(std::string_view text) { file_.WriteBytes(text); }
 
   private:
-    void Append(std::string_view part) { out_ += part; }
-    void Append(const char* part) { out_ += part; }
-    void Append(int number) {
-        char digits[12];
-        const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
-        out_.append(digits, end);
+    // A literal's length is known here, so it copies without a library call.
+    template <std::size_t Size> void Append(const char (&literal)[Size]) {
+        std::memcpy(line_.data() + size_, literal, Size - 1);
+        size_ += Size - 1;
     }
-    void Append(Text text) { AppendTclString(out_, text.bytes); }
+    void Append(std::string_view part) {
+        std::memcpy(line_.data() + size_, part.data(), part.size());
+        size_ += part.size();
+    }
+    void Append(int number) {
+        size_ = static_cast<std::size_t>(
+            std::to_chars(line_.data() + size_, line_.data() + line_.size(), number).ptr -
+            line_.data());
+    }
+    void Append(Text text) {
+        size_ = static_cast<std::size_t>(WriteTclString(line_.data() + size_, text.bytes) -
+                                         line_.data());
+    }
 
-    std::string out_;
+    OutputFile& file_;
+    std::array<char, LineCapacity> line_;
+    std::size_t size_ = 0;
+};
+
+// An item's caption as the preview gives it: the widget's text and the item's
+// number, cut at 255 characters; the last item shows the text alone.
+class ItemCaption {
+  public:
+    ItemCaption(const std::string& text, Int16 item, bool last) {
+        if (last) {
+            caption_ = text;
+            return;
+        }
+        const std::size_t length = std::min(text.size(), MaxTextLength);
+        std::memcpy(chars_.data(), text.data(), length);
+        char digits[8];
+        const auto end = std::to_chars(digits, digits + sizeof digits, int{item}).ptr;
+        const std::size_t taken =
+            std::min(static_cast<std::size_t>(end - digits), MaxTextLength - length);
+        std::memcpy(chars_.data() + length, digits, taken);
+        caption_ = {chars_.data(), length + taken};
+    }
+    operator Script::Text() const { return {caption_}; }
+
+  private:
+    std::array<char, MaxTextLength> chars_;
+    std::string_view caption_;
 };
 
 void WriteCallback(Script& script, const Build& widget, std::string_view id) {
@@ -81,9 +129,7 @@ void WriteItems(Script& script, const Build& widget, std::string_view id, Int16 
     Int16 y = widget.Top;
     for (Int16 item = 0; item < items; ++item) {
         y = Add16(y, textHeight);
-        // The last item's number gives way to the widget's text alone.
-        const std::string numbered = item + 1 < items ? Cut255(widget.Text + Decimal(item)) : "";
-        const Script::Text caption{item + 1 < items ? std::string_view(numbered) : widget.Text};
+        const Script::Text caption = ItemCaption(widget.Text, item, item + 1 == items);
         if (radio) {
             script.Line("    radiobutton $base.w_", id, "-", item, " -text ", caption,
                         " -anchor w -variable ::diag(radio) -value t_", id, ",", item,
@@ -162,9 +208,10 @@ bool HasRadioItems(const WidgetList& widgets, Int16 textHeight) {
 
 } // namespace
 
-std::string TclTkScript(const WidgetList& widgets, Int16 textHeight, ParentSize area) {
+void WriteTclTkScript(OutputFile& file, const WidgetList& widgets, Int16 textHeight,
+                      ParentSize area) {
     const std::vector<std::string> ids = WidgetIdentifiers(widgets);
-    Script script;
+    Script script(file);
     script.Raw(Header);
     for (std::size_t i = 0; i < ids.size(); ++i)
         WriteCallback(script, widgets[i], ids[i]);
@@ -182,7 +229,18 @@ std::string TclTkScript(const WidgetList& widgets, Int16 textHeight, ParentSize 
             WriteSingle(script, widgets[i], ids[i]);
     }
     script.Raw(Footer);
-    return script.Take();
+}
+
+std::string TclTkScript(const WidgetList& widgets, Int16 textHeight, ParentSize area) {
+    class TextFile final : public OutputFile {
+      public:
+        std::string Bytes;
+
+      protected:
+        void Put(std::string_view bytes) override { Bytes += bytes; }
+    } text;
+    WriteTclTkScript(text, widgets, textHeight, area);
+    return std::move(text.Bytes);
 }
 
 } // namespace vorlentia
