@@ -57,7 +57,7 @@ WidgetList Hostile() {
     for (const CatalogueEntry& entry : Catalogue)
         AddClassWidget(widgets, entry.ClassName, every, 5, 5, 200, 40);
     for (const char* text : {"int", "int", "int_2", "", "9 lives", "a.b", "Ok", "?\?=", "*/",
-                             "$[exec rm]", "{", "}", "\\", "\"", "x\"y$[a]", "caf\xe9"})
+                             "$[exec rm]", "$a", "[pwd]", "{", "}", "\\", "\"", "x\"y$[a]", "caf\xe9"})
         AddClassWidget(widgets, "Label", text, 10, 60, 50, 20);
     AddClassWidget(widgets, "Button", "zero width", 30, 30, 0, 20);
     AddClassWidget(widgets, "Label", "negative height", 30, 30, 40, -3);
