@@ -7,6 +7,7 @@
 #include <array>
 #include <charconv>
 #include <cstring>
+#include <memory>
 
 namespace vorlentia {
 
@@ -31,10 +32,14 @@ constexpr std::string_view Footer =
 // four identifiers of at most 255 + "_" + 5 digits, beside under 200 characters
 // of literals and numbers.
 constexpr std::size_t LineCapacity = 8192;
+// Lines go to the file in chunks larger than its own buffer, which it then
+// writes out as they stand instead of copying them.
+constexpr std::size_t ChunkSize = 128 * 1024;
 
-// Builds each line of the script in place from its parts (literals,
-// identifiers, numbers and texts, the texts always as Tcl words) and hands it
-// to the file whole, so that a large layout allocates nothing per line.
+// Builds the lines of the script in place from their parts (literals,
+// identifiers, numbers and texts, the texts always as Tcl words) and hands
+// them to the file in large chunks, so that a large layout allocates nothing
+// per line.
 class Script {
   public:
     struct Text {
@@ -42,37 +47,44 @@ class Script {
     };
 
     explicit Script(OutputFile& file) : file_(file) {}
+    Script(const Script&) = delete;
+    Script& operator=(const Script&) = delete;
 
     template <class... Parts> void Line(const Parts&... parts) {
         (Append(parts), ...);
-        line_[size_++] = '\n';
-        file_.WriteBytes({line_.data(), size_});
+        chars_[size_++] = '\n';
+        if (size_ >= ChunkSize)
+            Flush();
+    }
+    void Raw(std::string_view text) { Append(text); }
+    void Flush() {
+        file_.WriteBytes({chars_.get(), size_});
         size_ = 0;
     }
-    void Raw(std::string_view text) { file_.WriteBytes(text); }
 
   private:
     // A literal's length is known here, so it copies without a library call.
     template <std::size_t Size> void Append(const char (&literal)[Size]) {
-        std::memcpy(line_.data() + size_, literal, Size - 1);
+        std::memcpy(chars_.get() + size_, literal, Size - 1);
         size_ += Size - 1;
     }
     void Append(std::string_view part) {
-        std::memcpy(line_.data() + size_, part.data(), part.size());
+        std::memcpy(chars_.get() + size_, part.data(), part.size());
         size_ += part.size();
     }
     void Append(int number) {
         size_ = static_cast<std::size_t>(
-            std::to_chars(line_.data() + size_, line_.data() + line_.size(), number).ptr -
-            line_.data());
+            std::to_chars(chars_.get() + size_, chars_.get() + Capacity, number).ptr -
+            chars_.get());
     }
     void Append(Text text) {
-        size_ = static_cast<std::size_t>(WriteTclString(line_.data() + size_, text.bytes) -
-                                         line_.data());
+        size_ = static_cast<std::size_t>(WriteTclString(chars_.get() + size_, text.bytes) -
+                                         chars_.get());
     }
 
+    static constexpr std::size_t Capacity = ChunkSize + LineCapacity;
     OutputFile& file_;
-    std::array<char, LineCapacity> line_;
+    std::unique_ptr<char[]> chars_ = std::make_unique_for_overwrite<char[]>(Capacity);
     std::size_t size_ = 0;
 };
 
@@ -229,6 +241,7 @@ void WriteTclTkScript(OutputFile& file, const WidgetList& widgets, Int16 textHei
             WriteSingle(script, widgets[i], ids[i]);
     }
     script.Raw(Footer);
+    script.Flush();
 }
 
 std::string TclTkScript(const WidgetList& widgets, Int16 textHeight, ParentSize area) {
