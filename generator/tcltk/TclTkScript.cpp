@@ -141,7 +141,7 @@ void WriteItems(Script& script, const Build& widget, std::string_view id, Int16 
     Int16 y = widget.Top;
     for (Int16 item = 0; item < items; ++item) {
         y = Add16(y, textHeight);
-        const Script::Text caption = ItemCaption(widget.Text, item, item + 1 == items);
+        const ItemCaption caption(widget.Text, item, item + 1 == items);
         if (radio) {
             script.Line("    radiobutton $base.w_", id, "-", item, " -text ", caption,
                         " -anchor w -variable ::diag(radio) -value t_", id, ",", item,
