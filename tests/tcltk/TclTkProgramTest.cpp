@@ -56,8 +56,9 @@ WidgetList Hostile() {
     WidgetList widgets;
     for (const CatalogueEntry& entry : Catalogue)
         AddClassWidget(widgets, entry.ClassName, every, 5, 5, 200, 40);
-    for (const char* text : {"int", "int", "int_2", "", "9 lives", "a.b", "Ok", "?\?=", "*/",
-                             "$[exec rm]", "$a", "[pwd]", "{", "}", "\\", "\"", "x\"y$[a]", "caf\xe9"})
+    for (const char* text :
+         {"int", "int", "int_2", "", "9 lives", "a.b", "Ok", "?\?=", "*/", "$[exec rm]", "$a",
+          "[pwd]", "{", "}", "\\", "\"", "x\"y$[a]", "caf\xe9"})
         AddClassWidget(widgets, "Label", text, 10, 60, 50, 20);
     AddClassWidget(widgets, "Button", "zero width", 30, 30, 0, 20);
     AddClassWidget(widgets, "Label", "negative height", 30, 30, 40, -3);
