@@ -14,10 +14,10 @@ namespace vorlentia {
 namespace {
 
 constexpr std::string_view Header =
-    "# A dialog for Tcl/Tk 8.6, written by Vorlentia.\n"
-    "# Run it alone with wish8.6, or source it and call Creation_Widget with a\n"
-    "# frame or toplevel; the dialog's values are in the global array diag.\n"
     "package require Tk 8.6\n"
+    "# A dialog written by Vorlentia. Run it alone with wish8.6, or source it and\n"
+    "# call Creation_Widget with a frame or toplevel; the dialog's values are in\n"
+    "# the global array diag.\n"
     "\n";
 
 constexpr std::string_view Footer =

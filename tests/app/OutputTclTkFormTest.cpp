@@ -44,7 +44,7 @@ TEST_F(OutputTclTkForm, WritesTheScriptWithTheCreationAreaSize) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     Choose(form.OutPutTcltk1, dir / "dialog.tcl");
     const std::string script = ReadFile(dir / "dialog.tcl");
-    EXPECT_TRUE(script.starts_with("# A dialog for Tcl/Tk 8.6")) << script;
+    EXPECT_TRUE(script.starts_with("package require Tk 8.6\n")) << script;
     EXPECT_NE(script.find("    $father configure -width 420 -height 218\n"), std::string::npos);
     EXPECT_TRUE(messages.warnings.empty());
 }
@@ -54,7 +54,7 @@ TEST_F(OutputTclTkForm, EachOutputOffersTheNameItWasGivenLast) {
     Choose(form.OutputMOTIF1, dir / "dialog.c");
     EXPECT_EQ(Choose(form.OutPutTcltk1, ""), "dialog.tcl");
     EXPECT_EQ(Choose(form.OutputMOTIF1, ""), "dialog.c");
-    EXPECT_TRUE(ReadFile(dir / "dialog.tcl").starts_with("# A dialog for Tcl/Tk 8.6"));
+    EXPECT_TRUE(ReadFile(dir / "dialog.tcl").starts_with("package require Tk 8.6\n"));
     EXPECT_TRUE(ReadFile(dir / "dialog.c").starts_with("typedef struct dialog {"));
 }
 

@@ -10,10 +10,10 @@ namespace {
 
 // The layout composed below, as a Tcl/Tk script: texts escaped, the second "Ok" named apart.
 const std::string ComposedScript =
-    "# A dialog for Tcl/Tk 8.6, written by Vorlentia.\n"
-    "# Run it alone with wish8.6, or source it and call Creation_Widget with a\n"
-    "# frame or toplevel; the dialog's values are in the global array diag.\n"
     "package require Tk 8.6\n"
+    "# A dialog written by Vorlentia. Run it alone with wish8.6, or source it and\n"
+    "# call Creation_Widget with a frame or toplevel; the dialog's values are in\n"
+    "# the global array diag.\n"
     "\n"
     "proc f_Ok {} {\n"
     "}\n"

@@ -39,10 +39,10 @@ WidgetList EveryClass() {
 }
 
 const std::string WorkedExampleScript =
-    "# A dialog for Tcl/Tk 8.6, written by Vorlentia.\n"
-    "# Run it alone with wish8.6, or source it and call Creation_Widget with a\n"
-    "# frame or toplevel; the dialog's values are in the global array diag.\n"
     "package require Tk 8.6\n"
+    "# A dialog written by Vorlentia. Run it alone with wish8.6, or source it and\n"
+    "# call Creation_Widget with a frame or toplevel; the dialog's values are in\n"
+    "# the global array diag.\n"
     "\n"
     "proc f_Button0 {} {\n"
     "}\n"
@@ -71,10 +71,10 @@ const std::string WorkedExampleScript =
     "}\n";
 
 const std::string EveryClassScript =
-    "# A dialog for Tcl/Tk 8.6, written by Vorlentia.\n"
-    "# Run it alone with wish8.6, or source it and call Creation_Widget with a\n"
-    "# frame or toplevel; the dialog's values are in the global array diag.\n"
     "package require Tk 8.6\n"
+    "# A dialog written by Vorlentia. Run it alone with wish8.6, or source it and\n"
+    "# call Creation_Widget with a frame or toplevel; the dialog's values are in\n"
+    "# the global array diag.\n"
     "\n"
     "proc f_Button0 {} {\n"
     "}\n"
@@ -150,10 +150,10 @@ const std::string EveryClassScript =
     "}\n";
 
 const std::string EmptyLayoutScript =
-    "# A dialog for Tcl/Tk 8.6, written by Vorlentia.\n"
-    "# Run it alone with wish8.6, or source it and call Creation_Widget with a\n"
-    "# frame or toplevel; the dialog's values are in the global array diag.\n"
     "package require Tk 8.6\n"
+    "# A dialog written by Vorlentia. Run it alone with wish8.6, or source it and\n"
+    "# call Creation_Widget with a frame or toplevel; the dialog's values are in\n"
+    "# the global array diag.\n"
     "\n"
     "proc Creation_Widget {father} {\n"
     "    set base [string trimright $father .]\n"
