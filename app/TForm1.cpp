@@ -3,6 +3,7 @@
 #include "generator/tcltk/OutputTclTk.h"
 #include "preview/TestForm.h"
 #include "qt/BitmapFile.h"
+#include "qt/FixedRowHeight.h"
 #include "qt/QtControlFactory.h"
 #include "qt/canvas/CanvasView.h"
 #include "toolkit/Guard.h"
@@ -25,6 +26,7 @@ namespace {
 constexpr int ClientWidth = 420;
 constexpr int ClientHeight = 299;
 constexpr int Panel1Height = 81;
+constexpr int ClassListItemHeight = 13;
 
 QFrame* RaisedPanel(QWidget* parent) {
     auto* panel = new QFrame(parent);
@@ -62,7 +64,7 @@ QFont WindowFont() {
 
 } // namespace
 
-TForm1::TForm1(MessageBoxes& messages) : messages_(messages) {
+TForm1::TForm1(MessageBoxes& messages) : messages_(messages, *this) {
     setWindowTitle(QStringLiteral("Vorlentia"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/form.png")));
     setFont(WindowFont());
@@ -101,6 +103,7 @@ void TForm1::BuildControls() {
     Button2 = Place(new QPushButton(QStringLiteral("&Delete"), GroupBox1), 320, 8, 65, 25);
     Button1 = Place(new QPushButton(QStringLiteral("change name"), GroupBox1), 304, 40, 89, 25);
     ClassList->setEditable(false);
+    ClassList->setItemDelegate(new FixedRowHeight(ClassListItemHeight, ClassList));
     Label1->setBuddy(ClassList);
     Label4->setBuddy(TextProp);
     QWidget::setTabOrder(ClassList, TextProp);
@@ -113,12 +116,24 @@ void TForm1::BuildControls() {
 }
 
 void TForm1::BuildMenu() {
+    // The menu bar takes the system's menu font, which its drop-downs have, as
+    // a whole: nothing of the bold window font is left to be inherited.
+    QFont menuFont = QApplication::font("QMenu");
+    menuFont.setResolveMask(QFont::AllPropertiesResolved);
+    menuBar()->setFont(menuFont);
     File1 = menuBar()->addMenu(QStringLiteral("&File"));
     New1 = File1->addAction(QStringLiteral("&New"));
     OutputMOTIF1 = File1->addAction(QStringLiteral("Output MOTIF"));
     OutputAthena1 = File1->addAction(QStringLiteral("Output Athena"));
     OutPutTcltk1 = File1->addAction(QStringLiteral("OutPut Tcl-tk"));
     Exit1 = File1->addAction(QStringLiteral("&Exit"));
+    Edit1 = menuBar()->addMenu(QStringLiteral("&Edit"));
+    Undo1 = Edit1->addAction(QStringLiteral("&Undo"));
+    Undo1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    Redo1 = Edit1->addAction(QStringLiteral("&Redo"));
+    Redo1->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    ShowHistory();
     Test1 = menuBar()->addAction(QStringLiteral("Test"));
     Refresh1 = menuBar()->addAction(QStringLiteral("&Refresh"));
 }
@@ -131,23 +146,25 @@ void TForm1::WireHandlers() {
     connect(OutPutTcltk1, &QAction::triggered, this, Guard([this] { OutPutTcltk1Click(); }));
     connect(Test1, &QAction::triggered, this, Guard([this] { Test1Click(); }));
     Image1->OnMouseDown = [this](ShiftState shift, Int16 x, Int16 y) {
-        Guarded(messages_, [&] { Image1MouseDown(shift, x, y); });
+        Handle([&] { Image1MouseDown(shift, x, y); });
     };
     Image1->OnMouseMove = [this](ShiftState shift, Int16 x, Int16 y) {
-        Guarded(messages_, [&] { Image1MouseMove(shift, x, y); });
+        Handle([&] { Image1MouseMove(shift, x, y); });
     };
     Image1->OnMouseUp = [this](ShiftState, Int16 x, Int16 y) {
-        Guarded(messages_, [&] { Image1MouseUp(x, y); });
+        Handle([&] { Image1MouseUp(x, y); });
     };
     connect(Button1, &QPushButton::clicked, this, Guard([this] { Button1Click(); }));
     connect(Button2, &QPushButton::clicked, this, Guard([this] { Button2Click(); }));
     connect(New1, &QAction::triggered, this, Guard([this] { New1Click(); }));
     connect(Refresh1, &QAction::triggered, this, Guard([this] { Refresh1Click(); }));
+    connect(Undo1, &QAction::triggered, this, Guard([this] { Undo1Click(); }));
+    connect(Redo1, &QAction::triggered, this, Guard([this] { Redo1Click(); }));
 }
 
 void TForm1::FormCreate() {
     // A failed load skips the bitmaps after it; the missing pictures paint as nothing.
-    Guarded(messages_, [this] {
+    Handle([this] {
         for (const auto& [picture, file] : BitmapFiles)
             canvas_.SetPicture(picture, LoadBitmapFile(file));
     });
@@ -187,40 +204,48 @@ void TForm1::Test1Click() {
                  CreationArea->height());
 }
 
-// The editing handlers show what they painted before control returns to the loop.
 void TForm1::Image1MouseDown(ShiftState shift, Int16 x, Int16 y) {
     editor_->Press(shift, x, y);
-    Image1->Flush();
 }
 
 void TForm1::Image1MouseMove(ShiftState shift, Int16 x, Int16 y) {
     editor_->Move(shift, x, y);
-    Image1->Flush();
 }
 
 void TForm1::Image1MouseUp(Int16 x, Int16 y) {
     editor_->Release(x, y);
-    Image1->Flush();
 }
 
 void TForm1::Button1Click() {
     editor_->Rename();
-    Image1->Flush();
 }
 
 void TForm1::Button2Click() {
     editor_->Delete();
-    Image1->Flush();
 }
 
 void TForm1::New1Click() {
     editor_->New();
-    Image1->Flush();
 }
 
 void TForm1::Refresh1Click() {
     editor_->Refresh();
-    Image1->Flush();
+}
+
+// Greyed entries also keep their shortcuts from acting.
+void TForm1::ShowHistory() {
+    Undo1->setEnabled(editor_->CanUndo());
+    Redo1->setEnabled(editor_->CanRedo());
+}
+
+// Ctrl+Z and the redo keys reach these only where the focused control does not take
+// them for itself: the text field undoes its own typing.
+void TForm1::Undo1Click() {
+    editor_->Undo();
+}
+
+void TForm1::Redo1Click() {
+    editor_->Redo();
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

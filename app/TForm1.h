@@ -1,9 +1,11 @@
 #pragma once
 #include "canvas/Editor.h"
 #include "model/Layout.h"
+#include "qt/FocusReturn.h"
 #include "qt/QtFields.h"
 #include "qt/QtMessageBoxes.h"
 #include "qt/QtSaveDialog.h"
+#include "qt/canvas/CanvasView.h"
 #include "qt/canvas/QtCanvas.h"
 #include <QMainWindow>
 #include <memory>
@@ -18,8 +20,6 @@ class QMenu;
 class QPushButton;
 
 namespace vorlentia {
-
-class CanvasView;
 
 // The main window: every control, the menu and the wiring of its handlers.
 class TForm1 : public QMainWindow {
@@ -45,6 +45,9 @@ class TForm1 : public QMainWindow {
     QPushButton* Button1;
     QAction* New1;
     QAction* Exit1;
+    QMenu* Edit1;
+    QAction* Undo1;
+    QAction* Redo1;
     QtSaveDialog SaveDialog1{this};
     // File > OutPut Tcl-tk offers the name it was given last, apart from Output MOTIF's.
     QtSaveDialog TclTkSaveDialog{this};
@@ -62,10 +65,21 @@ class TForm1 : public QMainWindow {
     void BuildMenu();
     void WireHandlers();
 
-    // Each handler runs inside the error guard.
-    template <class Handler> auto Guard(Handler handler) {
-        return [this, handler] { Guarded(messages_, [&] { handler(); }); };
+    // Each handler runs inside the error guard. Any handler may create the
+    // canvas raster (measuring a text does) or paint on it, so the canvas shows
+    // what it did when it ends: before the report of an error that ended it, too.
+    // The Edit menu then shows what can be undone and redone.
+    template <class Handler> void Handle(Handler&& handler) {
+        Guarded(messages_, [&] {
+            const CanvasView::FlushOnExit flush(*Image1);
+            handler();
+        });
+        ShowHistory();
     }
+    template <class Handler> auto Guard(Handler handler) {
+        return [this, handler] { Handle(handler); };
+    }
+    void ShowHistory();
 
     void FormCreate();
     void ClassListChange();
@@ -80,8 +94,10 @@ class TForm1 : public QMainWindow {
     void Button2Click();
     void New1Click();
     void Refresh1Click();
+    void Undo1Click();
+    void Redo1Click();
 
-    MessageBoxes& messages_;
+    FocusReturningBoxes messages_;
     Layout layout_;
     QtCanvas canvas_;
     std::unique_ptr<QtClassList> classList_;

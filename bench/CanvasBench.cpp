@@ -1,7 +1,8 @@
 // One resize step (erase, draw, redraw of every widget, screen update) on
 // layouts of growing size. Each time is also given in "floors": the time of one
 // full copy of the 800 x 400 raster, measured in the same run, the least a
-// repaint of the whole canvas can cost.
+// repaint of the whole canvas can cost. The history's costs are given in resize
+// steps of the same layout: recording a step must stay far below one.
 #include "canvas/Editor.h"
 #include "qt/BitmapFile.h"
 #include "qt/canvas/CanvasView.h"
@@ -62,15 +63,16 @@ double SecondsOfOneRasterCopy() {
     return times[1000];
 }
 
-// Times the loop of a benchmark and reports its time per iteration in floors.
+// Times the loop of a benchmark and reports its time per iteration in floors,
+// or in another unit.
 class FloorTimer {
   public:
-    FloorTimer(benchmark::State& state, double floor)
-        : state_(state), floor_(floor), start_(std::chrono::steady_clock::now()) {}
+    FloorTimer(benchmark::State& state, double floor, const char* unit = "floors")
+        : state_(state), floor_(floor), unit_(unit), start_(std::chrono::steady_clock::now()) {}
     ~FloorTimer() {
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
-        state_.counters["floors"] =
+        state_.counters[unit_] =
             seconds /
             static_cast<double>(std::max<benchmark::IterationCount>(state_.iterations(), 1)) /
             floor_;
@@ -79,6 +81,7 @@ class FloorTimer {
   private:
     benchmark::State& state_;
     double floor_;
+    const char* unit_;
     std::chrono::steady_clock::time_point start_;
 };
 
@@ -123,6 +126,78 @@ void ResizeStep(benchmark::State& state, double floor) {
     }
 }
 
+// A drag on the screen, warmed up, and the time of one of its resize steps.
+struct ShownDrag {
+    Drag<QtCanvas> drag;
+    CanvasView view{drag.canvas, nullptr};
+    double resizeStep;
+
+    explicit ShownDrag(int count) : drag(count) {
+        view.show();
+        Int16 step = 1;
+        std::vector<double> times;
+        for (int i = 0; i < 31; ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            drag.Step(step);
+            view.Flush();
+            QApplication::processEvents();
+            times.push_back(
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        }
+        std::ranges::nth_element(times, times.begin() + 15);
+        resizeStep = times[15];
+    }
+};
+
+// The step a move of the last widget records: its place found (the whole list
+// searched), its record copied before and after, and the oldest of 1,000 steps dropped.
+void RecordStep(benchmark::State& state) {
+    ShownDrag shown(static_cast<int>(state.range(0)));
+    Layout& layout = shown.drag.layout;
+    Build& moved = layout.Widgets[layout.Widgets.Count() - 1];
+    History history;
+    FloorTimer timer(state, shown.resizeStep, "resize steps");
+    for (auto _ : state) {
+        const Build before = moved;
+        moved.Left = Wrap16(moved.Left ^ 1);
+        const std::ptrdiff_t index = layout.Widgets.IndexOf(&moved);
+        history.Record({static_cast<std::size_t>(index), {before}, {moved}, index, index});
+    }
+}
+
+// The step a whole new layout records (opening a file; File > New is the same with
+// an empty one): every record copied, the list rewritten.
+void ReplaceAllStep(benchmark::State& state) {
+    ShownDrag shown(static_cast<int>(state.range(0)));
+    std::vector<Build> layouts[2];
+    for (const Build& widget : shown.drag.layout.Widgets.All()) {
+        layouts[0].push_back(widget);
+        layouts[1].push_back(widget);
+        layouts[1].back().Left = Wrap16(widget.Left + 1);
+    }
+    int next = 1;
+    FloorTimer timer(state, shown.resizeStep, "resize steps");
+    for (auto _ : state) {
+        shown.drag.editor.ReplaceAll(layouts[next]);
+        next = 1 - next;
+    }
+}
+
+// Undo and Redo of the drag's step, by turns, each with its repaint on the screen.
+void UndoStep(benchmark::State& state) {
+    ShownDrag shown(static_cast<int>(state.range(0)));
+    Editor& editor = shown.drag.editor;
+    editor.Release(0, 0);
+    bool undo = true;
+    FloorTimer timer(state, shown.resizeStep, "resize steps");
+    for (auto _ : state) {
+        undo ? editor.Undo() : editor.Redo();
+        undo = !undo;
+        shown.view.Flush();
+        QApplication::processEvents();
+    }
+}
+
 // For scale: the same step painted the plain way, one QPainter per call.
 void PlainResizeStep(benchmark::State& state, double floor) {
     Drag<PlainQtCanvas> drag(static_cast<int>(state.range(0)));
@@ -155,6 +230,15 @@ int main(int argc, char** argv) {
             name, name == std::string_view("ResizeStep") ? ResizeStep : PlainResizeStep, floor);
         bench->Arg(100)->Arg(1000)->Arg(10000)->UseRealTime()->Unit(benchmark::kMicrosecond);
     }
+    using Measure = void (*)(benchmark::State&);
+    const std::pair<const char*, Measure> history[] = {
+        {"RecordStep", RecordStep}, {"ReplaceAllStep", ReplaceAllStep}, {"UndoStep", UndoStep}};
+    for (auto [name, function] : history)
+        benchmark::RegisterBenchmark(name, function)
+            ->Arg(1000)
+            ->Arg(10000)
+            ->UseRealTime()
+            ->Unit(benchmark::kMicrosecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 }

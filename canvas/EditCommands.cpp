@@ -1,24 +1,44 @@
 #include "Editor.h"
 #include "Render.h"
 #include "model/Text.h"
+#include <algorithm>
+#include <vector>
 
 namespace vorlentia {
 
+namespace {
+
+std::vector<Build> Copies(const WidgetList& widgets) {
+    std::vector<Build> copies;
+    copies.reserve(widgets.Count());
+    for (const Build& widget : widgets.All())
+        copies.push_back(widget);
+    return copies;
+}
+
+} // namespace
+
 // The width stays what the first text gave it.
 void Editor::Rename() {
+    history_.Close();
     if (!layout_.HasSelection) {
         messages_.Warning("nothing selected");
         return;
     }
     EraseWidget(canvas_, *layout_.SelectedWidget);
+    const Build before = *layout_.SelectedWidget;
     layout_.SelectedWidget->Text = Cut255(textField_.Text());
+    RecordChange(before);
     RedrawAll(canvas_, layout_.Widgets);
 }
 
 void Editor::Delete() {
+    history_.Close();
     if (layout_.HasSelection) {
         EraseWidget(canvas_, *layout_.SelectedWidget);
         const auto index = layout_.Widgets.IndexOf(layout_.SelectedWidget);
+        history_.Record(
+            {static_cast<std::size_t>(index), {*layout_.SelectedWidget}, {}, index, -1});
         layout_.Widgets.RemoveAt(static_cast<std::size_t>(index));
         RedrawAll(canvas_, layout_.Widgets);
     } else {
@@ -30,14 +50,48 @@ void Editor::Delete() {
 // The canvas is blanked whatever the answer; a No keeps every widget, to show
 // again at the next full redraw.
 void Editor::New() {
-    if (messages_.Confirm("Are you sure")) {
-        layout_.ClearSelection();
-        layout_.Widgets.Clear();
-    }
+    history_.Close();
+    if (messages_.Confirm("Are you sure"))
+        ReplaceAll({});
     ClearCanvas(canvas_, layout_.Widgets);
 }
 
 void Editor::Refresh() {
+    history_.Close();
+    RedrawAll(canvas_, layout_.Widgets);
+}
+
+void Editor::ReplaceAll(std::span<const Build> widgets) {
+    if (!std::ranges::equal(layout_.Widgets.All(), widgets)) {
+        history_.Record(
+            {0, Copies(layout_.Widgets), {widgets.begin(), widgets.end()}, SelectedIndex(), -1});
+        layout_.Widgets.Splice(0, layout_.Widgets.Count(), widgets);
+    }
+    layout_.ClearSelection();
+}
+
+void Editor::Undo() {
+    EndDrag();
+    if (history_.Undo(layout_))
+        RepaintAll();
+}
+
+void Editor::Redo() {
+    EndDrag();
+    if (history_.Redo(layout_))
+        RepaintAll();
+}
+
+void Editor::EndDrag() {
+    history_.Close();
+    if (resizing_) {
+        resizing_ = false;
+        dragEnded_ = true;
+    }
+}
+
+void Editor::RepaintAll() {
+    ClearCanvas(canvas_, layout_.Widgets);
     RedrawAll(canvas_, layout_.Widgets);
 }
 

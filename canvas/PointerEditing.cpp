@@ -18,9 +18,12 @@ Editor::Editor(Layout& layout, Canvas& canvas, const ClassListField& classList,
       messages_(messages) {}
 
 void Editor::Press(ShiftState shift, Int16 x, Int16 y) {
+    history_.Close();
+    dragEnded_ = false;
+    const std::ptrdiff_t selected = SelectedIndex();
     layout_.ClearSelection();
     Build* hit = WidgetAt(x, y);
-    layout_.Select(hit ? *hit : Create(x, y));
+    layout_.Select(hit ? *hit : Create(x, y, selected));
     if (RightButtonAlone(shift)) {
         resizing_ = true;
         lastX_ = x;
@@ -40,9 +43,11 @@ Build* Editor::WidgetAt(Int16 x, Int16 y) {
     return nullptr;
 }
 
-Build& Editor::Create(Int16 x, Int16 y) {
+Build& Editor::Create(Int16 x, Int16 y, std::ptrdiff_t selectedBefore) {
     Build& widget = layout_.Widgets.Append(
         NewBuild(x, y, textField_.Text(), classList_.Text(), classList_.SelectedControlClass()));
+    const std::size_t index = layout_.Widgets.Count() - 1;
+    history_.Record({index, {}, {widget}, selectedBefore, static_cast<std::ptrdiff_t>(index)});
     DrawWidget(canvas_, widget);
     layout_.CountCreation();
     textField_.SetText(NameProposal(classList_.Text(), layout_.WidgetCounter));
@@ -50,8 +55,14 @@ Build& Editor::Create(Int16 x, Int16 y) {
 }
 
 void Editor::Move(ShiftState shift, Int16 x, Int16 y) {
-    if (resizing_ && layout_.HasSelection && RightButtonAlone(shift))
-        ResizeStep(*layout_.SelectedWidget, x, y);
+    if (!resizing_ || !layout_.HasSelection || !RightButtonAlone(shift))
+        return;
+    Build& widget = *layout_.SelectedWidget;
+    const Int16 width = widget.Width;
+    const Int16 height = widget.Height;
+    ResizeStep(widget, x, y);
+    if (widget.Width != width || widget.Height != height)
+        RecordResize(widget, width, height);
 }
 
 // The size follows the pointer's motion since the previous step; motion is
@@ -69,19 +80,49 @@ void Editor::ResizeStep(Build& widget, Int16 x, Int16 y) {
 }
 
 void Editor::Release(Int16 x, Int16 y) {
+    history_.Close();
     RedrawAll(canvas_, layout_.Widgets);
     if (!layout_.HasSelection)
         return;
-    if (resizing_) {
+    if (resizing_ || dragEnded_) {
         resizing_ = false;
+        dragEnded_ = false;
         RedrawAll(canvas_, layout_.Widgets);
         return;
     }
     Build& widget = *layout_.SelectedWidget;
+    const Build before = widget;
     EraseWidget(canvas_, widget);
     widget.Left = x;
     widget.Top = y;
     DrawWidget(canvas_, widget);
+    RecordChange(before);
+}
+
+std::ptrdiff_t Editor::SelectedIndex() const {
+    return layout_.HasSelection ? layout_.Widgets.IndexOf(layout_.SelectedWidget) : -1;
+}
+
+// A change of the selected widget; none when it ends as it began.
+void Editor::RecordChange(const Build& before) {
+    if (*layout_.SelectedWidget == before)
+        return;
+    const std::ptrdiff_t index = SelectedIndex();
+    history_.Record(
+        {static_cast<std::size_t>(index), {before}, {*layout_.SelectedWidget}, index, index});
+}
+
+// A whole resize drag is one step: its first change opens it, later ones grow it.
+void Editor::RecordResize(const Build& widget, Int16 width, Int16 height) {
+    if (history_.IsOpen()) {
+        history_.Grow(widget);
+        return;
+    }
+    Build before = widget;
+    before.Width = width;
+    before.Height = height;
+    const std::ptrdiff_t index = SelectedIndex();
+    history_.Open({static_cast<std::size_t>(index), {std::move(before)}, {widget}, index, index});
 }
 
 } // namespace vorlentia

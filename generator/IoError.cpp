@@ -24,6 +24,7 @@ std::string IoErrorMessage(int errorNumber) {
         return "Invalid drive";
     case ENOSPC:
     case EDQUOT:
+    case EFBIG: // the file-size limit: no room for more, as on a full disk
         return "Disk full";
     default:
         return "I/O error " + Decimal(errorNumber);

@@ -20,9 +20,17 @@ constexpr std::size_t BufferSize = 64 * 1024;
 } // namespace
 
 std::unique_ptr<PosixOutputFile> PosixOutputFile::Create(const std::string& path) {
-    const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    // Opened without blocking, so that a FIFO without a reader is refused rather than
+    // waited on; the writes block again, so that a slow reader gets every byte.
+    const int descriptor =
+        ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0666);
     if (descriptor < 0)
         return nullptr;
+    const int flags = ::fcntl(descriptor, F_GETFL);
+    if (flags < 0 || ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        ::close(descriptor);
+        return nullptr;
+    }
     return std::unique_ptr<PosixOutputFile>(new PosixOutputFile(descriptor));
 }
 

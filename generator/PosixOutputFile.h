@@ -10,7 +10,8 @@ namespace vorlentia {
 // keeps what reached it.
 class PosixOutputFile final : public OutputFile {
   public:
-    // Creates the file, emptying one of that name; null when it cannot be created.
+    // Creates the file, emptying one of that name; null when it cannot be created or
+    // is a FIFO that nobody reads.
     static std::unique_ptr<PosixOutputFile> Create(const std::string& path);
 
     PosixOutputFile(const PosixOutputFile&) = delete;

@@ -16,6 +16,8 @@ struct Build {
     std::string Text;
     std::string WidgetClass;
     ControlKind ControlClass = ControlKind::PushButton;
+
+    bool operator==(const Build&) const = default;
 };
 
 // A new widget for a press at (x, y), with the text field's content and the

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <memory>
 #include <ranges>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,8 @@ class WidgetList {
     // Position of that very record, or -1 when it is not in the list.
     std::ptrdiff_t IndexOf(const Build* widget) const;
     void RemoveAt(std::size_t index);
+    // Puts copies of `widgets` in place of the `count` entries from `index` on.
+    void Splice(std::size_t index, std::size_t count, std::span<const Build> widgets);
     void Clear() { items_.clear(); }
 
     auto All() const {

@@ -15,7 +15,9 @@ inline constexpr std::pair<Picture, const char*> BitmapFiles[] = {
 };
 
 // Loads a bitmap file by name, relative to the working directory. Throws
-// "Cannot open file <name>" or "Bitmap image is not valid".
+// "Cannot open file <name>" for a file that cannot be opened or is no regular file
+// (a FIFO, a device), and "Bitmap image is not valid" for a broken header or a
+// picture more than 4096 pixels on a side, before reading its pixels. Qt logs nothing.
 QImage LoadBitmapFile(const std::string& name);
 
 } // namespace vorlentia

@@ -1,15 +1,15 @@
 #include "QtMessageBoxes.h"
+#include "CentredMessageBox.h"
 #include "Latin1.h"
 #include "toolkit/ApplicationTitle.h"
 #include <QCoreApplication>
-#include <QMessageBox>
 #include <QPushButton>
 
 namespace vorlentia {
 
 namespace {
 
-// Parentless and application-modal, so the box is centred on the screen.
+// Parentless and application-modal: the box stands for the whole program.
 int Run(QMessageBox& box) {
     box.setWindowModality(Qt::ApplicationModal);
     return box.exec();
@@ -18,7 +18,7 @@ int Run(QMessageBox& box) {
 } // namespace
 
 void QtMessageBoxes::Warning(std::string_view text) {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"), FromLatin1(text));
+    CentredMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"), FromLatin1(text));
     QPushButton* ok = box.addButton(QStringLiteral("&OK"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
@@ -26,7 +26,7 @@ void QtMessageBoxes::Warning(std::string_view text) {
 }
 
 bool QtMessageBoxes::Confirm(std::string_view text) {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"), FromLatin1(text));
+    CentredMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"), FromLatin1(text));
     QPushButton* yes = box.addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
     QPushButton* no = box.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
     box.setDefaultButton(yes);
@@ -38,7 +38,7 @@ bool QtMessageBoxes::Confirm(std::string_view text) {
 void QtMessageBoxes::ErrorReport(std::string_view message) {
     const QString title = QString::fromStdString(
         ApplicationTitle(QCoreApplication::applicationFilePath().toStdString()));
-    QMessageBox box(QMessageBox::Critical, title, FromLatin1(message) + QLatin1Char('.'));
+    CentredMessageBox box(QMessageBox::Critical, title, FromLatin1(message) + QLatin1Char('.'));
     box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     Run(box);
 }

@@ -1,4 +1,5 @@
 #include "QtPreviewForm.h"
+#include "EmptyCaption.h"
 #include "Latin1.h"
 #include "preview/ItemSize.h"
 #include <QCheckBox>
@@ -113,6 +114,8 @@ void QtPreviewControl::SetText(std::string_view text) {
 QtPreviewForm::QtPreviewForm(QWidget& owner, int outerWidth, int outerHeight)
     : QWidget(&owner, Qt::Window), scrollArea_(new QScrollArea(this)), clientArea_(new QWidget) {
     setObjectName(QStringLiteral("TestForm"));
+    // A closed preview is never shown again: it goes, with its controls, when closed.
+    setAttribute(Qt::WA_DeleteOnClose);
     auto* fill = new QVBoxLayout(this);
     fill->setContentsMargins(0, 0, 0, 0);
     fill->addWidget(scrollArea_);
@@ -145,6 +148,7 @@ QSize QtPreviewForm::Extent() const {
 
 void QtPreviewForm::Show() {
     clientArea_->setMinimumSize(Extent());
+    GiveEmptyCaption(*this);
     show();
     raise();
     activateWindow();

@@ -25,8 +25,8 @@ class QtPreviewControl final : public PreviewControl {
     QWidget& widget_;
 };
 
-// A top-level window owned by the main window: freed with it, and hidden, not
-// freed, when the user closes it. It scrolls by itself to reach every control.
+// A top-level window owned by the main window: freed when the user closes it, or
+// with the main window while still open. It scrolls by itself to reach every control.
 class QtPreviewForm final : public QWidget, public PreviewForm {
   public:
     QtPreviewForm(QWidget& owner, int outerWidth, int outerHeight);

@@ -1,4 +1,5 @@
 #include "QtSaveDialog.h"
+#include "FocusReturn.h"
 #include "Latin1.h"
 #include <QFile>
 #include <QFileDialog>
@@ -27,7 +28,9 @@ void QtSaveDialog::SetFilter(std::string_view description, std::string_view patt
 
 bool QtSaveDialog::Execute() {
     Dialog().selectFile(QFile::decodeName(QByteArray::fromStdString(fileName_)));
-    if (dialog_->exec() != QDialog::Accepted || dialog_->selectedFiles().isEmpty())
+    const bool accepted = dialog_->exec() == QDialog::Accepted;
+    ReturnFocus(*owner_);
+    if (!accepted || dialog_->selectedFiles().isEmpty())
         return false;
     fileName_ = QFile::encodeName(dialog_->selectedFiles().constFirst()).toStdString();
     return true;

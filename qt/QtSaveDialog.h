@@ -12,7 +12,8 @@ namespace vorlentia {
 // It offers the name chosen last on every run. Names are local 8-bit paths.
 class QtSaveDialog final : public SaveDialog {
   public:
-    // The dialog is a child of owner and lives as long as it does.
+    // The dialog is a child of owner and lives as long as it does; owner gets
+    // the focus back whenever it closes.
     explicit QtSaveDialog(QWidget* owner);
 
     void SetFilter(std::string_view description, std::string_view pattern) override;

@@ -20,6 +20,18 @@ class CanvasView : public QWidget {
     // Pushes the changed part of the raster to the screen.
     void Flush();
 
+    // Flushes the view when it goes out of scope, by a return or by an exception.
+    class FlushOnExit {
+      public:
+        explicit FlushOnExit(CanvasView& view) : view_(view) {}
+        FlushOnExit(const FlushOnExit&) = delete;
+        FlushOnExit& operator=(const FlushOnExit&) = delete;
+        ~FlushOnExit() { view_.Flush(); }
+
+      private:
+        CanvasView& view_;
+    };
+
     MouseHandler OnMouseDown;
     MouseHandler OnMouseMove;
     MouseHandler OnMouseUp;

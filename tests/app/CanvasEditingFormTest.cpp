@@ -1,13 +1,13 @@
 #include "app/TForm1.h"
 #include "qt/canvas/CanvasView.h"
 #include "support/FakeMessageBoxes.h"
+#include "support/NextModal.h"
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace vorlentia;
@@ -102,6 +102,18 @@ TEST_F(CanvasEditingForm, RightPressWithShiftStartsNoResize) {
     EXPECT_EQ(Widgets(), (std::vector<Box>{{130, 120, 76, 30}}));
 }
 
+TEST_F(CanvasEditingForm, RightDoubleClickStartsNoResize) {
+    QTest::mouseClick(form.Image1, Qt::RightButton, {}, QPoint(100, 100));
+    // As a real double click on the new widget: its second press starts no resize,
+    // so the release moves the corner.
+    QTest::mouseClick(form.Image1, Qt::RightButton, {}, QPoint(110, 110));
+    QTest::mouseDClick(form.Image1, Qt::RightButton, {}, QPoint(110, 110));
+    QTest::mouseMove(form.Image1, QPoint(120, 115));
+    QTest::mouseMove(form.Image1, QPoint(130, 120));
+    QTest::mouseRelease(form.Image1, Qt::RightButton, {}, QPoint(130, 120));
+    EXPECT_EQ(Widgets(), (std::vector<Box>{{130, 120, 76, 30}}));
+}
+
 TEST_F(CanvasEditingForm, ChangeNameAndDeleteActOnTheSelection) {
     QTest::mouseClick(form.Image1, Qt::LeftButton, {}, QPoint(40, 30));
     QTest::mouseClick(form.Image1, Qt::LeftButton, {}, QPoint(300, 200));
@@ -151,25 +163,24 @@ TEST(CanvasEditingFormBoxes, ShowTheirTextsAndButtons) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     std::vector<std::string> seen;
     const auto answer = [&seen](const QString& button) {
-        QTimer::singleShot(0, [&seen, button] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box) {
-                seen.push_back("no box");
-                return;
-            }
+        return AnswerNextModal([&seen, button](QWidget& modal) {
+            auto* box = qobject_cast<QMessageBox*>(&modal);
+            ASSERT_NE(box, nullptr);
             std::string line = box->windowTitle().toStdString() + ": " + box->text().toStdString();
             for (QAbstractButton* b : box->buttons())
                 line += " [" + b->text().toStdString() + "]";
             seen.push_back(line);
-            for (QAbstractButton* b : box->buttons())
-                if (b->text() == button)
-                    b->click();
+            PressButton(*box, button);
         });
     };
-    answer("&OK");
-    QTest::mouseClick(form.Button2, Qt::LeftButton);
-    answer("&No");
-    form.New1->trigger();
+    {
+        const auto ok = answer("&OK");
+        QTest::mouseClick(form.Button2, Qt::LeftButton);
+    }
+    {
+        const auto no = answer("&No");
+        form.New1->trigger();
+    }
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0], "Warning: nothing selected [&OK]");
     EXPECT_EQ(seen[1].substr(0, 22), "Warning: Are you sure ");

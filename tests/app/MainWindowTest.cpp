@@ -2,6 +2,7 @@
 #include "qt/BitmapFile.h"
 #include "qt/canvas/CanvasView.h"
 #include "support/FakeMessageBoxes.h"
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -154,11 +155,37 @@ TEST_F(MainWindowTest, LabelAcceleratorsMoveTheFocus) {
 }
 
 TEST_F(MainWindowTest, MenuBarHoldsTheListedEntries) {
-    EXPECT_EQ(Captions(form.menuBar()->actions()), (QStringList{"&File", "Test", "&Refresh"}));
+    EXPECT_EQ(Captions(form.menuBar()->actions()),
+              (QStringList{"&File", "&Edit", "Test", "&Refresh"}));
     EXPECT_EQ(Captions(form.File1->actions()),
               (QStringList{"&New", "Output MOTIF", "Output Athena", "OutPut Tcl-tk", "&Exit"}));
     EXPECT_EQ(form.Test1->menu(), nullptr);
     EXPECT_EQ(form.Refresh1->menu(), nullptr);
+}
+
+// The drop-down is a window of its own, so the bar's font does not reach it: both
+// must be given the same one, also a menu added later.
+TEST_F(MainWindowTest, MenuBarAndItsMenusShareOneRegularFont) {
+    const QFont bar = form.menuBar()->font();
+    EXPECT_FALSE(bar.bold());
+    EXPECT_EQ(form.File1->font().toString(), bar.toString());
+    EXPECT_EQ(form.menuBar()->addMenu(QStringLiteral("Later"))->font().toString(), bar.toString());
+}
+
+TEST_F(MainWindowTest, ClassListDropDownRowsAreThirteenPixelsApart) {
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.ClassList->showPopup();
+    const QAbstractItemView& rows = *form.ClassList->view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(rows.window()));
+    const QAbstractItemModel& entries = *form.ClassList->model();
+    for (int row = 1; row < entries.rowCount(); ++row)
+        EXPECT_EQ(rows.visualRect(entries.index(row, 0)).top() -
+                      rows.visualRect(entries.index(row - 1, 0)).top(),
+                  13)
+            << "row " << row;
+    EXPECT_EQ(rows.visualRect(entries.index(0, 0)).height(), 13);
+    form.ClassList->hidePopup();
 }
 
 TEST_F(MainWindowTest, AthenaDoesNothing) {
@@ -185,8 +212,15 @@ TEST_F(MainWindowTest, WindowFontIsBoldElevenPixelSansOfAnInstalledFace) {
 }
 
 TEST_F(MainWindowTest, ExitAnsweredNoKeepsRunningYesEndsWithOne) {
+    // Answered inside a running loop: an Exit that quit whatever the answer would end
+    // it with 1 before the window is closed.
+    form.show();
     messages.answer = false;
-    form.Exit1->trigger();
+    QTimer::singleShot(0, form.Exit1, [this] {
+        form.Exit1->trigger();
+        QTimer::singleShot(0, &form, &QWidget::close);
+    });
+    EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_EQ(messages.confirmations, std::vector<std::string>{"Are you sure"});
     messages.answer = true;
     QTimer::singleShot(0, form.Exit1, &QAction::trigger);
@@ -205,10 +239,14 @@ struct BitmapFailureTest : testing::Test {
     QTemporaryDir directory;
     QString previous = QDir::currentPath();
 
+    // Each step is checked: from the wrong directory, the tests would remove the
+    // bitmaps that every other test reads.
     void SetUp() override {
+        ASSERT_TRUE(directory.isValid());
         for (const auto& [picture, name] : BitmapFiles)
-            QFile::copy(QDir(previous).filePath(name), directory.filePath(name));
-        QDir::setCurrent(directory.path());
+            ASSERT_TRUE(QFile::copy(QDir(previous).filePath(name), directory.filePath(name)))
+                << name;
+        ASSERT_TRUE(QDir::setCurrent(directory.path()));
     }
     void TearDown() override { QDir::setCurrent(previous); }
 };
@@ -221,6 +259,22 @@ TEST_F(BitmapFailureTest, MissingFileIsReportedByNameAndTheWindowStillWorks) {
     EXPECT_EQ(form.ClassList->count(), 8);
     EXPECT_EQ(form.ClassList->currentText(), "Button");
     EXPECT_EQ(form.TextProp->text(), "Button0");
+
+    // The bitmaps before the failed one are loaded; drawing.bmp, after it, is not.
+    for (const auto& [picture, loaded] : {std::pair{Picture::Button, true},
+                                          {Picture::Check, true},
+                                          {Picture::Radio, false},
+                                          {Picture::Drawing, false}}) {
+        form.Canvas().StretchDraw(0, 0, 40, 40, picture);
+        const QImage* raster = form.Canvas().Raster();
+        int painted = 0;
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 40; ++x)
+                painted += raster->pixel(x, y) != qRgb(255, 255, 255);
+        EXPECT_EQ(painted > 0, loaded) << static_cast<int>(picture);
+        form.Canvas().SetPenColor(White);
+        form.Canvas().Rectangle(0, 0, 40, 40);
+    }
 }
 
 TEST_F(BitmapFailureTest, FileThatIsNoBitmapIsReportedAsInvalid) {

@@ -1,12 +1,12 @@
 #include "app/TForm1.h"
 #include "support/FakeMessageBoxes.h"
+#include "support/NextModal.h"
 #include "support/TempDir.h"
 #include <QAction>
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace vorlentia;
@@ -19,10 +19,11 @@ class OutputTclTkForm : public testing::Test {
     // what the dialog offers), then the command runs; returns what was offered.
     std::string Choose(QAction* action, const std::string& path) {
         std::string offered;
-        QTimer::singleShot(0, [&] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        const AnswerNextModal save([&](QWidget& modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(&modal);
             ASSERT_NE(dialog, nullptr);
             auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_TRUE(QTest::qWaitFor([field] { return field->hasFocus(); }));
             offered = field->text().toStdString();
             if (!path.empty())
                 field->setText(QString::fromStdString(path));

@@ -3,6 +3,7 @@
 #include "support/FakeFields.h"
 #include "support/FakeMessageBoxes.h"
 #include "support/RecordingCanvas.h"
+#include "support/TestWidgets.h"
 #include <gtest/gtest.h>
 
 namespace vorlentia {
@@ -12,14 +13,7 @@ class EditorTest : public ::testing::Test {
   protected:
     // Adds a "Button" widget named W directly to the layout.
     Build& Place(Int16 left, Int16 top, Int16 width, Int16 height, std::string text = "W") {
-        Build& widget = layout.Widgets.Append(std::make_unique<Build>());
-        widget.Left = left;
-        widget.Top = top;
-        widget.Width = width;
-        widget.Height = height;
-        widget.Text = std::move(text);
-        widget.WidgetClass = "Button";
-        return widget;
+        return AddWidget(layout.Widgets, TestWidget("Button", left, top, width, height, text));
     }
 
     Layout layout;

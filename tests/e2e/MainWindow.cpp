@@ -23,7 +23,20 @@ constexpr std::array<const char*, 8> SortedClasses = {"Button",  "CheckBox",    
 } // namespace
 
 MainWindow::MainWindow(Session& session, const std::vector<WindowId>& known)
-    : session_(session), window_(session.screen.WaitForWindow("Vorlentia", known)) {}
+    : session_(session), window_(session.screen.WaitForWindow("Vorlentia", known)) {
+    WaitForFocus();
+}
+
+// No input gives the main window the focus: the program takes it when the window opens
+// and when a box or dialog closes, a moment after that has gone from the screen. A program
+// that has ended has nothing to give.
+void MainWindow::WaitForFocus() const {
+    WaitUntil(
+        [&] {
+            return session_.screen.FocusedWindow() == window_.id || !session_.program->Running();
+        },
+        "the keyboard focus on the main window");
+}
 
 int MainWindow::MenuBarHeight() const {
     return window_.geometry.height - ClientHeight;
@@ -38,28 +51,23 @@ void MainWindow::ChooseFileItem(int position) const {
     std::vector<std::string> keys{"alt+f"};
     keys.insert(keys.end(), static_cast<std::size_t>(position), "Down");
     keys.push_back("Return");
-    Focus();
     session_.input.Keys(keys);
 }
 
 void MainWindow::ChooseTest() const {
-    // Test is a command on the menu bar itself, right of File.
-    Focus();
-    session_.input.Keys({"alt+f", "Right", "Return"});
+    // Test is a command on the menu bar itself, right of File and Edit.
+    session_.input.Keys({"alt+f", "Right", "Right", "Return"});
 }
 
 void MainWindow::ChooseRefresh() const {
-    Focus();
     session_.input.Keys({"alt+r"});
 }
 
 std::string MainWindow::TextProp() const {
-    Focus();
     return session_.screen.CopiedText([&] { session_.input.Keys({"alt+t", "ctrl+a", "ctrl+c"}); });
 }
 
 void MainWindow::SetTextProp(const std::string& text) const {
-    Focus();
     session_.input.Keys({"alt+t", "ctrl+a", "BackSpace"});
     if (!text.empty())
         session_.input.Type(text);
@@ -71,7 +79,6 @@ void MainWindow::PickClass(const std::string& className) const {
         throw std::invalid_argument("no class " + className);
     std::vector<std::string> keys{"alt+c", "Home"};
     keys.insert(keys.end(), static_cast<std::size_t>(found - SortedClasses.begin()), "Down");
-    Focus();
     session_.input.Keys(keys);
 }
 
@@ -86,6 +93,14 @@ void MainWindow::PressChangeName() const {
 }
 
 void MainWindow::OutputMotif(const std::string& fileName) const {
+    ChooseOutputMotifFile(fileName);
+    WaitForFocus();
+    // The file is written before the program takes the next input: one round trip waits
+    // for that.
+    TextProp();
+}
+
+void MainWindow::ChooseOutputMotifFile(const std::string& fileName) const {
     ChooseOutputMotif();
     const TopLevel dialog = session_.screen.WaitForWindow("Save As", {window_.id});
     // The name field has the focus when the dialog opens.
@@ -96,9 +111,6 @@ void MainWindow::OutputMotif(const std::string& fileName) const {
     }
     session_.input.Keys({"Return"});
     session_.screen.WaitUntilGone(dialog.id);
-    // The file is written before the program takes the next input: one round trip waits
-    // for that.
-    TextProp();
 }
 
 Point MainWindow::OnClientArea(int x, int y) const {
@@ -120,6 +132,7 @@ void MainWindow::Answer(const std::string& caption, const std::string& key) cons
     session_.input.Focus(box.id);
     session_.input.Keys({key});
     session_.screen.WaitUntilGone(box.id);
+    WaitForFocus();
 }
 
 } // namespace e2e

@@ -9,14 +9,18 @@ namespace e2e {
 // buttons and its canvas.
 class MainWindow {
   public:
-    // Waits for the main window: the window titled "Vorlentia" that is not among `known`.
+    // Waits for the main window, the window titled "Vorlentia" that is not among `known`,
+    // and for it to have the keyboard focus.
     explicit MainWindow(Session& session, const std::vector<WindowId>& known = {});
 
     const TopLevel& Window() const { return window_; }
     int MenuBarHeight() const;
 
-    // Takes the keyboard focus back, as a click on the window's frame would.
+    // Takes the keyboard focus back, as a click on the window's frame would: the program
+    // gives it back by itself only after its own boxes and dialogs.
     void Focus() const;
+    // Waits until the program has given the main window the keyboard focus, or has ended.
+    void WaitForFocus() const;
     void ChooseNew() const { ChooseFileItem(0); }
     void ChooseOutputMotif() const { ChooseFileItem(1); }
     void ChooseOutputAthena() const { ChooseFileItem(2); }
@@ -36,12 +40,15 @@ class MainWindow {
     // File > Output MOTIF into `fileName`, typed into the save dialog's name field over
     // what it offers; an empty name takes what it offers. Returns once the file is written.
     void OutputMotif(const std::string& fileName = {}) const;
+    // As OutputMotif, but returns as soon as the save dialog has gone: the file may still
+    // be being written, or a box may tell why it was not.
+    void ChooseOutputMotifFile(const std::string& fileName) const;
 
     // The screen point of a canvas pixel.
     Point OnCanvas(int x, int y) const;
 
     // Waits for a message box with this caption and answers it with a key; returns once it
-    // has gone.
+    // has gone and the focus is back on the main window (or the program has ended).
     void Answer(const std::string& caption, const std::string& key) const;
     // Waits for a message box with this caption and tells whether it looks like the
     // reference box for these arguments (Reference.h); it stays open.

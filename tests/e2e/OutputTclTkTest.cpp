@@ -93,6 +93,7 @@ class OutputTclTk : public testing::Test {
         }
         session.input.Keys({"Return"});
         session.screen.WaitUntilGone(dialog.id);
+        main.WaitForFocus();
         // One round trip: the file is written before the program takes the next input.
         main.TextProp();
     }

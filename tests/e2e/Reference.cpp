@@ -11,9 +11,13 @@ bool LooksLikeReference(Session& session, const TopLevel& box,
     command.insert(command.end(), arguments.begin(), arguments.end());
     ProcessOptions options;
     options.environment = session.server.Environment();
+    // The reference is the new window of that title: the main window may have it too.
+    std::vector<WindowId> known;
+    for (const TopLevel& window : session.screen.VisibleWindows())
+        known.push_back(window.id);
     Process reference(command, options);
     // Both boxes are centred on the screen: the reference covers the program's.
-    const TopLevel expected = session.screen.WaitForWindow(box.title, {box.id});
+    const TopLevel expected = session.screen.WaitForWindow(box.title, known);
     session.input.Focus(expected.id);
     const bool same = expected.geometry.x == box.geometry.x &&
                       expected.geometry.y == box.geometry.y &&

@@ -1,29 +1,52 @@
-// Shows a message box as the toolkit draws it for the given kind and text: the
-// picture that the end-to-end test expects of the program's own box.
-//   reference_box error CAPTION TEXT   the standard error box
-//   reference_box warning TEXT         the warning box with "&OK"
-//   reference_box confirm TEXT         the warning box with "&Yes" and "&No"
-#include "qt/QtMessageBoxes.h"
+// Shows a message box built straight from the toolkit's standard message box
+// with the expected caption, icon and buttons: the picture that the end-to-end
+// test expects of the program's own box. None of the program's code draws it;
+// only its placement, checked on its own from outside, is the program's.
+//   reference_box error CAPTION TEXT   the error box: stop icon, "OK"
+//   reference_box warning TEXT         "Warning", warning icon, "&OK"
+//   reference_box confirm TEXT         "Warning", warning icon, "&Yes" (the default) and "&No"
+#include "qt/CentredMessageBox.h"
+#include <QAbstractButton>
 #include <QApplication>
+#include <QIcon>
 #include <QMessageBox>
 #include <string_view>
+
+namespace {
+
+// A standard button with the expected caption; the program's buttons show no picture.
+void Caption(QMessageBox& box, QMessageBox::StandardButton which, const QString& caption) {
+    QAbstractButton* button = box.button(which);
+    button->setText(caption);
+    button->setIcon(QIcon());
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     const std::string_view kind = argc > 1 ? argv[1] : "";
     if (kind == "error" && argc == 4) {
         // The program's caption comes from its own file name, so it is given here.
-        QMessageBox box(QMessageBox::Critical, QString::fromLocal8Bit(argv[2]),
-                        QString::fromLocal8Bit(argv[3]));
+        vorlentia::CentredMessageBox box(QMessageBox::Critical, QString::fromLocal8Bit(argv[2]),
+                                         QString::fromLocal8Bit(argv[3]));
         box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
         return box.exec();
     }
-    vorlentia::QtMessageBoxes messages;
-    if (kind == "warning" && argc == 3)
-        messages.Warning(argv[2]);
-    else if (kind == "confirm" && argc == 3)
-        messages.Confirm(argv[2]);
-    else
-        return 2;
-    return 0;
+    const QString text = QString::fromLatin1(argc > 2 ? argv[2] : "");
+    if (kind == "warning" && argc == 3) {
+        vorlentia::CentredMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"), text,
+                                         QMessageBox::Ok);
+        Caption(box, QMessageBox::Ok, QStringLiteral("&OK"));
+        return box.exec();
+    }
+    if (kind == "confirm" && argc == 3) {
+        vorlentia::CentredMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"), text,
+                                         QMessageBox::Yes | QMessageBox::No);
+        Caption(box, QMessageBox::Yes, QStringLiteral("&Yes"));
+        Caption(box, QMessageBox::No, QStringLiteral("&No"));
+        box.setDefaultButton(QMessageBox::Yes);
+        return box.exec();
+    }
+    return 2;
 }

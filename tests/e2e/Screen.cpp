@@ -75,15 +75,70 @@ std::vector<TopLevel> Screen::VisibleWindows() {
         if (!XGetWindowAttributes(display_, children[i], &attributes) ||
             attributes.map_state != IsViewable || attributes.c_class != InputOutput)
             continue;
-        std::string title = Property(children[i], "_NET_WM_NAME");
-        if (title.empty())
-            title = Property(children[i], "WM_NAME");
-        windows.push_back({children[i],
-                           title,
-                           {attributes.x, attributes.y, attributes.width, attributes.height}});
+        const int border = 2 * attributes.border_width;
+        const Rect frame{attributes.x, attributes.y, attributes.width + border,
+                         attributes.height + border};
+        TopLevel window{children[i],
+                        Title(children[i]),
+                        {attributes.x, attributes.y, attributes.width, attributes.height},
+                        frame};
+        // A window manager's frame: the client window inside it, which the window
+        // manager marks with WM_STATE (its title may be empty, as the preview's is).
+        if (!IsClient(children[i]))
+            window = Framed(children[i]).value_or(window);
+        windows.push_back(window);
     }
     XFree(children);
     return windows;
+}
+
+bool Screen::IsClient(WindowId window) {
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    const Atom state = XInternAtom(display_, "WM_STATE", False);
+    if (XGetWindowProperty(display_, window, state, 0, 0, False, AnyPropertyType, &type, &format,
+                           &count, &after, &data) != Success)
+        return false;
+    if (data)
+        XFree(data);
+    return type != None;
+}
+
+std::string Screen::Title(WindowId window) {
+    const std::string title = Property(window, "_NET_WM_NAME");
+    return title.empty() ? Property(window, "WM_NAME") : title;
+}
+
+std::optional<TopLevel> Screen::Framed(WindowId frame) {
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    std::optional<TopLevel> found;
+    XWindowAttributes outer;
+    if (!XGetWindowAttributes(display_, frame, &outer) ||
+        !XQueryTree(display_, frame, &root, &parent, &children, &count))
+        return found;
+    for (unsigned int i = 0; i < count && !found; ++i) {
+        XWindowAttributes attributes;
+        int x = 0;
+        int y = 0;
+        Window child = 0;
+        if (!IsClient(children[i]) || !XGetWindowAttributes(display_, children[i], &attributes) ||
+            attributes.map_state != IsViewable ||
+            !XTranslateCoordinates(display_, children[i], root, 0, 0, &x, &y, &child))
+            continue;
+        const int border = 2 * outer.border_width;
+        found = TopLevel{children[i],
+                         Title(children[i]),
+                         {x, y, attributes.width, attributes.height},
+                         {outer.x, outer.y, outer.width + border, outer.height + border}};
+    }
+    XFree(children);
+    return found;
 }
 
 std::vector<TopLevel> Screen::VisibleWindows(const std::string& title) {
@@ -131,6 +186,13 @@ void Screen::WaitUntilGone(WindowId window, Seconds timeout) {
                                 [&](const TopLevel& w) { return w.id == window; });
         },
         "a window to disappear", timeout);
+}
+
+WindowId Screen::FocusedWindow() {
+    Window focus = None;
+    int revertTo = 0;
+    XGetInputFocus(display_, &focus, &revertTo);
+    return focus;
 }
 
 std::string Screen::CopiedText(const std::function<void()>& copy, Seconds timeout) {

@@ -23,6 +23,7 @@ struct TopLevel {
     WindowId id = 0;
     std::string title;
     Rect geometry; // on the screen; without a window manager there is no frame around it
+    Rect frame;    // the outer edges of the window manager's frame, or the geometry without one
 };
 
 // What a user sees of the X screen: the mapped top-level windows with their titles and
@@ -44,6 +45,8 @@ class Screen {
     // Waits for a mapped window, whatever its title, that is not among `known`.
     TopLevel WaitForNewWindow(const std::vector<WindowId>& known, Seconds timeout = Seconds(20));
     void WaitUntilGone(WindowId window, Seconds timeout = Seconds(20));
+    // The window that has the keyboard focus; the root window or none when no window has it.
+    WindowId FocusedWindow();
 
     // The text that `copy` puts on the clipboard; `copy` is the user's action (Ctrl+C).
     std::string CopiedText(const std::function<void()>& copy, Seconds timeout = Seconds(20));
@@ -58,6 +61,9 @@ class Screen {
 
   private:
     std::string Property(WindowId window, const char* name);
+    std::string Title(WindowId window);
+    bool IsClient(WindowId window);
+    std::optional<TopLevel> Framed(WindowId frame);
     std::optional<std::string> ConvertClipboard(Seconds timeout);
 
     _XDisplay* display_;

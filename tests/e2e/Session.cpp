@@ -1,29 +1,29 @@
 #include "Session.h"
-#include <cstdlib>
-#include <stdexcept>
+#include "WindowManager.h"
 
 namespace e2e {
 
-TemporaryDirectory::TemporaryDirectory() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vorlentia-e2e-XXXXXX");
-    if (!mkdtemp(pattern.data()))
-        throw std::runtime_error("cannot make a temporary directory");
-    path_ = pattern;
+Session::Session(const std::vector<std::string>& bitmaps, const Start& start)
+    : server(start.screenSize) {
+    Launch(bitmaps, start);
 }
 
-TemporaryDirectory::~TemporaryDirectory() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
+Session::Session(UnderWindowManager) : windowManager(StartWindowManager(server)) {
+    Launch(AllBitmaps, {});
 }
 
-Session::Session(const std::vector<std::string>& bitmaps) {
+void Session::Launch(const std::vector<std::string>& bitmaps, const Start& start) {
     for (const std::string& bitmap : bitmaps)
         std::filesystem::copy_file(std::filesystem::path(VORLENTIA_ASSETS) / bitmap,
                                    directory.Path() / bitmap);
+    if (start.prepare)
+        start.prepare(directory.Path());
     ProcessOptions options;
     options.workingDirectory = directory.Path();
     options.environment = server.Environment();
-    program = std::make_unique<Process>(std::vector<std::string>{VORLENTIA_PROGRAM}, options);
+    std::vector<std::string> command = start.launcher;
+    command.push_back(VORLENTIA_PROGRAM);
+    program = std::make_unique<Process>(command, options);
 }
 
 } // namespace e2e

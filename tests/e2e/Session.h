@@ -3,7 +3,9 @@
 #include "Process.h"
 #include "Screen.h"
 #include "XServer.h"
+#include "support/TempDir.h"
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,29 +16,36 @@ inline const std::vector<std::string> AllBitmaps = {"button.bmp", "check.bmp", "
                                                     "drawing.bmp"};
 
 // A fresh working directory that goes away with the object.
-class TemporaryDirectory {
-  public:
-    TemporaryDirectory();
-    TemporaryDirectory(const TemporaryDirectory&) = delete;
-    TemporaryDirectory& operator=(const TemporaryDirectory&) = delete;
-    ~TemporaryDirectory();
-    const std::filesystem::path& Path() const { return path_; }
+using TemporaryDirectory = vorlentia::TempDir;
 
-  private:
-    std::filesystem::path path_;
+// What a session does beyond copying the bitmaps, for cases that need more.
+struct Start {
+    // Runs on the working directory after the bitmaps are copied, before the program starts.
+    std::function<void(const std::filesystem::path&)> prepare = {};
+    // Comes before the program's path on its command line (a shell that sets a limit, say).
+    std::vector<std::string> launcher = {};
+    // The X server's screen, as Xvfb takes it ("1280x1024x24").
+    std::string screenSize = XServer::DefaultScreen;
 };
 
 // The built program, started on an X server of its own in a fresh working directory that
 // holds the given bitmaps. Dropping the session ends the program and the server.
 class Session {
   public:
-    explicit Session(const std::vector<std::string>& bitmaps = AllBitmaps);
+    explicit Session(const std::vector<std::string>& bitmaps = AllBitmaps, const Start& start = {});
+    // The same under twm, started before the program.
+    struct UnderWindowManager {};
+    explicit Session(UnderWindowManager);
 
     XServer server;
     Screen screen{server.Display()};
     Input input{server.Environment()};
     TemporaryDirectory directory;
+    std::unique_ptr<Process> windowManager;
     std::unique_ptr<Process> program;
+
+  private:
+    void Launch(const std::vector<std::string>& bitmaps, const Start& start);
 };
 
 } // namespace e2e

@@ -1,10 +1,11 @@
 #include "MainWindow.h"
 #include "Session.h"
-#include <fstream>
+#include "support/MotifFiles.h"
 #include <gtest/gtest.h>
-#include <iterator>
 
 using namespace e2e;
+using vorlentia::EmptyLayoutFile;
+using vorlentia::ReadFile;
 
 namespace {
 
@@ -144,31 +145,39 @@ const std::string ComposedFile =
     "XtManagechild(w_EditMultiLine8);\r\n"
     "}\r\n";
 
-const std::string EmptyLayoutFile = "typedef struct dialog {\r\n"
-                                    "} DIALOG;\r\n"
-                                    "DIALOG diag; \r\n"
-                                    " \r\n"
-                                    "/* Widgets */ \r\n"
-                                    " \r\n"
-                                    " \r\n"
-                                    "/* Callback */\r\n"
-                                    "  \r\n"
-                                    "void Creation_Widget(Widget father)\r\n"
-                                    "{\r\n"
-                                    "Arg args[10];\r\n"
-                                    "int i,ac=0;\r\n"
-                                    "XtSetArg(args[ac],XmWidth,420);ac++;\r\n"
-                                    "XtSetArg(args[ac],XmHeight,218);ac++;\r\n"
-                                    "XtSetValues(father,args,ac);\r\n"
-                                    "}\r\n";
+// The layout of the flow's tail: one Button "Ok".
+const std::string OneButtonFile = "typedef struct dialog {\r\n"
+                                  "} DIALOG;\r\n"
+                                  "DIALOG diag; \r\n"
+                                  " \r\n"
+                                  "/* Widgets */ \r\n"
+                                  " \r\n"
+                                  "Widget w_Ok;\r\n"
+                                  " \r\n"
+                                  "/* Callback */\r\n"
+                                  "void f_Ok(Widget w,XtPointer client,XtPointer appel)\r\n"
+                                  "{\r\n"
+                                  "}\r\n"
+                                  "  \r\n"
+                                  "void Creation_Widget(Widget father)\r\n"
+                                  "{\r\n"
+                                  "Arg args[10];\r\n"
+                                  "int i,ac=0;\r\n"
+                                  "XtSetArg(args[ac],XmWidth,420);ac++;\r\n"
+                                  "XtSetArg(args[ac],XmHeight,218);ac++;\r\n"
+                                  "XtSetValues(father,args,ac);\r\n"
+                                  "ac=0;\r\n"
+                                  "XtSetArg(args[ac],XmX,20);ac++;\r\n"
+                                  "XtSetArg(args[ac],XmY,20);ac++;\r\n"
+                                  "XtSetArg(args[ac],XmWidth,36);ac++;\r\n"
+                                  "XtSetArg(args[ac],XmHeight,30);ac++;\r\n"
+                                  "w_Ok=XmCreatePushButton(father,\"Ok\",args,ac);\r\n"
+                                  "XtAddCallback(w_Ok,XmNActiveCallback,f_Ok,NULL);\r\n"
+                                  "XtManagechild(w_Ok);\r\n"
+                                  "}\r\n";
 
 constexpr std::uint32_t Black = 0x000000;
 constexpr std::uint32_t White = 0xFFFFFF;
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
 
 class UserFlow : public testing::Test {
   protected:
@@ -233,20 +242,28 @@ TEST_F(UserFlow, ComposesALayoutAndWritesItsMotifSource) {
     const TopLevel preview = session.screen.WaitForNewWindow({main.Window().id});
     EXPECT_EQ(preview.geometry.width, 420);
     EXPECT_EQ(preview.geometry.height, 218);
+    // The preview has taken the focus; the user clicks back into the main window.
+    main.Focus();
 
     main.OutputMotif(dialogFile.string());
     EXPECT_EQ(ReadFile(dialogFile), ComposedFile);
+}
 
-    // New answered No blanks the canvas but keeps every widget: Refresh paints them
-    // again, and the dialog, offering the same name again, writes the same file.
+TEST_F(UserFlow, NewRefreshAndExitKeepOrEmptyTheLayoutAsAnswered) {
+    Create("Button", "Ok", 20, 20);
+    main.OutputMotif(dialogFile.string());
+    EXPECT_EQ(ReadFile(dialogFile), OneButtonFile);
+
+    // New answered No blanks the canvas but keeps the widget: Refresh paints it again,
+    // and the dialog, offering the same name again, writes the same file.
     main.ChooseNew();
     main.Answer("Warning", "alt+n");
     WaitUntil([&] { return CanvasPixel(24, 24) == White; }, "the blank canvas");
     main.ChooseRefresh();
-    WaitUntil([&] { return CanvasPixel(24, 24) != White; }, "the repainted widgets");
+    WaitUntil([&] { return CanvasPixel(24, 24) != White; }, "the repainted widget");
     std::filesystem::remove(dialogFile);
     main.OutputMotif();
-    EXPECT_EQ(ReadFile(dialogFile), ComposedFile);
+    EXPECT_EQ(ReadFile(dialogFile), OneButtonFile);
 
     // New answered Yes empties the layout; the counter goes on.
     main.ChooseNew();
@@ -255,12 +272,14 @@ TEST_F(UserFlow, ComposesALayoutAndWritesItsMotifSource) {
     main.OutputMotif(emptyFile.string());
     EXPECT_EQ(ReadFile(emptyFile), EmptyLayoutFile);
     main.PickClass("Button");
-    EXPECT_EQ(main.TextProp(), "Button9");
+    EXPECT_EQ(main.TextProp(), "Button1");
 
     main.ChooseExit();
     main.Answer("Warning", "alt+n");
     EXPECT_TRUE(session.program->Running());
-    // Closing the main window ends the program, with the preview still open.
+    // Closing the main window ends the program, with a preview still open.
+    main.ChooseTest();
+    session.screen.WaitForNewWindow({main.Window().id});
     session.screen.RequestClose(main.Window().id);
     EXPECT_EQ(session.program->Wait(Seconds(20)), 0);
 }

@@ -23,14 +23,14 @@ std::string ReadDisplayNumber(int fd, Seconds timeout) {
 
 } // namespace
 
-XServer::XServer() {
+XServer::XServer(const std::string& screenSize) {
     int pipeFds[2];
     if (pipe2(pipeFds, O_CLOEXEC) != 0)
         throw std::runtime_error("cannot make a pipe");
     ProcessOptions options;
     options.passFd = pipeFds[1];
     process_ = std::make_unique<Process>(std::vector<std::string>{"Xvfb", "-displayfd", "3",
-                                                                  "-screen", "0", "1280x1024x24",
+                                                                  "-screen", "0", screenSize,
                                                                   "-nolisten", "tcp", "-noreset"},
                                          options);
     close(pipeFds[1]);

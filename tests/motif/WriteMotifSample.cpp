@@ -1,11 +1,11 @@
 // Writes a layout with every widget class as Motif C source, through the
 // program's own generator, and beside it the geometry each widget must get.
 // Usage: write_motif_sample <dialog.c> <expected.h>
-#include "../generator/Layouts.h"
+#include "generator/Layouts.h"
+#include "generator/PosixOutputFile.h"
 #include "generator/motif/CallbackSection.h"
 #include "generator/motif/CreationSection.h"
 #include "generator/motif/DialogSection.h"
-#include "generator/PosixOutputFile.h"
 #include <cstdio>
 #include <fstream>
 

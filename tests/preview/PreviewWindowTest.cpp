@@ -2,6 +2,7 @@
 #include "model/Build.h"
 #include "qt/QtControlFactory.h"
 #include "support/FakeMessageBoxes.h"
+#include "support/TestWidgets.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -63,14 +64,8 @@ class PreviewWindow : public ::testing::Test {
 
     Build& Add(std::string_view className, Int16 left, Int16 top, Int16 width, Int16 height,
                std::string_view text) {
-        ControlKind kind = ControlKind::PushButton;
-        for (const CatalogueEntry& entry : Catalogue)
-            if (entry.ClassName == className)
-                kind = entry.ControlClass;
-        Build& widget = form->Model().Widgets.Append(NewBuild(left, top, text, className, kind));
-        widget.Width = width;
-        widget.Height = height;
-        return widget;
+        return AddWidget(form->Model().Widgets,
+                         TestWidget(className, left, top, width, height, text));
     }
 
     QList<QWidget*> Previews() const {
@@ -85,6 +80,12 @@ class PreviewWindow : public ::testing::Test {
         const QList<QWidget*> after = Previews();
         EXPECT_EQ(after.size(), before + 1);
         return after.back();
+    }
+
+    // Runs the deletions that closing posted, as the event loop does.
+    static void FreeClosed() {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     static QScrollArea& Scrolling(QWidget* preview) { return *preview->findChild<QScrollArea*>(); }
@@ -287,19 +288,41 @@ TEST_F(PreviewWindow, TryingThePreviewsControlsLeavesTheModelAlone) {
     EXPECT_EQ(form->TextProp->text().toStdString(), proposal);
 }
 
-TEST_F(PreviewWindow, ClosingHidesAPreviewAndTheNextTestOpensANewOne) {
+TEST_F(PreviewWindow, ClosingFreesAPreviewAndTheNextTestOpensANewOne) {
     Add("Button", 40, 30, 76, 30, "Button1");
     QPointer<QWidget> closed = Test();
+    const Lines shown = Describe(closed);
     EXPECT_TRUE(closed->close());
-    QCoreApplication::processEvents();
-    ASSERT_FALSE(closed.isNull());
-    EXPECT_FALSE(closed->isVisible());
+    FreeClosed();
+    EXPECT_TRUE(closed.isNull());
 
     QWidget* next = Test();
-    EXPECT_NE(next, closed.data());
     EXPECT_TRUE(next->isVisible());
-    EXPECT_FALSE(closed->isVisible());
-    EXPECT_EQ(Describe(next), Describe(closed));
+    EXPECT_EQ(Describe(next), shown);
+}
+
+TEST_F(PreviewWindow, ManyTestsAndClosesLeaveNoObjectBehind) {
+    // One widget of every class, the item lists with two items each.
+    Int16 left = 0;
+    for (const CatalogueEntry& entry : Catalogue) {
+        Add(entry.ClassName, left, 10, 40, 2 * h, std::string(entry.ClassName));
+        left = static_cast<Int16>(left + 50);
+    }
+    const auto Objects = [] {
+        qsizetype count = QApplication::allWidgets().size();
+        for (QWidget* window : QApplication::topLevelWidgets())
+            count += window->findChildren<QObject*>().size();
+        return count;
+    };
+    Test()->close();
+    FreeClosed();
+    const qsizetype before = Objects();
+    for (int cycle = 0; cycle < 20; ++cycle) {
+        Test()->close();
+        FreeClosed();
+    }
+    EXPECT_EQ(Objects(), before);
+    EXPECT_TRUE(Previews().isEmpty());
 }
 
 TEST_F(PreviewWindow, MainWindowOwnsItsPreviewsAndFreesThemWithItself) {

@@ -1,6 +1,7 @@
 #include "preview/TestForm.h"
 #include "model/Build.h"
 #include "model/Layout.h"
+#include "support/TestWidgets.h"
 #include <gtest/gtest.h>
 #include <memory>
 #include <stdexcept>
@@ -74,18 +75,6 @@ class RecordingFactory final : public ControlFactory, public PreviewForm {
     std::vector<std::unique_ptr<Control>> controls_;
 };
 
-Build Widget(std::string_view className, Int16 left, Int16 top, Int16 width, Int16 height,
-             std::string_view text) {
-    const CatalogueEntry* entry = nullptr;
-    for (const CatalogueEntry& e : Catalogue)
-        if (e.ClassName == className)
-            entry = &e;
-    Build widget = *NewBuild(left, top, text, className, entry->ControlClass);
-    widget.Width = width;
-    widget.Height = height;
-    return widget;
-}
-
 std::vector<std::string> Trace(const std::vector<Build>& widgets, Int16 textHeight, int width = 420,
                                int height = 218) {
     WidgetList list;
@@ -105,18 +94,18 @@ TEST(TestForm, EmptyLayoutShowsAnEmptyFormOfTheGivenSize) {
 }
 
 TEST(TestForm, SingleControlGetsPlaceThenHeightThenWidthThenText) {
-    EXPECT_EQ(Trace({Widget("Button", 40, 30, 76, 30, "Button1")}, 13),
+    EXPECT_EQ(Trace({TestWidget("Button", 40, 30, 76, 30, "Button1")}, 13),
               (Lines{"form 420 x 218", "make #0 PushButton", "#0 Left 40", "#0 Top 30",
                      "#0 Height 30", "#0 Width 76", "#0 Text Button1", "show"}));
 }
 
 TEST(TestForm, EveryClassGetsTheControlOfItsCatalogueEntry) {
-    const Lines trace =
-        Trace({Widget("Drawing Area", 1, 2, 3, 4, "D"), Widget("Edit", 1, 2, 3, 4, "E"),
-               Widget("EditMultiLine", 1, 2, 3, 4, "M"), Widget("Label", 1, 2, 3, 4, "L"),
-               Widget("ListBox", 1, 2, 3, 4, "B"), Widget("Button", 1, 2, 3, 4, "P"),
-               Widget("CheckBox", 1, 2, 3, 13, "C"), Widget("RadioButton", 1, 2, 3, 13, "R")},
-              13);
+    const Lines trace = Trace(
+        {TestWidget("Drawing Area", 1, 2, 3, 4, "D"), TestWidget("Edit", 1, 2, 3, 4, "E"),
+         TestWidget("EditMultiLine", 1, 2, 3, 4, "M"), TestWidget("Label", 1, 2, 3, 4, "L"),
+         TestWidget("ListBox", 1, 2, 3, 4, "B"), TestWidget("Button", 1, 2, 3, 4, "P"),
+         TestWidget("CheckBox", 1, 2, 3, 13, "C"), TestWidget("RadioButton", 1, 2, 3, 13, "R")},
+        13);
     Lines made;
     for (const std::string& line : trace)
         if (line.starts_with("make"))
@@ -128,12 +117,12 @@ TEST(TestForm, EveryClassGetsTheControlOfItsCatalogueEntry) {
 
 TEST(TestForm, ItemsStandOneLineApartBelowTheTopAndTheLastTakesTheTextAlone) {
     // Height 30 at text height 13: two items, the first one line below the top.
-    EXPECT_EQ(Trace({Widget("CheckBox", 8, 100, 50, 30, "Opt")}, 13),
+    EXPECT_EQ(Trace({TestWidget("CheckBox", 8, 100, 50, 30, "Opt")}, 13),
               (Lines{"form 420 x 218", "make #0 CheckBox", "#0 Left 8", "#0 Top 113",
                      "#0 Text Opt0", "make #1 CheckBox", "#1 Left 8", "#1 Top 126", "#1 Text Opt1",
                      "#1 Text Opt", "show"}));
     // Height 45 at text height 16: two items; no size is ever given to an item.
-    EXPECT_EQ(Trace({Widget("RadioButton", 0, 20, 50, 45, "R")}, 16),
+    EXPECT_EQ(Trace({TestWidget("RadioButton", 0, 20, 50, 45, "R")}, 16),
               (Lines{"form 420 x 218", "make #0 RadioButton", "#0 Left 0", "#0 Top 36",
                      "#0 Text R0", "make #1 RadioButton", "#1 Left 0", "#1 Top 52", "#1 Text R1",
                      "#1 Text R", "show"}));
@@ -153,9 +142,9 @@ TEST(TestForm, ItemListWithoutItemsMakesNothingAndSetsNoText) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(
-            Trace({Widget("Button", 0, 0, 10, 10, "Before"),
-                   Widget("RadioButton", 5, 5, 50, c.height, "Gone"),
-                   Widget("Label", 0, 50, 10, 10, "After")},
+            Trace({TestWidget("Button", 0, 0, 10, 10, "Before"),
+                   TestWidget("RadioButton", 5, 5, 50, c.height, "Gone"),
+                   TestWidget("Label", 0, 50, 10, 10, "After")},
                   c.textHeight),
             (Lines{"form 420 x 218", "make #0 PushButton", "#0 Left 0", "#0 Top 0", "#0 Height 10",
                    "#0 Width 10", "#0 Text Before", "make #1 Label", "#1 Left 0", "#1 Top 50",
@@ -164,30 +153,30 @@ TEST(TestForm, ItemListWithoutItemsMakesNothingAndSetsNoText) {
 }
 
 TEST(TestForm, SingleItemGetsTheTextAloneRightAfterItsNumberedText) {
-    EXPECT_EQ(Trace({Widget("CheckBox", 3, 4, 50, 13, "One")}, 13),
+    EXPECT_EQ(Trace({TestWidget("CheckBox", 3, 4, 50, 13, "One")}, 13),
               (Lines{"form 420 x 218", "make #0 CheckBox", "#0 Left 3", "#0 Top 17", "#0 Text One0",
                      "#0 Text One", "show"}));
 }
 
 TEST(TestForm, GeometryPassesThroughUnclampedAndItemPlacesWrapAt16Bits) {
-    EXPECT_EQ(Trace({Widget("Edit", -5, 900, -7, 0, "")}, 13),
+    EXPECT_EQ(Trace({TestWidget("Edit", -5, 900, -7, 0, "")}, 13),
               (Lines{"form 420 x 218", "make #0 Edit", "#0 Left -5", "#0 Top 900", "#0 Height 0",
                      "#0 Width -7", "#0 Text ", "show"}));
-    EXPECT_EQ(Trace({Widget("CheckBox", 0, 32760, 50, 13, "W")}, 13),
+    EXPECT_EQ(Trace({TestWidget("CheckBox", 0, 32760, 50, 13, "W")}, 13),
               (Lines{"form 420 x 218", "make #0 CheckBox", "#0 Left 0", "#0 Top -32763",
                      "#0 Text W0", "#0 Text W", "show"}));
 }
 
 TEST(TestForm, NumberedItemTextsAreCutTo255Characters) {
     const std::string text(254, 'x');
-    const Lines trace = Trace({Widget("RadioButton", 0, 0, 50, 39, text)}, 13);
+    const Lines trace = Trace({TestWidget("RadioButton", 0, 0, 50, 39, text)}, 13);
     EXPECT_EQ(trace[4], "#0 Text " + text + "0");
     EXPECT_EQ(trace[8], "#1 Text " + text + "1");
     EXPECT_EQ(trace[12], "#2 Text " + text + "2");
     EXPECT_EQ(trace[13], "#2 Text " + text);
 
     const std::string full(255, 'y');
-    const Lines cut = Trace({Widget("CheckBox", 0, 0, 50, 26, full)}, 13);
+    const Lines cut = Trace({TestWidget("CheckBox", 0, 0, 50, 26, full)}, 13);
     EXPECT_EQ(cut[4], "#0 Text " + full);
 }
 

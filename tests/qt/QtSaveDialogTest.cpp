@@ -1,4 +1,5 @@
 #include "qt/QtSaveDialog.h"
+#include "support/NextModal.h"
 #include "support/TempDir.h"
 #include <QApplication>
 #include <QComboBox>
@@ -6,7 +7,6 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -14,27 +14,20 @@ using namespace vorlentia;
 
 namespace {
 
-// Drives the open file dialog from the keyboard once it is shown. A dialog
-// still open afterwards (a question, a dialog that did not take the answer)
-// is rejected so that the test fails instead of hanging.
+// Drives the open file dialog from the keyboard once it is shown; the
+// watchdog fails a dialog still open afterwards (a question, a dialog that
+// did not take the answer) instead of letting the test hang.
 class DialogScript {
   public:
-    explicit DialogScript(std::function<void(QFileDialog&)> steps) {
-        QTimer::singleShot(0, [steps] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
-            steps(*dialog);
-        });
-        QTimer::singleShot(3000, [] {
-            while (QWidget* open = QApplication::activeModalWidget()) {
-                ADD_FAILURE() << "a modal window stayed open: " << open->metaObject()->className();
-                if (auto* dialog = qobject_cast<QDialog*>(open))
-                    dialog->reject();
-                else
-                    open->close();
-            }
-        });
-    }
+    explicit DialogScript(std::function<void(QFileDialog&)> steps)
+        : answer_([steps](QWidget& modal) {
+              auto* dialog = qobject_cast<QFileDialog*>(&modal);
+              ASSERT_NE(dialog, nullptr);
+              steps(*dialog);
+          }) {}
+
+  private:
+    AnswerNextModal answer_;
 };
 
 QLineEdit& NameField(QFileDialog& dialog) {

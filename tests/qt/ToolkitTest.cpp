@@ -1,10 +1,10 @@
 #include "qt/Latin1.h"
 #include "qt/QtMessageBoxes.h"
+#include "support/NextModal.h"
 #include "toolkit/ApplicationTitle.h"
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace vorlentia;
@@ -34,22 +34,19 @@ struct Shown {
 
 // Answers the next message box with the button whose caption is `press`
 // (or closes it when empty), recording what it showed.
-void AnswerNextBox(Shown& shown, const QString& press) {
-    QTimer::singleShot(0, [&shown, press] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+AnswerNextModal AnswerNextBox(Shown& shown, const QString& press) {
+    return AnswerNextModal([&shown, press](QWidget& modal) {
+        auto* box = qobject_cast<QMessageBox*>(&modal);
         ASSERT_NE(box, nullptr);
         shown.title = box->windowTitle();
         shown.text = box->text();
         shown.icon = box->icon();
         for (QAbstractButton* button : box->buttons())
             shown.buttons << button->text();
-        if (press.isEmpty()) {
+        if (press.isEmpty())
             box->close();
-            return;
-        }
-        for (QAbstractButton* button : box->buttons())
-            if (button->text() == press)
-                button->click();
+        else
+            PressButton(*box, press);
     });
 }
 
@@ -58,7 +55,7 @@ void AnswerNextBox(Shown& shown, const QString& press) {
 TEST(QtMessageBoxes, WarningHasOneOkButton) {
     QtMessageBoxes messages;
     Shown shown;
-    AnswerNextBox(shown, "&OK");
+    const auto answer = AnswerNextBox(shown, "&OK");
     messages.Warning("nothing selected");
     EXPECT_EQ(shown.title, "Warning");
     EXPECT_EQ(shown.text, "nothing selected");
@@ -74,7 +71,7 @@ TEST(QtMessageBoxes, OnlyYesIsConsentAndClosingIsNo) {
     };
     for (const Case& c : {Case{"&Yes", true}, Case{"&No", false}, Case{"", false}}) {
         Shown shown;
-        AnswerNextBox(shown, c.press);
+        const auto answer = AnswerNextBox(shown, c.press);
         EXPECT_EQ(messages.Confirm("Are you sure"), c.consent) << c.press.toStdString();
         EXPECT_EQ(shown.title, "Warning");
         EXPECT_EQ(shown.text, "Are you sure");
@@ -86,7 +83,7 @@ TEST(QtMessageBoxes, OnlyYesIsConsentAndClosingIsNo) {
 TEST(QtMessageBoxes, ErrorReportHasStopIconAndEndsWithFullStop) {
     QtMessageBoxes messages;
     Shown shown;
-    AnswerNextBox(shown, "OK");
+    const auto answer = AnswerNextBox(shown, "OK");
     messages.ErrorReport("Cannot open file radio.bmp");
     EXPECT_EQ(shown.title, "Toolkit_test");
     EXPECT_EQ(shown.text, "Cannot open file radio.bmp.");

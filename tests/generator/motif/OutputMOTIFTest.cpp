@@ -1,6 +1,7 @@
 #include "generator/motif/OutputMOTIF.h"
 #include "generator/Layouts.h"
 #include "support/FakeMessageBoxes.h"
+#include "support/MotifFiles.h"
 #include "support/OutputFakes.h"
 #include "support/TempDir.h"
 #include "toolkit/Guard.h"
@@ -67,24 +68,6 @@ const std::string WorkedExampleFile =
     "}\r\n"
     "XtManagechild(w_CheckBox1);\r\n"
     "}\r\n";
-
-const std::string EmptyLayoutFile = "typedef struct dialog {\r\n"
-                                    "} DIALOG;\r\n"
-                                    "DIALOG diag; \r\n"
-                                    " \r\n"
-                                    "/* Widgets */ \r\n"
-                                    " \r\n"
-                                    " \r\n"
-                                    "/* Callback */\r\n"
-                                    "  \r\n"
-                                    "void Creation_Widget(Widget father)\r\n"
-                                    "{\r\n"
-                                    "Arg args[10];\r\n"
-                                    "int i,ac=0;\r\n"
-                                    "XtSetArg(args[ac],XmWidth,420);ac++;\r\n"
-                                    "XtSetArg(args[ac],XmHeight,218);ac++;\r\n"
-                                    "XtSetValues(father,args,ac);\r\n"
-                                    "}\r\n";
 
 class OutputCommand : public testing::Test {
   protected:

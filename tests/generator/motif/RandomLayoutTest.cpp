@@ -6,27 +6,14 @@
 #include "generator/motif/DialogSection.h"
 #include "model/Catalogue.h"
 #include "support/TempDir.h"
+#include <charconv>
 #include <gtest/gtest.h>
-#include <map>
+#include <optional>
 #include <random>
 
 using namespace vorlentia;
 
 namespace {
-
-// Lines each class adds to the three sections, beyond the fixed frame.
-struct ClassLines {
-    int field;
-    int callback;
-    int creation;
-};
-
-const std::map<std::string_view, ClassLines> LinesOfClass = {
-    {ClassName::Button, {0, 3, 8}},        {ClassName::Edit, {1, 3, 8}},
-    {ClassName::DrawingArea, {0, 3, 8}},   {ClassName::Label, {0, 3, 7}},
-    {ClassName::EditMultiLine, {1, 3, 7}}, {ClassName::ListBox, {1, 4, 10}},
-    {ClassName::CheckBox, {1, 4, 12}},     {ClassName::RadioButton, {1, 4, 13}},
-};
 
 void WriteAll(OutputFile& file, const WidgetList& widgets, Int16 textHeight, ParentSize parent) {
     WriteDialogSection(file, widgets, textHeight);
@@ -73,35 +60,110 @@ class RandomLayouts {
     std::mt19937 random_;
 };
 
+using Line = std::vector<std::string>;
+
+std::string Joined(const Line& line) {
+    std::string text;
+    for (const std::string& piece : line)
+        text += piece;
+    return text;
+}
+
+// The number that follows `head` in `text` and ends before `tail`; nothing
+// when `text` is not of that shape.
+std::optional<int> NumberBetween(std::string_view text, std::string_view head,
+                                 std::string_view tail) {
+    if (!text.starts_with(head) || !text.ends_with(tail) || text.size() < head.size() + tail.size())
+        return std::nullopt;
+    const std::string_view digits =
+        text.substr(head.size(), text.size() - head.size() - tail.size());
+    int value = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (error != std::errc() || end != digits.data() + digits.size())
+        return std::nullopt;
+    return value;
+}
+
+std::string First255(const std::string& piece) {
+    return piece.substr(0, 255);
+}
+
 } // namespace
 
-TEST(RandomLayouts, LinesPiecesAndFileAgree) {
+// Random layouts checked against what the file must say whatever the code's
+// structure: each widget's geometry read back from its lines, each item loop's
+// bound against its declaration, and the pieces made of long texts cut at 255.
+TEST(RandomLayouts, GeometryItemCountsAndCutsReadBackFromTheFile) {
     RandomLayouts layouts(20261222);
     TempDir dir;
+    int longTexts = 0;
     for (int round = 0; round < 200; ++round) {
         const WidgetList widgets = layouts.Next();
         const Int16 textHeight = layouts.TextHeight();
         const ParentSize parent = layouts.Parent();
         RecordingFile recorded;
         WriteAll(recorded, widgets, textHeight, parent);
+        const std::vector<Line>& lines = recorded.Lines;
+        ASSERT_TRUE(lines.back().empty()) << "round " << round;
 
-        std::size_t lines = 1 + 5 + 1 + 1 + 8 + 1 + widgets.Count();
-        std::size_t pieces = lines + (widgets.Count() > 0 ? 1 : 0);
-        for (const Build& widget : widgets.All()) {
-            const ClassLines& of = LinesOfClass.at(widget.WidgetClass);
-            lines += static_cast<std::size_t>(of.field + of.callback + of.creation);
-            pieces += static_cast<std::size_t>(of.field + of.callback + of.creation) +
-                      (IsItemList(widget) ? 2 : 1);
-        }
-        ASSERT_EQ(recorded.Lines.size(), lines + 1) << "round " << round;
-        EXPECT_TRUE(recorded.Lines.back().empty()) << "round " << round;
-        std::size_t seen = 0;
-        for (const auto& line : recorded.Lines)
-            for (const std::string& piece : line) {
-                ++seen;
-                EXPECT_LE(piece.size(), 255u) << "round " << round;
+        // Widget i is declared on the i-th line after the heading and its blank line.
+        std::size_t declarations = 0;
+        while (declarations < lines.size() && Joined(lines[declarations]) != "/* Widgets */ ")
+            ++declarations;
+        declarations += 2;
+        // Its creation group starts at the i-th "ac=0;" line.
+        std::vector<std::size_t> groups;
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            if (Joined(lines[i]) == "ac=0;")
+                groups.push_back(i);
+        ASSERT_EQ(groups.size(), widgets.Count()) << "round " << round;
+        groups.push_back(lines.size() - 2); // the closing "}"
+        ASSERT_EQ(Joined(lines[groups.back()]), "}") << "round " << round;
+
+        for (std::size_t w = 0; w < widgets.Count(); ++w) {
+            const Build& widget = widgets[w];
+            const std::string& text = widget.Text;
+            longTexts += text.size() > 250;
+            const std::string where = "round " + std::to_string(round) + " widget " +
+                                      std::to_string(w) + " " + widget.WidgetClass;
+            const std::size_t group = groups[w];
+            const std::string head = "XtSetArg(args[ac],";
+            EXPECT_EQ(NumberBetween(Joined(lines[group + 1]), head + "XmX,", ");ac++;"),
+                      widget.Left)
+                << where;
+            EXPECT_EQ(NumberBetween(Joined(lines[group + 2]), head + "XmY,", ");ac++;"), widget.Top)
+                << where;
+            EXPECT_EQ(NumberBetween(Joined(lines[group + 3]), head + "XmWidth,", ");ac++;"),
+                      widget.Width)
+                << where;
+            EXPECT_EQ(NumberBetween(Joined(lines[group + 4]), head + "XmHeight,", ");ac++;"),
+                      widget.Height)
+                << where;
+            EXPECT_EQ(lines[groups[w + 1] - 1], Line{First255("XtManagechild(w_" + text + ");")})
+                << where;
+
+            // The declaration: "Widget " before the first, a separator after each.
+            Line declaration = lines[declarations + w];
+            ASSERT_GE(declaration.size(), 2u) << where;
+            EXPECT_EQ(declaration.back(), w + 1 < widgets.Count() ? "," : ";") << where;
+            declaration.pop_back();
+            if (w == 0) {
+                EXPECT_EQ(declaration.front(), "Widget ") << where;
+                declaration.erase(declaration.begin());
             }
-        EXPECT_EQ(seen, pieces) << "round " << round;
+            const bool items = widget.WidgetClass == ClassName::CheckBox ||
+                               widget.WidgetClass == ClassName::RadioButton;
+            if (!items) {
+                EXPECT_EQ(declaration, Line{First255("w_" + text)}) << where;
+                continue;
+            }
+            std::optional<int> bound;
+            for (std::size_t i = group; i < groups[w + 1] && !bound; ++i)
+                bound = NumberBetween(Joined(lines[i]), "for (i=0;i<", ";i++) {");
+            ASSERT_TRUE(bound) << where;
+            const std::string array = text + "[" + std::to_string(*bound) + "]";
+            EXPECT_EQ(declaration, (Line{First255("w_" + text + ","), First255(array)})) << where;
+        }
 
         // The file on disk holds exactly the bytes written, line ends included.
         const std::string path = dir / "random.c";
@@ -112,4 +174,5 @@ TEST(RandomLayouts, LinesPiecesAndFileAgree) {
         ASSERT_EQ(ReadFile(path), recorded.Bytes) << "round " << round;
         EXPECT_TRUE(recorded.Bytes.ends_with("}\r\n"));
     }
+    EXPECT_GT(longTexts, 100); // the cuts were reached
 }

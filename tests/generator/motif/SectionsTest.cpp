@@ -279,24 +279,25 @@ TEST(Cuts, CallbackLines) {
         std::string_view className;
         std::size_t length;
         std::size_t line;
+        std::size_t size;
         std::string expectedTail;
     };
     const Case cases[] = {
         // The array body line holds 46 + 2 x length characters.
-        {"CheckBox", 104, 3, "[(int) client]&1;"},
-        {"CheckBox", 105, 3, "[(int) client]&1"},
-        {"RadioButton", 105, 3, "[(int) client]&1"},
-        {"ListBox", 199, 1, "*evt)"},
-        {"ListBox", 200, 1, "*evt"},
-        {"Button", 205, 1, "appel)"},
-        {"Button", 206, 1, "appel"},
-        {"Label", 255, 1, "void f_" + std::string(248, 'x')},
+        {"CheckBox", 104, 3, 254, "[(int) client]&1;"},
+        {"CheckBox", 105, 3, 255, "[(int) client]&1"},
+        {"RadioButton", 105, 3, 255, "[(int) client]&1"},
+        {"ListBox", 199, 1, 255, "*evt)"},
+        {"ListBox", 200, 1, 255, "*evt"},
+        {"Button", 205, 1, 255, "appel)"},
+        {"Button", 206, 1, 255, "appel"},
+        {"Label", 255, 1, 255, "void f_" + std::string(248, 'x')},
     };
     for (const Case& c : cases) {
         WidgetList widgets;
         AddWidget(widgets, c.className, std::string(c.length, 'x'), 0, 0, 10, 32);
         const std::string line = CallbackLines(widgets)[c.line];
-        EXPECT_LE(line.size(), 255u) << c.className << " " << c.length;
+        EXPECT_EQ(line.size(), c.size) << c.className << " " << c.length;
         EXPECT_TRUE(line.ends_with(c.expectedTail))
             << c.className << " " << c.length << ": " << line;
     }

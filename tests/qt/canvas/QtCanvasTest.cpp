@@ -1,7 +1,10 @@
 #include "qt/canvas/QtCanvas.h"
 #include "canvas/Render.h"
 #include "qt/BitmapFile.h"
+#include "qt/canvas/CanvasView.h"
 #include "support/PlainQtCanvas.h"
+#include <QApplication>
+#include <QMouseEvent>
 #include <gtest/gtest.h>
 #include <random>
 
@@ -330,4 +333,82 @@ TEST(QtCanvas, DragLookedAtAfterEveryStepIsPixelEqualToPlainDrawing) {
         }
         EXPECT_EQ(DifferingPixels(*cached.Raster(), plain.Raster()), 0) << "after step " << step;
     }
+}
+
+// What reaches the editing handlers of each Qt mouse event: the held buttons,
+// the modifier keys and the double-click flag.
+TEST(CanvasView, MouseEventsGiveTheirShiftState) {
+    using enum ShiftKey;
+    struct Case {
+        QEvent::Type type;
+        Qt::MouseButton button;
+        Qt::MouseButtons held;
+        Qt::KeyboardModifiers keys;
+        ShiftState shift;
+    };
+    const Case cases[] = {
+        {QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, {}, Left},
+        {QEvent::MouseButtonPress, Qt::RightButton, Qt::RightButton, Qt::ShiftModifier,
+         Right | Shift},
+        {QEvent::MouseButtonPress, Qt::MiddleButton, Qt::MiddleButton, {}, Middle},
+        {QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, Qt::ControlModifier,
+         Left | Ctrl},
+        {QEvent::MouseButtonPress, Qt::RightButton, Qt::RightButton | Qt::LeftButton,
+         Qt::AltModifier, Right | Left | Alt},
+        {QEvent::MouseButtonDblClick, Qt::LeftButton, Qt::LeftButton, {}, Left | Double},
+        {QEvent::MouseButtonDblClick, Qt::RightButton, Qt::RightButton, Qt::ControlModifier,
+         Right | Ctrl | Double},
+        {QEvent::MouseMove, Qt::NoButton, Qt::MiddleButton | Qt::RightButton,
+         Qt::ControlModifier | Qt::ShiftModifier, Middle | Right | Ctrl | Shift},
+        {QEvent::MouseButtonRelease, Qt::RightButton, Qt::NoButton, Qt::AltModifier, Alt},
+    };
+    QtCanvas canvas;
+    CanvasView view(canvas, nullptr);
+    std::vector<std::pair<const char*, ShiftState>> seen;
+    view.OnMouseDown = [&seen](ShiftState shift, Int16, Int16) { seen.push_back({"down", shift}); };
+    view.OnMouseMove = [&seen](ShiftState shift, Int16, Int16) { seen.push_back({"move", shift}); };
+    view.OnMouseUp = [&seen](ShiftState shift, Int16, Int16) { seen.push_back({"up", shift}); };
+    for (const Case& c : cases) {
+        const QPointF at(10, 20);
+        QMouseEvent event(c.type, at, view.mapToGlobal(at), c.button, c.held, c.keys);
+        seen.clear();
+        QApplication::sendEvent(&view, &event);
+        const char* handler = c.type == QEvent::MouseMove            ? "move"
+                              : c.type == QEvent::MouseButtonRelease ? "up"
+                                                                     : "down";
+        ASSERT_EQ(seen.size(), 1u) << c.type;
+        EXPECT_STREQ(seen[0].first, handler) << c.type;
+        EXPECT_TRUE(seen[0].second == c.shift) << c.type << " " << c.button << " " << c.held;
+    }
+}
+
+// The caches at their limits. Each widget has a size and a text of its own, so
+// that the scaled pictures and the text cells outgrow their 128 MB budgets, and
+// erasing and redrawing 12,000 widgets twice queues more than twice the 65,536
+// operations the queue holds unresolved: it overflows, and both caches are
+// trimmed under it while painting goes on. The pixels must still be those of
+// one plain erase and redraw (erasing starts from a white canvas), and the
+// sanitizer build sees any read of a trimmed picture.
+TEST(QtCanvas, CachesTrimmedWhilePaintingStillGiveThePlainPixels) {
+    QtCanvas cached;
+    PlainQtCanvas plain;
+    LoadBitmaps(cached, plain);
+    WidgetList widgets;
+    for (int i = 0; i < 12000; ++i) {
+        const CatalogueEntry& entry = Catalogue[static_cast<std::size_t>(i % 8)];
+        // Wide letters: the most cell per character drawn.
+        auto widget =
+            NewBuild(Wrap16(i * 37 % 800 - 40), Wrap16(i * 53 % 400 - 30),
+                     std::string(16, 'W') + std::to_string(i), entry.ClassName, entry.ControlClass);
+        widget->Width = Wrap16(30 + i % 100);
+        widget->Height = Wrap16(IsItemList(*widget) ? 20 + i % 20 : 16 + i / 100);
+        widgets.Append(std::move(widget));
+    }
+    for (int pass = 0; pass < 2; ++pass) {
+        ClearCanvas(cached, widgets);
+        RedrawAll(cached, widgets);
+    }
+    ClearCanvas(plain, widgets);
+    RedrawAll(plain, widgets);
+    EXPECT_EQ(DifferingPixels(*cached.Raster(), plain.Raster()), 0);
 }

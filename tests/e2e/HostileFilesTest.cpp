@@ -1,0 +1,154 @@
+#include "MainWindow.h"
+#include "Reference.h"
+#include "Session.h"
+#include <fcntl.h>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <stdexcept>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace e2e;
+
+namespace {
+
+const std::vector<std::string> AllButButton = {"check.bmp", "radio.bmp", "drawing.bmp"};
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+void MakeFifo(const std::filesystem::path& path) {
+    if (::mkfifo(path.c_str(), 0600) != 0)
+        throw std::runtime_error("cannot make the FIFO " + path.string());
+}
+
+// A written file is whole: it ends with the closing brace of Creation_Widget.
+bool IsWholeMotifFile(const std::string& text) {
+    return text.starts_with("typedef struct dialog {\r\n") && text.ends_with("}\r\n");
+}
+
+// Makes `count` buttons by clicks on free canvas space, in rows of four.
+void MakeButtons(Session& session, const MainWindow& main, int count) {
+    for (int made = 0; made < count; ++made)
+        session.input.Click(main.OnCanvas(5 + made % 4 * 100, 5 + made / 4 * 40));
+    EXPECT_EQ(main.TextProp(), "Button" + std::to_string(count));
+}
+
+// The read end of a FIFO, opened without waiting for a writer, with the smallest
+// buffer the system allows, so that a small file fills it.
+class FifoReader {
+  public:
+    explicit FifoReader(const std::filesystem::path& path)
+        : fd_(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)) {
+        if (fd_ < 0 || ::fcntl(fd_, F_SETPIPE_SZ, 4096) < 0)
+            throw std::runtime_error("cannot open the FIFO " + path.string());
+        capacity_ = ::fcntl(fd_, F_GETPIPE_SZ);
+    }
+    FifoReader(const FifoReader&) = delete;
+    FifoReader& operator=(const FifoReader&) = delete;
+    ~FifoReader() { Close(); }
+
+    int Capacity() const { return capacity_; }
+    int Waiting() const {
+        int bytes = 0;
+        return ::ioctl(fd_, FIONREAD, &bytes) == 0 ? bytes : -1;
+    }
+    void Close() {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = -1;
+    }
+
+  private:
+    int fd_;
+    int capacity_ = 0;
+};
+
+} // namespace
+
+TEST(HostileFiles, BitmapThatIsAFifoOrADeviceIsReportedAndTheMainWindowOpens) {
+    const std::pair<const char*, std::function<void(const std::filesystem::path&)>> cases[] = {
+        {"a FIFO", [](const std::filesystem::path& dir) { MakeFifo(dir / "button.bmp"); }},
+        {"a link to /dev/zero",
+         [](const std::filesystem::path& dir) {
+             std::filesystem::create_symlink("/dev/zero", dir / "button.bmp");
+         }},
+    };
+    for (const auto& [what, prepare] : cases) {
+        SCOPED_TRACE(what);
+        Session session(AllButButton, {.prepare = prepare});
+        const TopLevel error = session.screen.WaitForWindow("Vorlentia");
+        EXPECT_TRUE(LooksLikeReference(session, error,
+                                       {"error", "Vorlentia", "Cannot open file button.bmp."}));
+        session.input.Focus(error.id);
+        session.input.Keys({"Return"});
+        session.screen.WaitUntilGone(error.id);
+
+        MainWindow main(session, {error.id});
+        EXPECT_EQ(main.TextProp(), "Button0");
+        EXPECT_TRUE(session.program->Running());
+    }
+}
+
+TEST(HostileFiles, OutputToAFifoWithoutAReaderIsErrorFileAndTheWindowAnswers) {
+    Session session;
+    MainWindow main(session);
+    const std::filesystem::path fifo = session.directory.Path() / "o.fifo";
+    MakeFifo(fifo);
+    main.ChooseOutputMotifFile(fifo.string());
+    EXPECT_TRUE(main.BoxLooksLike("Warning", {"warning", "error file"}));
+    main.Answer("Warning", "Return");
+    EXPECT_EQ(main.TextProp(), "Button0");
+
+    const std::filesystem::path good = session.directory.Path() / "good.c";
+    main.OutputMotif(good.string());
+    EXPECT_TRUE(IsWholeMotifFile(ReadFile(good)));
+}
+
+TEST(HostileFiles, ReaderThatGoesAwayFailsTheOutputWithAReportAndTheEditorLives) {
+    Session session;
+    MainWindow main(session);
+    const std::filesystem::path fifo = session.directory.Path() / "o.fifo";
+    MakeFifo(fifo);
+    FifoReader reader(fifo);
+    // Sixteen buttons make a file larger than the FIFO holds, so the editor waits in
+    // its write until the reader goes.
+    MakeButtons(session, main, 16);
+    main.ChooseOutputMotifFile(fifo.string());
+    WaitUntil([&] { return reader.Waiting() == reader.Capacity(); }, "a full FIFO");
+    reader.Close();
+    EXPECT_TRUE(main.BoxLooksLike("Vorlentia", {"error", "Vorlentia", "I/O error 32."}));
+    main.Answer("Vorlentia", "Return");
+    EXPECT_TRUE(session.program->Running());
+
+    const std::filesystem::path good = session.directory.Path() / "good.c";
+    main.OutputMotif(good.string());
+    const std::string written = ReadFile(good);
+    EXPECT_TRUE(IsWholeMotifFile(written));
+    EXPECT_GT(written.size(), std::size_t(reader.Capacity()));
+}
+
+TEST(HostileFiles, FileSizeLimitFailsTheOutputAsDiskFullAndTheEditorLives) {
+    // A limit of one block (1,024 bytes) for every file the editor writes.
+    Session session(AllBitmaps, {.launcher = {"bash", "-c", "ulimit -f 1 && exec \"$0\""}});
+    MainWindow main(session);
+    MakeButtons(session, main, 3);
+    const std::filesystem::path dialog = session.directory.Path() / "dialog.c";
+    main.ChooseOutputMotifFile(dialog.string());
+    EXPECT_TRUE(main.BoxLooksLike("Vorlentia", {"error", "Vorlentia", "Disk full."}));
+    main.Answer("Vorlentia", "Return");
+    EXPECT_TRUE(session.program->Running());
+    // The file keeps what reached it before the limit.
+    EXPECT_EQ(std::filesystem::file_size(dialog), 1024u);
+
+    // The empty layout's file is within the limit.
+    main.ChooseNew();
+    main.Answer("Warning", "alt+y");
+    const std::filesystem::path empty = session.directory.Path() / "empty.c";
+    main.OutputMotif(empty.string());
+    EXPECT_TRUE(IsWholeMotifFile(ReadFile(empty)));
+}

@@ -1,0 +1,40 @@
+#include "MainWindow.h"
+#include "Session.h"
+#include <gtest/gtest.h>
+
+using namespace e2e;
+
+// Under a real window manager every window gets a frame and a caption bar, so
+// the preview's outer size is not its client size.
+TEST(UnderWindowManager, PreviewHasTheLayoutAreasOuterSizeFrameIncluded) {
+    Session session(Session::UnderWindowManager{});
+    MainWindow main(session);
+    const Rect window = main.Window().geometry;
+    const Rect frame = main.Window().frame;
+    // The frame stands where the program put the window; the client area lies inside it.
+    EXPECT_EQ(frame.x, 188);
+    EXPECT_EQ(frame.y, 96);
+    EXPECT_GT(window.y, frame.y);
+    EXPECT_GT(frame.height, window.height);
+    EXPECT_EQ(window.width, 420);
+
+    session.input.Click(main.OnCanvas(40, 30));
+    main.ChooseTest();
+    const TopLevel preview = session.screen.WaitForNewWindow({main.Window().id});
+    EXPECT_EQ(preview.frame.x, 0);
+    EXPECT_EQ(preview.frame.y, 0);
+    EXPECT_EQ(preview.frame.width, 420);
+    EXPECT_EQ(preview.frame.height, 218);
+    EXPECT_EQ(preview.geometry.width, 420 - (frame.width - window.width));
+    EXPECT_EQ(preview.geometry.height, 218 - (frame.height - window.height));
+
+    // A box over the framed windows opens, closes and leaves the program running.
+    // The preview took the focus, as a user clicking back into the main window would.
+    main.Focus();
+    main.ChooseExit();
+    main.Answer("Warning", "alt+n");
+    EXPECT_TRUE(session.program->Running());
+    main.ChooseExit();
+    main.Answer("Warning", "alt+y");
+    EXPECT_EQ(session.program->Wait(Seconds(20)), 1);
+}
