@@ -1,5 +1,6 @@
 #include "TForm1.h"
 #include "generator/motif/OutputMOTIF.h"
+#include "generator/tcltk/OutputTclTk.h"
 #include "preview/TestForm.h"
 #include "qt/BitmapFile.h"
 #include "qt/FixedRowHeight.h"
@@ -151,6 +152,7 @@ void TForm1::WireHandlers() {
     connect(ClassList, &QComboBox::activated, this, Guard([this] { ClassListChange(); }));
     connect(Exit1, &QAction::triggered, this, Guard([this] { Exit1Click(); }));
     connect(OutputMOTIF1, &QAction::triggered, this, Guard([this] { OutputMOTIF1Click(); }));
+    connect(OutPutTcltk1, &QAction::triggered, this, Guard([this] { OutPutTcltk1Click(); }));
     connect(Test1, &QAction::triggered, this, Guard([this] { Test1Click(); }));
     Image1->OnMouseDown = [this](ShiftState shift, Int16 x, Int16 y) {
         Handle([&] { Image1MouseDown(shift, x, y); });
@@ -197,6 +199,12 @@ void TForm1::Exit1Click() {
 
 void TForm1::OutputMOTIF1Click() {
     OutputMOTIF(SaveDialog1, messages_, layout_.Widgets, canvas_, [this] {
+        return ParentSize{CreationArea->width(), CreationArea->height()};
+    });
+}
+
+void TForm1::OutPutTcltk1Click() {
+    OutputTclTk(TclTkSaveDialog, messages_, layout_.Widgets, canvas_, [this] {
         return ParentSize{CreationArea->width(), CreationArea->height()};
     });
 }

@@ -57,6 +57,8 @@ class TForm1 : public QMainWindow {
     QAction* SaveAs1;
     QtOpenDialog OpenDialog1{this};
     QtSaveAsDialog SaveAsDialog1{this};
+    // File > OutPut Tcl-tk offers the name it was given last, apart from Output MOTIF's.
+    QtSaveDialog TclTkSaveDialog{this};
 
     const Layout& Model() const { return layout_; }
     Layout& Model() { return layout_; }
@@ -94,6 +96,7 @@ class TForm1 : public QMainWindow {
     void ClassListChange();
     void Exit1Click();
     void OutputMOTIF1Click();
+    void OutPutTcltk1Click();
     void Test1Click();
     void Image1MouseDown(ShiftState shift, Int16 x, Int16 y);
     void Image1MouseMove(ShiftState shift, Int16 x, Int16 y);

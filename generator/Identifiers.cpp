@@ -1,5 +1,8 @@
 #include "Identifiers.h"
-#include <unordered_set>
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <functional>
 
 namespace vorlentia {
 
@@ -9,6 +12,46 @@ bool IsIdentifierByte(unsigned char byte) {
     return (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
            (byte >= '0' && byte <= '9') || byte == '_';
 }
+
+// The identifiers given so far, found by hash: an open-addressing table of their
+// places in the list, never more than half full, so that a lookup mostly reads a
+// single slot. A node-based set costs an allocation and a cache miss or two per
+// widget, which is most of the time a large layout takes to write; the table's
+// misses are hidden by asking for each slot a few widgets ahead.
+class TakenIdentifiers {
+  public:
+    TakenIdentifiers(const std::vector<std::string>& identifiers, std::size_t count)
+        : identifiers_(identifiers), slots_(std::bit_ceil(std::max<std::size_t>(2 * count, 16))) {}
+
+    static std::uint32_t Hash(std::string_view identifier) {
+        return static_cast<std::uint32_t>(std::hash<std::string_view>{}(identifier));
+    }
+    void Prefetch(std::uint32_t hash) const { __builtin_prefetch(&slots_[hash & Mask()]); }
+    // Takes the identifier of that hash, which then sits at `place` in the
+    // list, unless it is taken already.
+    bool TakeIfFree(std::string_view identifier, std::uint32_t hash, std::uint32_t place) {
+        std::size_t at = hash & Mask();
+        for (; slots_[at].place != Free; at = (at + 1) & Mask())
+            if (slots_[at].hash == hash && identifiers_[slots_[at].place] == identifier)
+                return false;
+        slots_[at] = {hash, place};
+        return true;
+    }
+
+  private:
+    static constexpr std::uint32_t Free = UINT32_MAX;
+    struct Slot {
+        std::uint32_t hash = 0;
+        std::uint32_t place = Free;
+    };
+
+    std::size_t Mask() const { return slots_.size() - 1; }
+
+    const std::vector<std::string>& identifiers_;
+    std::vector<Slot> slots_;
+};
+
+constexpr std::size_t PrefetchAhead = 16;
 
 } // namespace
 
@@ -23,16 +66,31 @@ std::string IdentifierBody(std::string_view text) {
 }
 
 std::vector<std::string> WidgetIdentifiers(const WidgetList& widgets) {
+    // Bodies first, in place; each one stays or gets its suffix in the second pass.
     std::vector<std::string> identifiers;
     identifiers.reserve(widgets.Count());
-    std::unordered_set<std::string> taken;
-    for (const Build& widget : widgets.All()) {
-        const std::string body = IdentifierBody(widget.Text);
-        std::string identifier = body;
-        for (int suffix = 2; taken.contains(identifier); ++suffix)
-            identifier = body + "_" + std::to_string(suffix);
-        taken.insert(identifier);
-        identifiers.push_back(std::move(identifier));
+    for (const Build& widget : widgets.All())
+        identifiers.push_back(IdentifierBody(widget.Text));
+    std::vector<std::uint32_t> hashes;
+    hashes.reserve(identifiers.size());
+    for (const std::string& body : identifiers)
+        hashes.push_back(TakenIdentifiers::Hash(body));
+
+    TakenIdentifiers taken(identifiers, identifiers.size());
+    for (std::uint32_t place = 0; place < identifiers.size(); ++place) {
+        if (place + PrefetchAhead < hashes.size())
+            taken.Prefetch(hashes[place + PrefetchAhead]);
+        std::string& identifier = identifiers[place];
+        if (taken.TakeIfFree(identifier, hashes[place], place))
+            continue;
+        const std::size_t bodyLength = identifier.size();
+        for (int suffix = 2;; ++suffix) {
+            identifier.resize(bodyLength);
+            identifier += '_';
+            identifier += std::to_string(suffix);
+            if (taken.TakeIfFree(identifier, TakenIdentifiers::Hash(identifier), place))
+                break;
+        }
     }
     return identifiers;
 }

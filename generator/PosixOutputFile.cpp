@@ -47,22 +47,21 @@ PosixOutputFile::~PosixOutputFile() {
 }
 
 void PosixOutputFile::Put(std::string_view bytes) {
-    // Pieces are far smaller than the buffer, so one flush makes room for them;
-    // larger runs of bytes fill it again as often as they need.
     if (used_ + bytes.size() > BufferSize)
         Flush();
-    while (bytes.size() > BufferSize) {
-        std::memcpy(buffer_.get(), bytes.data(), BufferSize);
-        used_ = BufferSize;
-        Flush();
-        bytes.remove_prefix(BufferSize);
-    }
+    // What the emptied buffer cannot hold (a whole script, say) goes straight to the file.
+    if (bytes.size() > BufferSize)
+        return WriteOut(bytes);
     std::memcpy(buffer_.get() + used_, bytes.data(), bytes.size());
     used_ += bytes.size();
 }
 
 void PosixOutputFile::Flush() {
-    std::string_view rest(buffer_.get(), used_);
+    WriteOut({buffer_.get(), used_});
+    used_ = 0;
+}
+
+void PosixOutputFile::WriteOut(std::string_view rest) {
     while (!rest.empty()) {
         const ssize_t written = ::write(descriptor_, rest.data(), rest.size());
         if (written < 0 && errno == EINTR)
@@ -74,7 +73,6 @@ void PosixOutputFile::Flush() {
             Fail(ENOSPC);
         rest.remove_prefix(static_cast<std::size_t>(written));
     }
-    used_ = 0;
 }
 
 void PosixOutputFile::Sync() {

@@ -32,6 +32,7 @@ class PosixOutputFile final : public OutputFile {
   private:
     explicit PosixOutputFile(int descriptor);
     void Flush();
+    void WriteOut(std::string_view bytes);
 
     int descriptor_;
     std::unique_ptr<char[]> buffer_;

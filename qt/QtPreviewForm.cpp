@@ -1,6 +1,7 @@
 #include "QtPreviewForm.h"
 #include "EmptyCaption.h"
 #include "Latin1.h"
+#include "preview/ItemSize.h"
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,10 +18,8 @@ namespace vorlentia {
 
 namespace {
 
-// Check boxes and radio buttons keep the size of a new control: the preview
-// gives their items a place but no size.
-constexpr QSize NewCheckBoxSize(97, 17);
-constexpr QSize NewRadioButtonSize(113, 17);
+constexpr QSize NewCheckBoxSize(CheckBoxItemSize.Width, CheckBoxItemSize.Height);
+constexpr QSize NewRadioButtonSize(RadioButtonItemSize.Width, RadioButtonItemSize.Height);
 
 // A plain rectangle: black outline, white inside.
 QFrame* NewShape(QWidget& parent) {

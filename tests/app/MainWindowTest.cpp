@@ -189,10 +189,9 @@ TEST_F(MainWindowTest, ClassListDropDownRowsAreThirteenPixelsApart) {
     form.ClassList->hidePopup();
 }
 
-TEST_F(MainWindowTest, AthenaAndTclTkDoNothing) {
+TEST_F(MainWindowTest, AthenaDoesNothing) {
     form.TextProp->setText("unchanged");
     form.OutputAthena1->trigger();
-    form.OutPutTcltk1->trigger();
     EXPECT_EQ(form.TextProp->text(), "unchanged");
     EXPECT_TRUE(messages.warnings.empty() && messages.confirmations.empty() &&
                 messages.errors.empty());

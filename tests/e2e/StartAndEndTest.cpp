@@ -94,12 +94,11 @@ TEST(End, ClosingTheWindowAsksNothingAndEndsWithCode0) {
     EXPECT_EQ(session.program->Wait(ExitTimeout), 0);
 }
 
-TEST(Menu, AthenaAndTclTkDoNothing) {
+TEST(Menu, AthenaDoesNothing) {
     Session session;
     MainWindow main(session);
     main.ChooseOutputAthena();
-    main.ChooseOutputTclTk();
-    // Refresh on the empty layout is a third command that shows nothing.
+    // Refresh on the empty layout is a second command that shows nothing.
     main.ChooseRefresh();
     EXPECT_EQ(main.TextProp(), "Button0");
     const std::vector<TopLevel> windows = session.screen.VisibleWindows();

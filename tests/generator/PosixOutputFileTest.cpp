@@ -49,6 +49,21 @@ TEST(PosixOutputFile, WritesEveryByteThroughItsBuffer) {
     EXPECT_EQ(ReadFile(path), expected);
 }
 
+TEST(PosixOutputFile, BytesLargerThanItsBufferArriveWhole) {
+    TempDir dir;
+    const std::string path = dir / "out.tcl";
+    auto file = PosixOutputFile::Create(path);
+    ASSERT_TRUE(file);
+    std::string large(1 << 20, 'x');
+    for (std::size_t i = 0; i < large.size(); i += 997)
+        large[i] = static_cast<char>(i % 251);
+    file->WriteBytes("head\n");
+    file->WriteBytes(large);
+    file->WriteBytes("tail\n");
+    file->Close();
+    EXPECT_EQ(ReadFile(path), "head\n" + large + "tail\n");
+}
+
 TEST(PosixOutputFile, CreateEmptiesAnOldFile) {
     TempDir dir;
     const std::string path = dir / "old.c";

@@ -1,0 +1,259 @@
+#include "TclTkScript.h"
+#include "TclString.h"
+#include "generator/Identifiers.h"
+#include "model/Text.h"
+#include "preview/ItemSize.h"
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstring>
+#include <memory>
+
+namespace vorlentia {
+
+namespace {
+
+constexpr std::string_view Header =
+    "package require Tk 8.6\n"
+    "# A dialog written by Vorlentia. Run it alone with wish8.6, or source it and\n"
+    "# call Creation_Widget with a frame or toplevel; the dialog's values are in\n"
+    "# the global array diag.\n"
+    "\n";
+
+constexpr std::string_view Footer =
+    "}\n"
+    "\n"
+    "# Run directly, not sourced: the dialog fills the main window.\n"
+    "if {[info exists ::argv0] && $::argv0 eq [info script]} {\n"
+    "    Creation_Widget .\n"
+    "}\n";
+
+// A line holds at most one text, as a Tcl word of at most 1532 characters, and
+// four identifiers of at most 255 + "_" + 5 digits, beside under 200 characters
+// of literals and numbers.
+constexpr std::size_t LineCapacity = 8192;
+// Lines go to the file in chunks larger than its own buffer, which it then
+// writes out as they stand instead of copying them.
+constexpr std::size_t ChunkSize = 128 * 1024;
+
+// Builds the lines of the script in place from their parts (literals,
+// identifiers, numbers and texts, the texts always as Tcl words) and hands
+// them to the file in large chunks, so that a large layout allocates nothing
+// per line.
+class Script {
+  public:
+    struct Text {
+        std::string_view bytes;
+    };
+
+    explicit Script(OutputFile& file) : file_(file) {}
+    Script(const Script&) = delete;
+    Script& operator=(const Script&) = delete;
+
+    template <class... Parts> void Line(const Parts&... parts) {
+        (Append(parts), ...);
+        chars_[size_++] = '\n';
+        if (size_ >= ChunkSize)
+            Flush();
+    }
+    void Raw(std::string_view text) { Append(text); }
+    void Flush() {
+        file_.WriteBytes({chars_.get(), size_});
+        size_ = 0;
+    }
+
+  private:
+    // A literal's length is known here, so it copies without a library call.
+    template <std::size_t Size> void Append(const char (&literal)[Size]) {
+        std::memcpy(chars_.get() + size_, literal, Size - 1);
+        size_ += Size - 1;
+    }
+    void Append(std::string_view part) {
+        std::memcpy(chars_.get() + size_, part.data(), part.size());
+        size_ += part.size();
+    }
+    void Append(int number) {
+        size_ = static_cast<std::size_t>(
+            std::to_chars(chars_.get() + size_, chars_.get() + Capacity, number).ptr -
+            chars_.get());
+    }
+    void Append(Text text) {
+        size_ = static_cast<std::size_t>(WriteTclString(chars_.get() + size_, text.bytes) -
+                                         chars_.get());
+    }
+
+    static constexpr std::size_t Capacity = ChunkSize + LineCapacity;
+    OutputFile& file_;
+    std::unique_ptr<char[]> chars_ = std::make_unique_for_overwrite<char[]>(Capacity);
+    std::size_t size_ = 0;
+};
+
+// An item's caption as the preview gives it: the widget's text and the item's
+// number, cut at 255 characters; the last item shows the text alone.
+class ItemCaption {
+  public:
+    ItemCaption(const std::string& text, Int16 item, bool last) {
+        if (last) {
+            caption_ = text;
+            return;
+        }
+        const std::size_t length = std::min(text.size(), MaxTextLength);
+        std::memcpy(chars_.data(), text.data(), length);
+        char digits[8];
+        const auto end = std::to_chars(digits, digits + sizeof digits, int{item}).ptr;
+        const std::size_t taken =
+            std::min(static_cast<std::size_t>(end - digits), MaxTextLength - length);
+        std::memcpy(chars_.data() + length, digits, taken);
+        caption_ = {chars_.data(), length + taken};
+    }
+    operator Script::Text() const { return {caption_}; }
+
+  private:
+    std::array<char, MaxTextLength> chars_;
+    std::string_view caption_;
+};
+
+void WriteCallback(Script& script, const Build& widget, std::string_view id) {
+    if (IsItemList(widget)) {
+        script.Line("proc f_", id, " {item} {");
+    } else if (widget.ControlClass == ControlKind::PushButton) {
+        script.Line("proc f_", id, " {} {");
+    } else if (widget.ControlClass == ControlKind::Memo) {
+        script.Line("proc f_", id, " {text} {");
+        script.Line("    set ::diag(t_", id, ") [$text get 1.0 end-1c]");
+        script.Line("    $text edit modified 0");
+    } else if (widget.ControlClass == ControlKind::ListBox) {
+        script.Line("proc f_", id, " {list} {");
+        script.Line("    set selected [$list curselection]");
+        script.Line("    set ::diag(t_", id,
+                    ") [expr {$selected eq \"\" ? -1 : [lindex $selected 0]}]");
+    } else {
+        return;
+    }
+    script.Line("}");
+    script.Line();
+}
+
+void WriteItems(Script& script, const Build& widget, std::string_view id, Int16 textHeight) {
+    const bool radio = widget.ControlClass == ControlKind::RadioButton;
+    const ItemSize size = radio ? RadioButtonItemSize : CheckBoxItemSize;
+    const Int16 items = ItemCount(widget, textHeight);
+    Int16 y = widget.Top;
+    for (Int16 item = 0; item < items; ++item) {
+        y = Add16(y, textHeight);
+        const ItemCaption caption(widget.Text, item, item + 1 == items);
+        if (radio) {
+            script.Line("    radiobutton $base.w_", id, "-", item, " -text ", caption,
+                        " -anchor w -variable ::diag(radio) -value t_", id, ",", item,
+                        " -command {f_", id, " ", item, "}");
+        } else {
+            script.Line("    set ::diag(t_", id, ",", item, ") 0");
+            script.Line("    checkbutton $base.w_", id, "-", item, " -text ", caption,
+                        " -anchor w -variable ::diag(t_", id, ",", item, ") -command {f_", id, " ",
+                        item, "}");
+        }
+        script.Line("    place $base.w_", id, "-", item, " -x ", widget.Left, " -y ", y, " -width ",
+                    size.Width, " -height ", size.Height);
+    }
+}
+
+void WriteMemo(Script& script, const Build& widget, std::string_view id) {
+    const Script::Text content{widget.Text};
+    script.Line("    set ::diag(t_", id, ") ", content);
+    script.Line("    frame $base.w_", id);
+    script.Line("    text $base.w_", id, ".text -wrap word -width 1 -height 1",
+                " -yscrollcommand [list $base.w_", id, ".scroll set]");
+    script.Line("    scrollbar $base.w_", id, ".scroll -command [list $base.w_", id,
+                ".text yview]");
+    script.Line("    pack $base.w_", id, ".scroll -side right -fill y");
+    script.Line("    pack $base.w_", id, ".text -side left -fill both -expand 1");
+    script.Line("    $base.w_", id, ".text insert end $::diag(t_", id, ")");
+    script.Line("    $base.w_", id, ".text edit modified 0");
+    script.Line("    bind $base.w_", id, ".text <<Modified>> {f_", id, " %W}");
+}
+
+void WriteSingle(Script& script, const Build& widget, std::string_view id) {
+    const Script::Text text{widget.Text};
+    switch (widget.ControlClass) {
+    case ControlKind::PushButton:
+        script.Line("    button $base.w_", id, " -text ", text, " -command f_", id);
+        break;
+    case ControlKind::Shape:
+        script.Line("    canvas $base.w_", id,
+                    " -background white -borderwidth 1 -relief solid -highlightthickness 0");
+        break;
+    case ControlKind::Edit:
+        script.Line("    set ::diag(t_", id, ") ", text);
+        script.Line("    entry $base.w_", id, " -textvariable ::diag(t_", id, ")");
+        break;
+    case ControlKind::Memo:
+        WriteMemo(script, widget, id);
+        break;
+    case ControlKind::Label:
+        script.Line("    label $base.w_", id, " -text ", text, " -anchor w -justify left");
+        break;
+    case ControlKind::ListBox:
+        script.Line("    set ::diag(t_", id, ") -1");
+        script.Line("    listbox $base.w_", id, " -exportselection 0");
+        script.Line("    bind $base.w_", id, " <<ListboxSelect>> {f_", id, " %W}");
+        break;
+    case ControlKind::CheckBox:
+    case ControlKind::RadioButton:
+        // As the preview makes them for a class without items: a single control.
+        script.Line("    ",
+                    widget.ControlClass == ControlKind::CheckBox ? "checkbutton" : "radiobutton",
+                    " $base.w_", id, " -text ", text, " -anchor w");
+        break;
+    }
+    // Tk gives a placed control at least one pixel, so an empty one stays unplaced.
+    if (widget.Width > 0 && widget.Height > 0)
+        script.Line("    place $base.w_", id, " -x ", widget.Left, " -y ", widget.Top, " -width ",
+                    widget.Width, " -height ", widget.Height);
+}
+
+bool HasRadioItems(const WidgetList& widgets, Int16 textHeight) {
+    return std::ranges::any_of(widgets.All(), [&](const Build& widget) {
+        return IsItemList(widget) && widget.ControlClass == ControlKind::RadioButton &&
+               ItemCount(widget, textHeight) > 0;
+    });
+}
+
+} // namespace
+
+void WriteTclTkScript(OutputFile& file, const WidgetList& widgets, Int16 textHeight,
+                      ParentSize area) {
+    const std::vector<std::string> ids = WidgetIdentifiers(widgets);
+    Script script(file);
+    script.Raw(Header);
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        WriteCallback(script, widgets[i], ids[i]);
+    script.Line("proc Creation_Widget {father} {");
+    script.Line("    set base [string trimright $father .]");
+    script.Line("    $father configure -width ", area.Width, " -height ", area.Height);
+    // All radio items form one group; no item holds the start value, and it is
+    // not Tk's tristate value "", which would show every item half set.
+    if (HasRadioItems(widgets, textHeight))
+        script.Line("    set ::diag(radio) none");
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        if (IsItemList(widgets[i]))
+            WriteItems(script, widgets[i], ids[i], textHeight);
+        else
+            WriteSingle(script, widgets[i], ids[i]);
+    }
+    script.Raw(Footer);
+    script.Flush();
+}
+
+std::string TclTkScript(const WidgetList& widgets, Int16 textHeight, ParentSize area) {
+    class TextFile final : public OutputFile {
+      public:
+        std::string Bytes;
+
+      protected:
+        void Put(std::string_view bytes) override { Bytes += bytes; }
+    } text;
+    WriteTclTkScript(text, widgets, textHeight, area);
+    return std::move(text.Bytes);
+}
+
+} // namespace vorlentia
