@@ -1,5 +1,6 @@
 #include "QtPreviewForm.h"
 #include "Latin1.h"
+#include "preview/TestFormControls.h"
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,8 +19,9 @@ namespace {
 
 // Check boxes and radio buttons keep the size of a new control: the preview
 // gives their items a place but no size.
-constexpr QSize NewCheckBoxSize(97, 17);
-constexpr QSize NewRadioButtonSize(113, 17);
+constexpr QSize QtSize(ItemSize size) {
+    return {size.Width, size.Height};
+}
 
 // A plain rectangle: black outline, white inside.
 QFrame* NewShape(QWidget& parent) {
@@ -40,7 +42,7 @@ QWidget& NewControl(ControlKind kind, QWidget& parent) {
         return *new QPushButton(&parent);
     case ControlKind::CheckBox: {
         auto* box = new QCheckBox(&parent);
-        box->resize(NewCheckBoxSize);
+        box->resize(QtSize(NewCheckBoxSize));
         return *box;
     }
     case ControlKind::Shape:
@@ -60,7 +62,7 @@ QWidget& NewControl(ControlKind kind, QWidget& parent) {
     case ControlKind::RadioButton: {
         // Radio buttons are exclusive among siblings, so all of one preview form one group.
         auto* radio = new QRadioButton(&parent);
-        radio->resize(NewRadioButtonSize);
+        radio->resize(QtSize(NewRadioButtonSize));
         return *radio;
     }
     }

@@ -1,16 +1,10 @@
 #pragma once
 #include "generator/OutputFile.h"
+#include "generator/ParentSize.h"
 #include "model/Int16.h"
 #include "model/Layout.h"
 
 namespace vorlentia {
-
-// The size the generated code gives the parent: that of the panel holding
-// the layout canvas when the file is written.
-struct ParentSize {
-    int Width = 0;
-    int Height = 0;
-};
 
 // The function Creation_Widget(father): sizes the parent, then creates,
 // places, connects and manages every widget in list order. textHeight is the
