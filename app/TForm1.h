@@ -46,6 +46,8 @@ class TForm1 : public QMainWindow {
     QAction* New1;
     QAction* Exit1;
     QtSaveDialog SaveDialog1{this};
+    // Output Athena offers the name it was given last, apart from Output MOTIF's.
+    QtSaveDialog AthenaSaveDialog{this};
 
     const Layout& Model() const { return layout_; }
     Layout& Model() { return layout_; }
@@ -69,6 +71,7 @@ class TForm1 : public QMainWindow {
     void ClassListChange();
     void Exit1Click();
     void OutputMOTIF1Click();
+    void OutputAthena1Click();
     void Test1Click();
     void Image1MouseDown(ShiftState shift, Int16 x, Int16 y);
     void Image1MouseMove(ShiftState shift, Int16 x, Int16 y);

@@ -161,9 +161,8 @@ TEST_F(MainWindowTest, MenuBarHoldsTheListedEntries) {
     EXPECT_EQ(form.Refresh1->menu(), nullptr);
 }
 
-TEST_F(MainWindowTest, AthenaAndTclTkDoNothing) {
+TEST_F(MainWindowTest, TclTkDoesNothing) {
     form.TextProp->setText("unchanged");
-    form.OutputAthena1->trigger();
     form.OutPutTcltk1->trigger();
     EXPECT_EQ(form.TextProp->text(), "unchanged");
     EXPECT_TRUE(messages.warnings.empty() && messages.confirmations.empty() &&

@@ -94,10 +94,9 @@ TEST(End, ClosingTheWindowAsksNothingAndEndsWithCode0) {
     EXPECT_EQ(session.program->Wait(ExitTimeout), 0);
 }
 
-TEST(Menu, AthenaAndTclTkDoNothing) {
+TEST(Menu, TclTkDoesNothing) {
     Session session;
     MainWindow main(session);
-    main.ChooseOutputAthena();
     main.ChooseOutputTclTk();
     // Refresh on the empty layout is a third command that shows nothing.
     main.ChooseRefresh();
