@@ -4,7 +4,11 @@ namespace vorlentia {
 
 std::string CStringLiteral(std::string_view text) {
     std::string literal;
-    literal.reserve(text.size() + 2);
+    AppendCStringLiteral(literal, text);
+    return literal;
+}
+
+void AppendCStringLiteral(std::string& literal, std::string_view text) {
     literal += '"';
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
@@ -18,7 +22,6 @@ std::string CStringLiteral(std::string_view text) {
         literal += static_cast<char>('0' + (byte & 7));
     }
     literal += '"';
-    return literal;
 }
 
 } // namespace vorlentia

@@ -11,4 +11,7 @@ namespace vorlentia {
 // ASCII, so it reads the same in any locale.
 std::string CStringLiteral(std::string_view text);
 
+// The same literal appended to `out`.
+void AppendCStringLiteral(std::string& out, std::string_view text);
+
 } // namespace vorlentia

@@ -1,16 +1,9 @@
 #include "AthenaSections.h"
-#include "generator/CString.h"
+#include <optional>
 
 namespace vorlentia {
 
 namespace {
-
-// The text of the call that stores a control: "w_Id" or "w_Id[j]".
-std::string Variable(const AthenaWidget& widget, std::size_t item) {
-    if (!IsToggle(widget.Kind))
-        return "w_" + widget.Id;
-    return "w_" + widget.Id + "[" + std::to_string(item) + "]";
-}
 
 const char* WidgetClass(ControlKind kind) {
     switch (kind) {
@@ -32,6 +25,12 @@ const char* WidgetClass(ControlKind kind) {
     return "widgetClass";
 }
 
+// The variable that stores a control: "w_Id", or "w_Id[j]" for item j.
+struct Variable {
+    const AthenaWidget& Widget;
+    int Item;
+};
+
 // Walks the controls in order; radio items of all widgets form one group led
 // by the first, and each has its own number as radio data.
 class CreationWriter {
@@ -40,51 +39,58 @@ class CreationWriter {
 
     void Write(const AthenaWidget& widget) {
         for (std::size_t item = 0; item < widget.Controls.size(); ++item)
-            WriteControl(widget, item);
+            WriteControl(widget.Controls[item], {widget, static_cast<int>(item)});
     }
 
   private:
-    void WriteControl(const AthenaWidget& widget, std::size_t item) {
-        const PlannedControl& control = widget.Controls[item];
-        const std::string variable = Variable(widget, item);
-        const int border = control.Kind == ControlKind::Label ? 0 : 1;
-        out_.Add("\n    n = Place(args, ", control.Left, ", ", control.Top, ", ", control.Width,
-                 ", ", control.Height, ", ", border, ");\n");
-        WriteArguments(control);
-        out_.Add("    ", variable, " = XtCreateManagedWidget(\"w_", widget.Id, "\", ",
-                 WidgetClass(control.Kind), ", father, args, n);\n");
-        WriteConnection(widget, variable, item);
+    template <class... Parts> void Add(const Parts&... parts) { (Append(parts), ...); }
+    template <class Part> void Append(const Part& part) { out_.Add(part); }
+    void Append(const Variable& variable) {
+        out_.Add("w_", variable.Widget.Id);
+        if (IsToggle(variable.Widget.Kind))
+            out_.Add("[", variable.Item, "]");
     }
 
-    void Argument(std::string_view name, std::string_view value) {
-        out_.Add("    XtSetArg(args[n], ", name, ", ", value, "); n++;\n");
+    void WriteControl(const PlannedControl& control, Variable variable) {
+        const int border = control.Kind == ControlKind::Label ? 0 : 1;
+        Add("\n    n = Place(args, ", control.Left, ", ", control.Top, ", ", control.Width, ", ",
+            control.Height, ", ", border, ");\n");
+        WriteArguments(control);
+        Add("    ", variable, " = XtCreateManagedWidget(\"w_", variable.Widget.Id, "\", ",
+            WidgetClass(control.Kind), ", father, args, n);\n");
+        WriteConnection(variable);
+    }
+
+    template <class Value> void Argument(const char* name, const Value& value) {
+        Add("    XtSetArg(args[n], ", name, ", ", value, "); n++;\n");
     }
 
     void WriteArguments(const PlannedControl& control) {
         switch (control.Kind) {
         case ControlKind::PushButton:
         case ControlKind::CheckBox:
-            Argument("XtNlabel", CStringLiteral(control.Text));
+            Argument("XtNlabel", CString{control.Text});
             return;
         case ControlKind::RadioButton:
-            Argument("XtNlabel", CStringLiteral(control.Text));
-            if (!leader_.empty())
-                Argument("XtNradioGroup", leader_);
-            Argument("XtNradioData", "(XtPointer)(intptr_t)" + std::to_string(++radioItems_));
+            Argument("XtNlabel", CString{control.Text});
+            if (leader_)
+                Argument("XtNradioGroup", *leader_);
+            Add("    XtSetArg(args[n], XtNradioData, (XtPointer)(intptr_t)", ++radioItems_,
+                "); n++;\n");
             return;
         case ControlKind::Label:
-            Argument("XtNlabel", CStringLiteral(control.Text));
+            Argument("XtNlabel", CString{control.Text});
             Argument("XtNjustify", "XtJustifyLeft");
             return;
         case ControlKind::Edit:
             Argument("XtNeditType", "XawtextEdit");
-            Argument("XtNstring", CStringLiteral(control.Text));
+            Argument("XtNstring", CString{control.Text});
             return;
         case ControlKind::Memo:
             Argument("XtNeditType", "XawtextEdit");
             Argument("XtNscrollVertical", "XawtextScrollAlways");
             Argument("XtNwrap", "XawtextWrapWord");
-            Argument("XtNstring", CStringLiteral(control.Text));
+            Argument("XtNstring", CString{control.Text});
             return;
         case ControlKind::ListBox:
             Argument("XtNlist", "noItems");
@@ -98,40 +104,38 @@ class CreationWriter {
         }
     }
 
-    void WriteConnection(const AthenaWidget& widget, const std::string& variable,
-                         std::size_t item) {
-        const std::string& id = widget.Id;
-        switch (widget.Kind) {
+    void WriteConnection(Variable variable) {
+        const std::string& id = variable.Widget.Id;
+        switch (variable.Widget.Kind) {
         case ControlKind::PushButton:
-            out_.Add("    XtAddCallback(", variable, ", XtNcallback, f_", id, ", NULL);\n");
+            Add("    XtAddCallback(", variable, ", XtNcallback, f_", id, ", NULL);\n");
             return;
         case ControlKind::RadioButton:
             // A click on a set item leaves it set, as a radio button does.
-            out_.Add("    XtOverrideTranslations(", variable,
-                     ", XtParseTranslationTable(\"<Btn1Down>,<Btn1Up>: set() notify()\"));\n");
-            if (leader_.empty())
-                leader_ = variable;
+            Add("    XtOverrideTranslations(", variable,
+                ", XtParseTranslationTable(\"<Btn1Down>,<Btn1Up>: set() notify()\"));\n");
+            if (!leader_)
+                leader_.emplace(variable);
             [[fallthrough]];
         case ControlKind::CheckBox:
-            out_.Add("    XtAddCallback(", variable, ", XtNcallback, f_", id,
-                     ", (XtPointer)(intptr_t)", static_cast<int>(item), ");\n");
+            Add("    XtAddCallback(", variable, ", XtNcallback, f_", id, ", (XtPointer)(intptr_t)",
+                variable.Item, ");\n");
             return;
         case ControlKind::Edit:
-            out_.Add("    XtOverrideTranslations(", variable,
-                     ", XtParseTranslationTable(\"<Key>Return: no-op()\"));\n");
+            Add("    XtOverrideTranslations(", variable,
+                ", XtParseTranslationTable(\"<Key>Return: no-op()\"));\n");
             [[fallthrough]];
         case ControlKind::Memo:
             // The record starts with the text shown.
-            out_.Add("    XtAddCallback(XawTextGetSource(", variable, "), XtNcallback, f_", id,
-                     ", NULL);\n    f_", id, "(XawTextGetSource(", variable, "), NULL, NULL);\n");
+            Add("    XtAddCallback(XawTextGetSource(", variable, "), XtNcallback, f_", id,
+                ", NULL);\n    f_", id, "(XawTextGetSource(", variable, "), NULL, NULL);\n");
             return;
         case ControlKind::ListBox:
-            out_.Add("    XtAddCallback(", variable, ", XtNcallback, f_", id,
-                     ", NULL);\n    diag.t_", id, " = XAW_LIST_NONE;\n");
+            Add("    XtAddCallback(", variable, ", XtNcallback, f_", id, ", NULL);\n    diag.t_",
+                id, " = XAW_LIST_NONE;\n");
             return;
         case ControlKind::Shape:
-            out_.Add("    XtAddEventHandler(", variable, ", ExposureMask, False, f_", id,
-                     ", NULL);\n");
+            Add("    XtAddEventHandler(", variable, ", ExposureMask, False, f_", id, ", NULL);\n");
             return;
         case ControlKind::Label:
             return;
@@ -139,7 +143,7 @@ class CreationWriter {
     }
 
     TextBuffer& out_;
-    std::string leader_;
+    std::optional<Variable> leader_;
     int radioItems_ = 0;
 };
 

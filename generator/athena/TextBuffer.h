@@ -1,4 +1,5 @@
 #pragma once
+#include "generator/CString.h"
 #include "generator/OutputFile.h"
 #include <charconv>
 #include <string>
@@ -6,8 +7,14 @@
 
 namespace vorlentia {
 
+// A text to be written as a C string literal.
+struct CString {
+    std::string_view Text;
+};
+
 // Gathers the text of a file a part at a time and hands it to the file in
-// large pieces, uncut. Parts are texts and decimal numbers.
+// large pieces, uncut. Parts are texts, C string literals of texts and
+// decimal numbers.
 class TextBuffer {
   public:
     explicit TextBuffer(OutputFile& file) : file_(file) { text_.reserve(2 * FlushSize); }
@@ -32,6 +39,7 @@ class TextBuffer {
     void Append(std::string_view part) { text_ += part; }
     void Append(const char* part) { text_ += part; }
     void Append(const std::string& part) { text_ += part; }
+    void Append(CString text) { AppendCStringLiteral(text_, text.Text); }
     void Append(int number) {
         char digits[12];
         const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
