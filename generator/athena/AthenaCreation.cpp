@@ -1,4 +1,5 @@
 #include "AthenaSections.h"
+#include <algorithm>
 #include <optional>
 
 namespace vorlentia {
@@ -157,6 +158,8 @@ bool HasList(const AthenaDialog& dialog) {
 } // namespace
 
 void WriteAthenaCreation(TextBuffer& out, const AthenaDialog& dialog, ParentSize area) {
+    // An X window covers at least one pixel each way.
+    area = {std::max(area.Width, 1), std::max(area.Height, 1)};
     out.Add("/* Builds the dialog in father, an Athena Form. */\n"
             "void Creation_Widget(Widget father)\n"
             "{\n");

@@ -426,6 +426,15 @@ TEST(AthenaProgram, WidgetsWithoutControlsLeaveNoTrace) {
     EXPECT_EQ(text.find("noItems"), std::string::npos);
 }
 
+// A layout area without pixels still gives the Form one, its corner child included.
+TEST(AthenaProgram, AreaOfNoPixelsGivesTheSmallestWindow) {
+    const std::string text = Written(WidgetList(), TestTextHeight, {0, -5});
+    EXPECT_NE(text.find("    XtSetArg(args[n], XtNwidth, 1); n++;\n"
+                        "    XtSetArg(args[n], XtNheight, 1); n++;\n"),
+              std::string::npos);
+    EXPECT_NE(text.find("n = Place(args, 0, 0, 1, 1, 0);"), std::string::npos);
+}
+
 namespace {
 
 class OutputAthenaCommand : public testing::Test {
