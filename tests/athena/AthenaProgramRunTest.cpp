@@ -1,6 +1,7 @@
 // Written Athena programs built with the strict flags and run on an X server of
 // their own: a checker compiled with each file checks every control against the
 // preview's rule from inside, and real X input must reach the record diag.
+#include "athena/Keyboard.h"
 #include "e2e/Input.h"
 #include "e2e/Process.h"
 #include "e2e/Screen.h"
@@ -229,6 +230,7 @@ TEST_F(AthenaProgramRun, EveryClassTakesRealInputIntoTheRecord) {
     Build(widgets);
     ExpectTheProgramOpensItsWindow();
 
+    MapEAcute(server.Display());
     int pipeFds[2];
     ASSERT_EQ(pipe2(pipeFds, O_CLOEXEC), 0);
     e2e::ProcessOptions options;
