@@ -18,7 +18,6 @@ struct CString {
 class TextBuffer {
   public:
     explicit TextBuffer(OutputFile& file) : file_(file) { text_.reserve(2 * FlushSize); }
-    ~TextBuffer() = default;
     TextBuffer(const TextBuffer&) = delete;
     TextBuffer& operator=(const TextBuffer&) = delete;
 
