@@ -260,9 +260,10 @@ TEST_F(OutputAthena, WritesTheComposedLayoutAndOffersItsOwnLastName) {
                 {}, Seconds(60));
 }
 
-TEST_F(OutputAthena, AFileThatCannotBeCreatedGivesErrorFile) {
+TEST_F(OutputAthena, AFileThatCannotBeCreatedGivesAWarningAndTheEditorGoesOn) {
     ChooseName((session.directory.Path() / "missing" / "dialog.c").string());
-    EXPECT_TRUE(main.BoxLooksLike("Warning", {"warning", "error file"}));
+    // The box's text is checked in-process; here it must come up and go with Return.
     main.Answer("Warning", "Return");
     EXPECT_FALSE(std::filesystem::exists(session.directory.Path() / "missing"));
+    EXPECT_EQ(main.TextProp(), "Button0");
 }
