@@ -1,4 +1,5 @@
 #include "TForm1.h"
+#include "generator/athena/OutputAthena.h"
 #include "generator/motif/OutputMOTIF.h"
 #include "generator/tcltk/OutputTclTk.h"
 #include "preview/TestForm.h"
@@ -153,6 +154,7 @@ void TForm1::WireHandlers() {
     connect(Exit1, &QAction::triggered, this, Guard([this] { Exit1Click(); }));
     connect(OutputMOTIF1, &QAction::triggered, this, Guard([this] { OutputMOTIF1Click(); }));
     connect(OutPutTcltk1, &QAction::triggered, this, Guard([this] { OutPutTcltk1Click(); }));
+    connect(OutputAthena1, &QAction::triggered, this, Guard([this] { OutputAthena1Click(); }));
     connect(Test1, &QAction::triggered, this, Guard([this] { Test1Click(); }));
     Image1->OnMouseDown = [this](ShiftState shift, Int16 x, Int16 y) {
         Handle([&] { Image1MouseDown(shift, x, y); });
@@ -199,6 +201,12 @@ void TForm1::Exit1Click() {
 
 void TForm1::OutputMOTIF1Click() {
     OutputMOTIF(SaveDialog1, messages_, layout_.Widgets, canvas_, [this] {
+        return ParentSize{CreationArea->width(), CreationArea->height()};
+    });
+}
+
+void TForm1::OutputAthena1Click() {
+    OutputAthena(AthenaSaveDialog, messages_, layout_.Widgets, canvas_, [this] {
         return ParentSize{CreationArea->width(), CreationArea->height()};
     });
 }

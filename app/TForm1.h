@@ -59,6 +59,8 @@ class TForm1 : public QMainWindow {
     QtSaveAsDialog SaveAsDialog1{this};
     // File > OutPut Tcl-tk offers the name it was given last, apart from Output MOTIF's.
     QtSaveDialog TclTkSaveDialog{this};
+    // Output Athena offers the name it was given last, apart from Output MOTIF's.
+    QtSaveDialog AthenaSaveDialog{this};
 
     const Layout& Model() const { return layout_; }
     Layout& Model() { return layout_; }
@@ -97,6 +99,7 @@ class TForm1 : public QMainWindow {
     void Exit1Click();
     void OutputMOTIF1Click();
     void OutPutTcltk1Click();
+    void OutputAthena1Click();
     void Test1Click();
     void Image1MouseDown(ShiftState shift, Int16 x, Int16 y);
     void Image1MouseMove(ShiftState shift, Int16 x, Int16 y);

@@ -164,6 +164,7 @@ TEST_F(MainWindowTest, MenuBarHoldsTheListedEntries) {
     EXPECT_EQ(form.Refresh1->menu(), nullptr);
 }
 
+<<<<<<< HEAD
 // The drop-down is a window of its own, so the bar's font does not reach it: both
 // must be given the same one, also a menu added later.
 TEST_F(MainWindowTest, MenuBarAndItsMenusShareOneRegularFont) {
@@ -187,14 +188,6 @@ TEST_F(MainWindowTest, ClassListDropDownRowsAreThirteenPixelsApart) {
             << "row " << row;
     EXPECT_EQ(rows.visualRect(entries.index(0, 0)).height(), 13);
     form.ClassList->hidePopup();
-}
-
-TEST_F(MainWindowTest, AthenaDoesNothing) {
-    form.TextProp->setText("unchanged");
-    form.OutputAthena1->trigger();
-    EXPECT_EQ(form.TextProp->text(), "unchanged");
-    EXPECT_TRUE(messages.warnings.empty() && messages.confirmations.empty() &&
-                messages.errors.empty());
 }
 
 TEST_F(MainWindowTest, EnterInTheTextFieldTriggersNothing) {

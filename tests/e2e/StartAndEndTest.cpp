@@ -94,14 +94,3 @@ TEST(End, ClosingTheWindowAsksNothingAndEndsWithCode0) {
     EXPECT_EQ(session.program->Wait(ExitTimeout), 0);
 }
 
-TEST(Menu, AthenaDoesNothing) {
-    Session session;
-    MainWindow main(session);
-    main.ChooseOutputAthena();
-    // Refresh on the empty layout is a second command that shows nothing.
-    main.ChooseRefresh();
-    EXPECT_EQ(main.TextProp(), "Button0");
-    const std::vector<TopLevel> windows = session.screen.VisibleWindows();
-    ASSERT_EQ(windows.size(), 1u);
-    EXPECT_EQ(windows[0].id, main.Window().id);
-}

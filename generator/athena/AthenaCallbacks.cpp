@@ -1,0 +1,65 @@
+#include "AthenaSections.h"
+
+namespace vorlentia {
+
+namespace {
+
+void WriteCallback(TextBuffer& out, const AthenaWidget& widget) {
+    const std::string& id = widget.Id;
+    switch (widget.Kind) {
+    case ControlKind::PushButton:
+        out.Add("void f_", id, "(Widget w, XtPointer client, XtPointer call)\n{\n}\n\n");
+        return;
+    case ControlKind::CheckBox:
+    case ControlKind::RadioButton:
+        out.Add("void f_", id,
+                "(Widget w, XtPointer client, XtPointer call)\n"
+                "{\n"
+                "    Boolean state;\n"
+                "    XtVaGetValues(w, XtNstate, &state, NULL);\n"
+                "    diag.t_",
+                id,
+                "[(intptr_t)client] = state;\n"
+                "}\n\n");
+        return;
+    case ControlKind::Shape:
+        out.Add("void f_", id,
+                "(Widget w, XtPointer client, XEvent *event, Boolean *dispatch)\n{\n}\n\n");
+        return;
+    case ControlKind::Edit:
+    case ControlKind::Memo:
+        // Called by the text's source, which holds the text.
+        out.Add("void f_", id,
+                "(Widget w, XtPointer client, XtPointer call)\n"
+                "{\n"
+                "    String text;\n"
+                "    XtVaGetValues(w, XtNstring, &text, NULL);\n"
+                "    XtFree(diag.t_",
+                id, ");\n    diag.t_", id,
+                " = XtNewString(text);\n"
+                "}\n\n");
+        return;
+    case ControlKind::ListBox:
+        out.Add("void f_", id,
+                "(Widget w, XtPointer client, XtPointer call)\n"
+                "{\n"
+                "    diag.t_",
+                id,
+                " = ((XawListReturnStruct *)call)->list_index;\n"
+                "}\n\n");
+        return;
+    case ControlKind::Label:
+        // An Athena label reports nothing.
+        return;
+    }
+}
+
+} // namespace
+
+void WriteAthenaCallbacks(TextBuffer& out, const AthenaDialog& dialog) {
+    out.Add("/* Callbacks: each records its widget's value in diag. */\n");
+    for (const AthenaWidget& widget : dialog.Widgets())
+        WriteCallback(out, widget);
+}
+
+} // namespace vorlentia

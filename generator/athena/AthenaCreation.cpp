@@ -1,0 +1,192 @@
+#include "AthenaSections.h"
+#include <algorithm>
+#include <optional>
+
+namespace vorlentia {
+
+namespace {
+
+const char* WidgetClass(ControlKind kind) {
+    switch (kind) {
+    case ControlKind::PushButton:
+        return "commandWidgetClass";
+    case ControlKind::CheckBox:
+    case ControlKind::RadioButton:
+        return "toggleWidgetClass";
+    case ControlKind::Shape:
+        return "widgetClass";
+    case ControlKind::Edit:
+    case ControlKind::Memo:
+        return "asciiTextWidgetClass";
+    case ControlKind::Label:
+        return "labelWidgetClass";
+    case ControlKind::ListBox:
+        return "listWidgetClass";
+    }
+    return "widgetClass";
+}
+
+// The variable that stores a control: "w_Id", or "w_Id[j]" for item j.
+struct Variable {
+    const AthenaWidget& Widget;
+    int Item;
+};
+
+// Walks the controls in order; radio items of all widgets form one group led
+// by the first, and each has its own number as radio data.
+class CreationWriter {
+  public:
+    explicit CreationWriter(TextBuffer& out) : out_(out) {}
+
+    void Write(const AthenaWidget& widget) {
+        for (std::size_t item = 0; item < widget.Controls.size(); ++item)
+            WriteControl(widget.Controls[item], {widget, static_cast<int>(item)});
+    }
+
+  private:
+    template <class... Parts> void Add(const Parts&... parts) { (Append(parts), ...); }
+    template <class Part> void Append(const Part& part) { out_.Add(part); }
+    void Append(const Variable& variable) {
+        out_.Add("w_", variable.Widget.Id);
+        if (IsToggle(variable.Widget.Kind))
+            out_.Add("[", variable.Item, "]");
+    }
+
+    void WriteControl(const PlannedControl& control, Variable variable) {
+        const int border = control.Kind == ControlKind::Label ? 0 : 1;
+        Add("\n    n = Place(args, ", control.Left, ", ", control.Top, ", ", control.Width, ", ",
+            control.Height, ", ", border, ");\n");
+        WriteArguments(control);
+        Add("    ", variable, " = XtCreateManagedWidget(\"w_", variable.Widget.Id, "\", ",
+            WidgetClass(control.Kind), ", father, args, n);\n");
+        WriteConnection(variable);
+    }
+
+    template <class Value> void Argument(const char* name, const Value& value) {
+        Add("    XtSetArg(args[n], ", name, ", ", value, "); n++;\n");
+    }
+
+    void WriteArguments(const PlannedControl& control) {
+        switch (control.Kind) {
+        case ControlKind::PushButton:
+        case ControlKind::CheckBox:
+            Argument("XtNlabel", CString{control.Text});
+            return;
+        case ControlKind::RadioButton:
+            Argument("XtNlabel", CString{control.Text});
+            if (leader_)
+                Argument("XtNradioGroup", *leader_);
+            Add("    XtSetArg(args[n], XtNradioData, (XtPointer)(intptr_t)", ++radioItems_,
+                "); n++;\n");
+            return;
+        case ControlKind::Label:
+            Argument("XtNlabel", CString{control.Text});
+            Argument("XtNjustify", "XtJustifyLeft");
+            return;
+        case ControlKind::Edit:
+            Argument("XtNeditType", "XawtextEdit");
+            Argument("XtNstring", CString{control.Text});
+            return;
+        case ControlKind::Memo:
+            Argument("XtNeditType", "XawtextEdit");
+            Argument("XtNscrollVertical", "XawtextScrollAlways");
+            Argument("XtNwrap", "XawtextWrapWord");
+            Argument("XtNstring", CString{control.Text});
+            return;
+        case ControlKind::ListBox:
+            Argument("XtNlist", "noItems");
+            Argument("XtNnumberStrings", "0");
+            Argument("XtNdefaultColumns", "1");
+            Argument("XtNforceColumns", "True");
+            return;
+        case ControlKind::Shape:
+            Argument("XtNbackground", "WhitePixelOfScreen(XtScreen(father))");
+            return;
+        }
+    }
+
+    void WriteConnection(Variable variable) {
+        const std::string& id = variable.Widget.Id;
+        switch (variable.Widget.Kind) {
+        case ControlKind::PushButton:
+            Add("    XtAddCallback(", variable, ", XtNcallback, f_", id, ", NULL);\n");
+            return;
+        case ControlKind::RadioButton:
+            // A click on a set item leaves it set, as a radio button does.
+            Add("    XtOverrideTranslations(", variable,
+                ", XtParseTranslationTable(\"<Btn1Down>,<Btn1Up>: set() notify()\"));\n");
+            if (!leader_)
+                leader_.emplace(variable);
+            [[fallthrough]];
+        case ControlKind::CheckBox:
+            Add("    XtAddCallback(", variable, ", XtNcallback, f_", id, ", (XtPointer)(intptr_t)",
+                variable.Item, ");\n");
+            return;
+        case ControlKind::Edit:
+            Add("    XtOverrideTranslations(", variable,
+                ", XtParseTranslationTable(\"<Key>Return: no-op()\"));\n");
+            [[fallthrough]];
+        case ControlKind::Memo:
+            // The record starts with the text shown.
+            Add("    XtAddCallback(XawTextGetSource(", variable, "), XtNcallback, f_", id,
+                ", NULL);\n    f_", id, "(XawTextGetSource(", variable, "), NULL, NULL);\n");
+            return;
+        case ControlKind::ListBox:
+            Add("    XtAddCallback(", variable, ", XtNcallback, f_", id, ", NULL);\n    diag.t_",
+                id, " = XAW_LIST_NONE;\n");
+            return;
+        case ControlKind::Shape:
+            Add("    XtAddEventHandler(", variable, ", ExposureMask, False, f_", id, ", NULL);\n");
+            return;
+        case ControlKind::Label:
+            return;
+        }
+    }
+
+    TextBuffer& out_;
+    std::optional<Variable> leader_;
+    int radioItems_ = 0;
+};
+
+bool HasList(const AthenaDialog& dialog) {
+    for (const AthenaWidget& widget : dialog.Widgets())
+        if (widget.Kind == ControlKind::ListBox)
+            return true;
+    return false;
+}
+
+} // namespace
+
+void WriteAthenaCreation(TextBuffer& out, const AthenaDialog& dialog, ParentSize area) {
+    // An X window covers at least one pixel each way.
+    area = {std::max(area.Width, 1), std::max(area.Height, 1)};
+    out.Add("/* Builds the dialog in father, an Athena Form. */\n"
+            "void Creation_Widget(Widget father)\n"
+            "{\n");
+    // An Athena list given no list shows its own name as an item.
+    if (HasList(dialog))
+        out.Add("    static String noItems[] = {NULL};\n");
+    out.Add("    Arg args[16];\n"
+            "    Cardinal n = 0;\n"
+            "    XtSetArg(args[n], XtNwidth, ",
+            area.Width,
+            "); n++;\n"
+            "    XtSetArg(args[n], XtNheight, ",
+            area.Height,
+            "); n++;\n"
+            "    XtSetArg(args[n], XtNdefaultDistance, 0); n++;\n"
+            "    XtSetValues(father, args, n);\n"
+            "    /* The Form takes the size of its children: one at the far corner keeps\n"
+            "       the size set above. */\n"
+            "    n = Place(args, ",
+            area.Width - 1, ", ", area.Height - 1,
+            ", 1, 1, 0);\n"
+            "    XtSetArg(args[n], XtNmappedWhenManaged, False); n++;\n"
+            "    XtCreateManagedWidget(\"corner\", widgetClass, father, args, n);\n");
+    CreationWriter writer(out);
+    for (const AthenaWidget& widget : dialog.Widgets())
+        writer.Write(widget);
+    out.Add("}\n");
+}
+
+} // namespace vorlentia

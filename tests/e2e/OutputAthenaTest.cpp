@@ -1,0 +1,269 @@
+#include "MainWindow.h"
+#include "Session.h"
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+
+using namespace e2e;
+
+namespace {
+
+// The layout composed below, as File > Output Athena writes it: no check box
+// or radio button, whose item places would depend on the canvas font.
+const std::string ComposedProgram =
+    "/* A dialog for the Athena widget set, written by Vorlentia.\n"
+    "\n"
+    "   Built as a program of its own:\n"
+    "     gcc -std=c99 -DVORLENTIA_MAIN dialog.c -o dialog -lXaw -lXmu -lXt -lX11\n"
+    "   Built without VORLENTIA_MAIN, it is a module for a program that calls\n"
+    "   Creation_Widget with an Athena Form. */\n"
+    "\n"
+    "#include <X11/Intrinsic.h>\n"
+    "#include <X11/StringDefs.h>\n"
+    "#include <X11/Shell.h>\n"
+    "#include <X11/Xaw/AsciiText.h>\n"
+    "#include <X11/Xaw/Command.h>\n"
+    "#include <X11/Xaw/Form.h>\n"
+    "#include <X11/Xaw/Label.h>\n"
+    "#include <X11/Xaw/List.h>\n"
+    "#include <X11/Xaw/Toggle.h>\n"
+    "#include <stdint.h>\n"
+    "\n"
+    "/* What the user has set: a toggle's state, an edit field's text, a list's\n"
+    "   selected position (XAW_LIST_NONE when none is). */\n"
+    "typedef struct dialog {\n"
+    "    char *t_Name;\n"
+    "    int t_Fonts;\n"
+    "    char *t_Notes;\n"
+    "} DIALOG;\n"
+    "DIALOG diag;\n"
+    "\n"
+    "/* One widget per control. */\n"
+    "Widget w_Ok;\n"
+    "Widget w_Ok_2;\n"
+    "Widget w_Name;\n"
+    "Widget w_a_b;\n"
+    "Widget w_Fonts;\n"
+    "Widget w_Paint;\n"
+    "Widget w_Notes;\n"
+    "\n"
+    "/* Sets the arguments that place a child of the Form: its outer corner at\n"
+    "   (x, y), its outer size width x height, chained to the Form's top-left\n"
+    "   corner so that a resize neither moves nor stretches it. X sizes leave out\n"
+    "   the border, which is dropped from a control too small for it; a control\n"
+    "   that covers no pixel is made 1 x 1 and never shown. Returns how many\n"
+    "   arguments it set. */\n"
+    "static Cardinal Place(Arg *args, int x, int y, int width, int height, int border)\n"
+    "{\n"
+    "    Cardinal n = 0;\n"
+    "    if (width <= 2 || height <= 2)\n"
+    "        border = 0;\n"
+    "    if (width <= 0 || height <= 0) {\n"
+    "        width = height = 1;\n"
+    "        XtSetArg(args[n], XtNmappedWhenManaged, False); n++;\n"
+    "    }\n"
+    "    XtSetArg(args[n], XtNhorizDistance, x); n++;\n"
+    "    XtSetArg(args[n], XtNvertDistance, y); n++;\n"
+    "    XtSetArg(args[n], XtNwidth, width - 2 * border); n++;\n"
+    "    XtSetArg(args[n], XtNheight, height - 2 * border); n++;\n"
+    "    XtSetArg(args[n], XtNborderWidth, border); n++;\n"
+    "    XtSetArg(args[n], XtNleft, XawChainLeft); n++;\n"
+    "    XtSetArg(args[n], XtNright, XawChainLeft); n++;\n"
+    "    XtSetArg(args[n], XtNtop, XawChainTop); n++;\n"
+    "    XtSetArg(args[n], XtNbottom, XawChainTop); n++;\n"
+    "    return n;\n"
+    "}\n"
+    "\n"
+    "/* Callbacks: each records its widget's value in diag. */\n"
+    "void f_Ok(Widget w, XtPointer client, XtPointer call)\n"
+    "{\n"
+    "}\n"
+    "\n"
+    "void f_Ok_2(Widget w, XtPointer client, XtPointer call)\n"
+    "{\n"
+    "}\n"
+    "\n"
+    "void f_Name(Widget w, XtPointer client, XtPointer call)\n"
+    "{\n"
+    "    String text;\n"
+    "    XtVaGetValues(w, XtNstring, &text, NULL);\n"
+    "    XtFree(diag.t_Name);\n"
+    "    diag.t_Name = XtNewString(text);\n"
+    "}\n"
+    "\n"
+    "void f_Fonts(Widget w, XtPointer client, XtPointer call)\n"
+    "{\n"
+    "    diag.t_Fonts = ((XawListReturnStruct *)call)->list_index;\n"
+    "}\n"
+    "\n"
+    "void f_Paint(Widget w, XtPointer client, XEvent *event, Boolean *dispatch)\n"
+    "{\n"
+    "}\n"
+    "\n"
+    "void f_Notes(Widget w, XtPointer client, XtPointer call)\n"
+    "{\n"
+    "    String text;\n"
+    "    XtVaGetValues(w, XtNstring, &text, NULL);\n"
+    "    XtFree(diag.t_Notes);\n"
+    "    diag.t_Notes = XtNewString(text);\n"
+    "}\n"
+    "\n"
+    "/* Builds the dialog in father, an Athena Form. */\n"
+    "void Creation_Widget(Widget father)\n"
+    "{\n"
+    "    static String noItems[] = {NULL};\n"
+    "    Arg args[16];\n"
+    "    Cardinal n = 0;\n"
+    "    XtSetArg(args[n], XtNwidth, 420); n++;\n"
+    "    XtSetArg(args[n], XtNheight, 218); n++;\n"
+    "    XtSetArg(args[n], XtNdefaultDistance, 0); n++;\n"
+    "    XtSetValues(father, args, n);\n"
+    "    /* The Form takes the size of its children: one at the far corner keeps\n"
+    "       the size set above. */\n"
+    "    n = Place(args, 419, 217, 1, 1, 0);\n"
+    "    XtSetArg(args[n], XtNmappedWhenManaged, False); n++;\n"
+    "    XtCreateManagedWidget(\"corner\", widgetClass, father, args, n);\n"
+    "\n"
+    "    n = Place(args, 20, 20, 36, 30, 1);\n"
+    "    XtSetArg(args[n], XtNlabel, \"Ok\"); n++;\n"
+    "    w_Ok = XtCreateManagedWidget(\"w_Ok\", commandWidgetClass, father, args, n);\n"
+    "    XtAddCallback(w_Ok, XtNcallback, f_Ok, NULL);\n"
+    "\n"
+    "    n = Place(args, 20, 60, 36, 30, 1);\n"
+    "    XtSetArg(args[n], XtNlabel, \"Ok\"); n++;\n"
+    "    w_Ok_2 = XtCreateManagedWidget(\"w_Ok_2\", commandWidgetClass, father, args, n);\n"
+    "    XtAddCallback(w_Ok_2, XtNcallback, f_Ok_2, NULL);\n"
+    "\n"
+    "    n = Place(args, 100, 20, 52, 30, 1);\n"
+    "    XtSetArg(args[n], XtNeditType, XawtextEdit); n++;\n"
+    "    XtSetArg(args[n], XtNstring, \"Name\"); n++;\n"
+    "    w_Name = XtCreateManagedWidget(\"w_Name\", asciiTextWidgetClass, father, args, n);\n"
+    "    XtOverrideTranslations(w_Name, XtParseTranslationTable(\"<Key>Return: no-op()\"));\n"
+    "    XtAddCallback(XawTextGetSource(w_Name), XtNcallback, f_Name, NULL);\n"
+    "    f_Name(XawTextGetSource(w_Name), NULL, NULL);\n"
+    "\n"
+    "    n = Place(args, 200, 20, 44, 30, 0);\n"
+    "    XtSetArg(args[n], XtNlabel, \"a\\042b\"); n++;\n"
+    "    XtSetArg(args[n], XtNjustify, XtJustifyLeft); n++;\n"
+    "    w_a_b = XtCreateManagedWidget(\"w_a_b\", labelWidgetClass, father, args, n);\n"
+    "\n"
+    "    n = Place(args, 300, 20, 60, 30, 1);\n"
+    "    XtSetArg(args[n], XtNlist, noItems); n++;\n"
+    "    XtSetArg(args[n], XtNnumberStrings, 0); n++;\n"
+    "    XtSetArg(args[n], XtNdefaultColumns, 1); n++;\n"
+    "    XtSetArg(args[n], XtNforceColumns, True); n++;\n"
+    "    w_Fonts = XtCreateManagedWidget(\"w_Fonts\", listWidgetClass, father, args, n);\n"
+    "    XtAddCallback(w_Fonts, XtNcallback, f_Fonts, NULL);\n"
+    "    diag.t_Fonts = XAW_LIST_NONE;\n"
+    "\n"
+    "    n = Place(args, 300, 100, 60, 30, 1);\n"
+    "    XtSetArg(args[n], XtNbackground, WhitePixelOfScreen(XtScreen(father))); n++;\n"
+    "    w_Paint = XtCreateManagedWidget(\"w_Paint\", widgetClass, father, args, n);\n"
+    "    XtAddEventHandler(w_Paint, ExposureMask, False, f_Paint, NULL);\n"
+    "\n"
+    "    n = Place(args, 100, 120, 60, 30, 1);\n"
+    "    XtSetArg(args[n], XtNeditType, XawtextEdit); n++;\n"
+    "    XtSetArg(args[n], XtNscrollVertical, XawtextScrollAlways); n++;\n"
+    "    XtSetArg(args[n], XtNwrap, XawtextWrapWord); n++;\n"
+    "    XtSetArg(args[n], XtNstring, \"Notes\"); n++;\n"
+    "    w_Notes = XtCreateManagedWidget(\"w_Notes\", asciiTextWidgetClass, father, args, n);\n"
+    "    XtAddCallback(XawTextGetSource(w_Notes), XtNcallback, f_Notes, NULL);\n"
+    "    f_Notes(XawTextGetSource(w_Notes), NULL, NULL);\n"
+    "}\n"
+    "\n"
+    "#ifdef VORLENTIA_MAIN\n"
+    "int main(int argc, char **argv)\n"
+    "{\n"
+    "    XtAppContext app;\n"
+    "    Widget shell, form;\n"
+    "    Arg args[1];\n"
+    "    shell = XtOpenApplication(&app, \"Dialog\", NULL, 0, &argc, argv, NULL,\n"
+    "                              applicationShellWidgetClass, NULL, 0);\n"
+    "    XtSetArg(args[0], XtNborderWidth, 0);\n"
+    "    form = XtCreateManagedWidget(\"father\", formWidgetClass, shell, args, 1);\n"
+    "    Creation_Widget(form);\n"
+    "    XtRealizeWidget(shell);\n"
+    "    XtAppMainLoop(app);\n"
+    "    return 0;\n"
+    "}\n"
+    "#endif\n";
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+class OutputAthena : public testing::Test {
+  protected:
+    void Create(const std::string& className, const std::string& text, int x, int y) {
+        main.PickClass(className);
+        main.SetTextProp(text);
+        session.input.Click(main.OnCanvas(x, y));
+    }
+
+    // File > Output Athena into `fileName`, typed over what the save dialog
+    // offers; an empty name takes what it offers.
+    void Output(const std::string& fileName = {}) {
+        ChooseName(fileName);
+        // One round trip: the file is written before the program takes more input.
+        main.TextProp();
+    }
+
+    void ChooseName(const std::string& fileName) {
+        main.ChooseOutputAthena();
+        const TopLevel dialog = session.screen.WaitForWindow("Save As", {main.Window().id});
+        session.input.Focus(dialog.id);
+        if (!fileName.empty()) {
+            session.input.Keys({"ctrl+a"});
+            session.input.Type(fileName);
+        }
+        session.input.Keys({"Return"});
+        session.screen.WaitUntilGone(dialog.id);
+    }
+
+    Session session;
+    MainWindow main{session};
+    const std::filesystem::path athenaFile = session.directory.Path() / "dialog.c";
+    const std::filesystem::path motifFile = session.directory.Path() / "motif.c";
+};
+
+} // namespace
+
+TEST_F(OutputAthena, WritesTheComposedLayoutAndOffersItsOwnLastName) {
+    Create("Button", "Ok", 20, 20);
+    Create("Button", "Ok", 20, 60);
+    Create("Edit", "Name", 100, 20);
+    Create("Label", "a\"b", 200, 20);
+    Create("ListBox", "Fonts", 300, 20);
+    Create("Drawing Area", "Paint", 300, 100);
+    Create("EditMultiLine", "Notes", 100, 120);
+
+    Output(athenaFile.string());
+    EXPECT_EQ(ReadFile(athenaFile), ComposedProgram);
+
+    // Output MOTIF keeps a name of its own; Output Athena then offers its own again.
+    main.OutputMotif(motifFile.string());
+    const std::string motifText = ReadFile(motifFile);
+    EXPECT_NE(motifText.find("w_Ok=XmCreatePushButton"), std::string::npos);
+    std::filesystem::remove(athenaFile);
+    Output();
+    EXPECT_EQ(ReadFile(athenaFile), ComposedProgram);
+    EXPECT_EQ(ReadFile(motifFile), motifText);
+    std::filesystem::remove(motifFile);
+    main.OutputMotif();
+    EXPECT_EQ(ReadFile(motifFile), motifText);
+
+    // The file is a program: it builds with the strict flags.
+    e2e::Output({"gcc", "-std=c99", "-Wall", "-Wextra", "-Wno-unused-parameter", "-pedantic",
+                 "-Werror", "-DVORLENTIA_MAIN", athenaFile.string(), "-o",
+                 (session.directory.Path() / "dialog").string(), "-lXaw", "-lXmu", "-lXt", "-lX11"},
+                {}, Seconds(60));
+}
+
+TEST_F(OutputAthena, AFileThatCannotBeCreatedGivesAWarningAndTheEditorGoesOn) {
+    ChooseName((session.directory.Path() / "missing" / "dialog.c").string());
+    // The box's text is checked in-process; here it must come up and go with Return.
+    main.Answer("Warning", "Return");
+    EXPECT_FALSE(std::filesystem::exists(session.directory.Path() / "missing"));
+    EXPECT_EQ(main.TextProp(), "Button0");
+}
