@@ -164,7 +164,6 @@ TEST_F(MainWindowTest, MenuBarHoldsTheListedEntries) {
     EXPECT_EQ(form.Refresh1->menu(), nullptr);
 }
 
-<<<<<<< HEAD
 // The drop-down is a window of its own, so the bar's font does not reach it: both
 // must be given the same one, also a menu added later.
 TEST_F(MainWindowTest, MenuBarAndItsMenusShareOneRegularFont) {

@@ -93,4 +93,3 @@ TEST(End, ClosingTheWindowAsksNothingAndEndsWithCode0) {
     session.screen.RequestClose(main.Window().id);
     EXPECT_EQ(session.program->Wait(ExitTimeout), 0);
 }
-

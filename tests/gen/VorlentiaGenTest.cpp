@@ -1,5 +1,7 @@
 #include "generator/Layouts.h"
+#include "generator/athena/OutputAthena.h"
 #include "generator/motif/OutputMOTIF.h"
+#include "generator/tcltk/OutputTclTk.h"
 #include "layoutfile/LayoutFileIo.h"
 #include "model/Catalogue.h"
 #include "support/FakeMessageBoxes.h"
@@ -41,24 +43,51 @@ WidgetList EveryClass() {
 
 } // namespace
 
-// The editor's Output MOTIF, with the text height and area the file holds, gives the same bytes.
-TEST(VorlentiaGen, WritesTheBytesOfOutputMotif) {
+// Each of the editor's output commands, with the text height and area the file
+// holds, gives the same bytes as the option of the same output.
+TEST(VorlentiaGen, WritesTheBytesOfEachOutputCommand) {
+    using Command = void (*)(SaveDialog&, MessageBoxes&, const WidgetList&, Canvas&,
+                             const std::function<ParentSize()>&);
+    const struct {
+        std::string option;
+        Command command;
+        std::string sizeShown; // how the file gives the dialog area its height
+    } outputs[] = {
+        {"--motif", OutputMOTIF, "XmHeight,251"},
+        {"--athena", OutputAthena, "251"},
+        {"--tcltk", OutputTclTk, "-height 251"},
+    };
     TempDir dir;
     const WidgetList widgets = EveryClass();
     SaveLayoutFile(dir / "dialog.vlt", {437, 251, 17, 8}, widgets);
+    for (const auto& output : outputs) {
+        ScriptedSaveDialog dialog;
+        dialog.Chosen = dir / "editor.out";
+        FakeMessageBoxes messages;
+        MeasuringCanvas canvas;
+        canvas.TextHeightValue = 17;
+        output.command(dialog, messages, widgets, canvas, [] { return ParentSize{437, 251}; });
 
-    ScriptedSaveDialog dialog;
-    dialog.Chosen = dir / "editor.c";
-    FakeMessageBoxes messages;
-    MeasuringCanvas canvas;
-    canvas.TextHeightValue = 17;
-    OutputMOTIF(dialog, messages, widgets, canvas, [] { return ParentSize{437, 251}; });
+        const GenRun run =
+            Gen(dir, output.option + " " + (dir / "gen.out") + " " + (dir / "dialog.vlt"));
+        EXPECT_EQ(run.code, 0) << output.option << run.err;
+        EXPECT_EQ(run.err, "") << output.option;
+        EXPECT_EQ(ReadFile(dir / "gen.out"), ReadFile(dir / "editor.out")) << output.option;
+        EXPECT_NE(ReadFile(dir / "gen.out").find(output.sizeShown), std::string::npos)
+            << output.option;
+    }
+}
 
-    const GenRun run = Gen(dir, "--motif " + (dir / "gen.c") + " " + (dir / "dialog.vlt"));
+// One run writes every output asked for.
+TEST(VorlentiaGen, WritesSeveralOutputsInOneRun) {
+    TempDir dir;
+    SaveLayoutFile(dir / "dialog.vlt", {420, 218, 16, 1}, EveryClass());
+    const GenRun run = Gen(dir, "--motif " + (dir / "d.c") + " --tcltk " + (dir / "d.tcl") +
+                                    " --athena " + (dir / "a.c") + " " + (dir / "dialog.vlt"));
     EXPECT_EQ(run.code, 0) << run.err;
-    EXPECT_EQ(run.err, "");
-    EXPECT_EQ(ReadFile(dir / "gen.c"), ReadFile(dir / "editor.c"));
-    EXPECT_NE(ReadFile(dir / "gen.c").find("XmHeight,251"), std::string::npos);
+    EXPECT_NE(ReadFile(dir / "d.c").find("Creation_Widget"), std::string::npos);
+    EXPECT_NE(ReadFile(dir / "a.c").find("#include <X11/Xaw/Form.h>"), std::string::npos);
+    EXPECT_EQ(ReadFile(dir / "d.tcl").rfind("package require Tk 8.6", 0), 0u);
 }
 
 TEST(VorlentiaGen, ExitCodesAndMessages) {
@@ -76,7 +105,7 @@ TEST(VorlentiaGen, ExitCodesAndMessages) {
         {"--help", 0, ""},
         {"--version", 0, ""},
         {"", 2, "LAYOUT is required"},
-        {layout, 2, "At least 1 option from [--motif] is required"},
+        {layout, 2, "At least 1 option from [--motif,--athena,--tcltk] is required"},
         {"--motif", 2, "--motif: 1 required FILE missing"},
         {"--motif " + (dir / "a.c") + " --bogus " + layout, 2,
          "The following argument was not expected: --bogus"},
