@@ -1,4 +1,5 @@
 #include "app/TForm1.h"
+#include "layoutfile/LayoutFileIo.h"
 #include "model/Catalogue.h"
 #include "qt/canvas/CanvasView.h"
 #include "support/FakeMessageBoxes.h"
@@ -242,4 +243,34 @@ TEST_F(LayoutFileForm, AFailedSaveIsReportedAndKeepsTheFileAndTheMark) {
     EXPECT_EQ(messages.errors, std::vector<std::string>{"File not found"});
     EXPECT_EQ(Title(form), "Vorlentia");
     EXPECT_TRUE(form.Document().Modified());
+}
+
+// The unsaved mark follows the history: undone back to the state last saved, the
+// caption is clean again; opening a file is one step, which Undo takes back.
+TEST_F(LayoutFileForm, UndoBackToTheSavedStateClearsTheMarkAndUndoesAnOpen) {
+    Click(40, 30);
+    ChooseFile(dir / "a.vlt", [&] { form.SaveAs1->trigger(); });
+    Click(45, 35);
+    EXPECT_EQ(Title(form), "*a.vlt - Vorlentia");
+    form.Undo1->trigger();
+    EXPECT_EQ(Title(form), "a.vlt - Vorlentia");
+    form.Redo1->trigger();
+    EXPECT_EQ(Title(form), "*a.vlt - Vorlentia");
+    form.Save1->trigger();
+
+    WidgetList other;
+    other.Append(NewBuild(200, 100, "Other", ClassName::Label, ControlKind::Label));
+    other.Append(NewBuild(300, 100, "More", ClassName::Button, ControlKind::PushButton));
+    SaveLayoutFile(dir / "b.vlt", {420, 218, 16, 9}, other);
+    ChooseFile(dir / "b.vlt", [&] { form.Open1->trigger(); });
+    ASSERT_EQ(form.Model().Widgets.Count(), 2u);
+    EXPECT_EQ(Title(form), "b.vlt - Vorlentia");
+
+    form.Undo1->trigger();
+    ASSERT_EQ(form.Model().Widgets.Count(), 1u);
+    EXPECT_EQ(form.Model().Widgets[0].Left, 45);
+    EXPECT_EQ(Title(form), "*b.vlt - Vorlentia");
+    form.Redo1->trigger();
+    EXPECT_EQ(form.Model().Widgets.Count(), 2u);
+    EXPECT_EQ(Title(form), "b.vlt - Vorlentia");
 }
