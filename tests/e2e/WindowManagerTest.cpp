@@ -1,20 +1,36 @@
 #include "MainWindow.h"
 #include "Session.h"
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace e2e;
+
+namespace {
+
+// Each window is mapped before twm puts it into its frame: waits for the frame of
+// a new window of that title.
+TopLevel Framed(Session& session, const std::string& title, const std::vector<WindowId>& known) {
+    std::optional<TopLevel> framed;
+    WaitUntil(
+        [&] {
+            for (const TopLevel& window : session.screen.VisibleWindows(title))
+                if (std::ranges::find(known, window.id) == known.end() &&
+                    window.frame.height > window.geometry.height)
+                    framed = window;
+            return framed.has_value();
+        },
+        "twm to frame a new window");
+    return *framed;
+}
+
+} // namespace
 
 // Under a real window manager every window gets a frame and a caption bar, so
 // the preview's outer size is not its client size.
 TEST(UnderWindowManager, PreviewHasTheLayoutAreasOuterSizeFrameIncluded) {
     Session session(Session::UnderWindowManager{});
-    // The window is mapped before twm puts it into its frame: wait for the frame.
-    WaitUntil(
-        [&] {
-            const std::vector<TopLevel> windows = session.screen.VisibleWindows("Vorlentia");
-            return windows.size() == 1 && windows[0].frame.height > windows[0].geometry.height;
-        },
-        "twm to frame the main window");
+    Framed(session, "Vorlentia", {});
     MainWindow main(session);
     const Rect window = main.Window().geometry;
     const Rect frame = main.Window().frame;
@@ -27,7 +43,8 @@ TEST(UnderWindowManager, PreviewHasTheLayoutAreasOuterSizeFrameIncluded) {
 
     session.input.Click(main.OnCanvas(40, 30));
     main.ChooseTest();
-    const TopLevel preview = session.screen.WaitForNewWindow({main.Window().id});
+    // The preview's caption is empty.
+    const TopLevel preview = Framed(session, "", {main.Window().id});
     EXPECT_EQ(preview.frame.x, 0);
     EXPECT_EQ(preview.frame.y, 0);
     EXPECT_EQ(preview.frame.width, 420);
