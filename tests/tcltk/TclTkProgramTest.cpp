@@ -7,9 +7,9 @@
 #include "e2e/XServer.h"
 #include "generator/ClassWidgets.h"
 #include "generator/tcltk/OutputTclTk.h"
+#include "preview/TestFormControls.h"
 #include "support/FakeMessageBoxes.h"
 #include "support/OutputFakes.h"
-#include "support/PreviewRecorder.h"
 #include "support/TempDir.h"
 #include "tcltk/Keymap.h"
 #include "toolkit/Guard.h"
@@ -264,10 +264,10 @@ void ExpectShowsThePreview(const WidgetList& widgets) {
     RunningDialog dialog(widgets, false);
     EXPECT_EQ(dialog.width, Area.Width);
     EXPECT_EQ(dialog.height, Area.Height);
-    const std::vector<RecordedControl> expected = PreviewControls(widgets, TestTextHeight);
+    const std::vector<PlannedControl> expected = TestFormControls(widgets, TestTextHeight);
     ASSERT_EQ(dialog.shown.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
-        const RecordedControl& control = expected[i];
+        const PlannedControl& control = expected[i];
         const Shown& shown = dialog.shown[i];
         const auto [tkClass, hasText] = TkClass(control.Kind);
         SCOPED_TRACE(shown.path);
@@ -279,7 +279,7 @@ void ExpectShowsThePreview(const WidgetList& widgets) {
         }
         EXPECT_EQ(shown.manager, "place");
         EXPECT_EQ(std::vector({shown.x, shown.y, shown.width, shown.height}),
-                  std::vector({control.Left, control.Top, control.Width, control.Height}));
+                  std::vector<int>({control.Left, control.Top, control.Width, control.Height}));
     }
 }
 

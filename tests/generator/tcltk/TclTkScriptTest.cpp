@@ -2,9 +2,9 @@
 #include "generator/ClassWidgets.h"
 #include "generator/tcltk/OutputTclTk.h"
 #include "generator/tcltk/TclString.h"
+#include "preview/TestFormControls.h"
 #include "support/FakeMessageBoxes.h"
 #include "support/OutputFakes.h"
-#include "support/PreviewRecorder.h"
 #include "support/TempDir.h"
 #include "toolkit/Guard.h"
 #include <cstdio>
@@ -342,7 +342,7 @@ TEST(TclTkScript, PlacesWhatThePreviewShowsForRandomLayouts) {
         }
         const Int16 textHeight = Wrap16(int(random() % 30) - 2);
         std::vector<std::string> expected;
-        for (const RecordedControl& control : PreviewControls(widgets, textHeight))
+        for (const PlannedControl& control : TestFormControls(widgets, textHeight))
             if (control.Width > 0 && control.Height > 0)
                 expected.push_back("-x " + std::to_string(control.Left) + " -y " +
                                    std::to_string(control.Top) + " -width " +
