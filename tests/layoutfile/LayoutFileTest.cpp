@@ -44,13 +44,6 @@ Build& Add(WidgetList& widgets, const CatalogueEntry& entry, std::string_view te
     return widget;
 }
 
-std::string EveryByte() {
-    std::string bytes;
-    for (int b = 1; b <= 255; ++b)
-        bytes += static_cast<char>(b);
-    return bytes;
-}
-
 const LayoutHeader Header{420, 218, 16, 9};
 
 } // namespace

@@ -29,23 +29,8 @@ namespace {
 
 constexpr ParentSize Area{420, 218};
 
-std::string EveryByte() {
-    std::string bytes;
-    for (int byte = 1; byte <= 255; ++byte)
-        bytes += static_cast<char>(byte);
-    return bytes;
-}
-
 WidgetList EveryClass() {
-    WidgetList widgets;
-    AddClassWidget(widgets, "Button", "Button0", 40, 30, 76, 30);
-    AddClassWidget(widgets, "CheckBox", "CheckBox1", 40, 80, 92, 48);
-    AddClassWidget(widgets, "Drawing Area", "Drawing2", 200, 10, 100, 60);
-    AddClassWidget(widgets, "Edit", "Edit3", 200, 90, 120, 30);
-    AddClassWidget(widgets, "EditMultiLine", "Memo4", 10, 140, 150, 70);
-    AddClassWidget(widgets, "Label", "Label5", -5, 3, 68, 30);
-    AddClassWidget(widgets, "ListBox", "ListBox6", 330, 60, 80, 90);
-    AddClassWidget(widgets, "RadioButton", "Radio7", 180, 140, 110, 32);
+    WidgetList widgets = EveryClassLayout();
     AddClassWidget(widgets, "RadioButton", "Radio8", 300, 160, 110, 16);
     return widgets;
 }

@@ -14,27 +14,6 @@ using namespace vorlentia;
 
 namespace {
 
-// The two widgets of the worked example: a Button, then a CheckBox two text lines high.
-WidgetList WorkedExample() {
-    WidgetList widgets;
-    AddWidget(widgets, "Button", "Button0", 40, 30, 76, 30);
-    AddWidget(widgets, "CheckBox", "CheckBox1", 40, 80, 92, 32);
-    return widgets;
-}
-
-WidgetList EveryClass() {
-    WidgetList widgets;
-    AddWidget(widgets, "Button", "Button0", 40, 30, 76, 30);
-    AddWidget(widgets, "CheckBox", "CheckBox1", 40, 80, 92, 48);
-    AddWidget(widgets, "Drawing Area", "Drawing2", 200, 10, 100, 60);
-    AddWidget(widgets, "Edit", "Edit3", 200, 90, 120, 30);
-    AddWidget(widgets, "EditMultiLine", "Memo4", 10, 140, 150, 70);
-    AddWidget(widgets, "Label", "Label5", -5, 3, 68, 30);
-    AddWidget(widgets, "ListBox", "ListBox6", 330, 60, 80, 90);
-    AddWidget(widgets, "RadioButton", "Radio7", 180, 140, 110, 32);
-    return widgets;
-}
-
 const std::string WorkedExampleFile =
     AthenaOpening +
     "typedef struct dialog {\n"
@@ -243,21 +222,18 @@ std::string Written(const WidgetList& widgets, Int16 textHeight = TestTextHeight
 } // namespace
 
 TEST(AthenaProgram, WritesTheWorkedExample) {
-    EXPECT_EQ(Written(WorkedExample()), WorkedExampleFile);
+    EXPECT_EQ(Written(WorkedExampleLayout()), WorkedExampleFile);
 }
 
 TEST(AthenaProgram, WritesEveryClass) {
-    EXPECT_EQ(Written(EveryClass()), EveryClassFile);
+    EXPECT_EQ(Written(EveryClassLayout()), EveryClassFile);
 }
 
 // Texts of every kind stay inside escaped strings and names: the file is
 // printable ASCII with LF line ends, and no text reaches a comment.
 TEST(AthenaProgram, HostileTextsGivePlainAsciiAndSafeNames) {
-    std::string everyByte;
-    for (int byte = 1; byte <= 255; ++byte)
-        everyByte += static_cast<char>(byte);
     WidgetList widgets;
-    AddWidget(widgets, "Label", everyByte, 0, 0, 50, 20);
+    AddWidget(widgets, "Label", EveryByte(), 0, 0, 50, 20);
     AddWidget(widgets, "Button", "*/ int x; /*", 0, 0, 50, 20);
     AddWidget(widgets, "Edit", "?\?=", 0, 0, 50, 20);
     AddWidget(widgets, "Button", "int", 0, 0, 50, 20);
@@ -307,7 +283,7 @@ class OutputAthenaCommand : public testing::Test {
     ScriptedSaveDialog dialog;
     FakeMessageBoxes messages;
     MeasuringCanvas canvas;
-    WidgetList widgets = WorkedExample();
+    WidgetList widgets = WorkedExampleLayout();
     ParentSize area{420, 218};
 };
 

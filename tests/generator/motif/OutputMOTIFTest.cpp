@@ -12,14 +12,6 @@ using namespace vorlentia;
 
 namespace {
 
-// The two widgets of the worked example: a Button, then a CheckBox two text lines high.
-WidgetList WorkedExample() {
-    WidgetList widgets;
-    AddWidget(widgets, "Button", "Button0", 40, 30, 76, 30);
-    AddWidget(widgets, "CheckBox", "CheckBox1", 40, 80, 92, 32);
-    return widgets;
-}
-
 const std::string WorkedExampleFile =
     "typedef struct dialog {\r\n"
     "        int t_CheckBox1[2];\r\n"
@@ -85,7 +77,7 @@ class OutputCommand : public testing::Test {
     ScriptedSaveDialog dialog;
     FakeMessageBoxes messages;
     MeasuringCanvas canvas;
-    WidgetList widgets = WorkedExample();
+    WidgetList widgets = WorkedExampleLayout();
     ParentSize parent{420, 218};
 };
 

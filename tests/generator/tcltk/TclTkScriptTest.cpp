@@ -18,26 +18,6 @@ namespace {
 
 constexpr ParentSize Area{420, 218};
 
-WidgetList WorkedExample() {
-    WidgetList widgets;
-    AddClassWidget(widgets, "Button", "Button0", 40, 30, 76, 30);
-    AddClassWidget(widgets, "CheckBox", "CheckBox1", 40, 80, 92, 32);
-    return widgets;
-}
-
-WidgetList EveryClass() {
-    WidgetList widgets;
-    AddClassWidget(widgets, "Button", "Button0", 40, 30, 76, 30);
-    AddClassWidget(widgets, "CheckBox", "CheckBox1", 40, 80, 92, 48);
-    AddClassWidget(widgets, "Drawing Area", "Drawing2", 200, 10, 100, 60);
-    AddClassWidget(widgets, "Edit", "Edit3", 200, 90, 120, 30);
-    AddClassWidget(widgets, "EditMultiLine", "Memo4", 10, 140, 150, 70);
-    AddClassWidget(widgets, "Label", "Label5", -5, 3, 68, 30);
-    AddClassWidget(widgets, "ListBox", "ListBox6", 330, 60, 80, 90);
-    AddClassWidget(widgets, "RadioButton", "Radio7", 180, 140, 110, 32);
-    return widgets;
-}
-
 const std::string WorkedExampleScript =
     "package require Tk 8.6\n"
     "# A dialog written by Vorlentia. Run it alone with wish8.6, or source it and\n"
@@ -186,7 +166,7 @@ class OutputTclTkCommand : public testing::Test {
     ScriptedSaveDialog dialog;
     FakeMessageBoxes messages;
     MeasuringCanvas canvas;
-    WidgetList widgets = WorkedExample();
+    WidgetList widgets = WorkedExampleLayout();
     ParentSize area = Area;
 };
 
@@ -231,7 +211,7 @@ TEST_F(OutputTclTkCommand, FailuresAreReportedAsForMotif) {
 }
 
 TEST(TclTkScript, EveryClass) {
-    EXPECT_EQ(TclTkScript(EveryClass(), TestTextHeight, Area), EveryClassScript);
+    EXPECT_EQ(TclTkScript(EveryClassLayout(), TestTextHeight, Area), EveryClassScript);
 }
 
 TEST(TclTkScript, EmptyLayout) {
