@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 #include "Session.h"
+#include "support/TclTkFiles.h"
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
@@ -10,11 +11,7 @@ namespace {
 
 // The layout composed below, as a Tcl/Tk script: texts escaped, the second "Ok" named apart.
 const std::string ComposedScript =
-    "package require Tk 8.6\n"
-    "# A dialog written by Vorlentia. Run it alone with wish8.6, or source it and\n"
-    "# call Creation_Widget with a frame or toplevel; the dialog's values are in\n"
-    "# the global array diag.\n"
-    "\n"
+    vorlentia::TclTkOpening +
     "proc f_Ok {} {\n"
     "}\n"
     "\n"
@@ -30,10 +27,8 @@ const std::string ComposedScript =
     "\n"
     "proc f_Ok_2 {} {\n"
     "}\n"
-    "\n"
-    "proc Creation_Widget {father} {\n"
-    "    set base [string trimright $father .]\n"
-    "    $father configure -width 420 -height 218\n"
+    "\n" +
+    vorlentia::TclTkCreation420x218 +
     "    button $base.w_Ok -text \"Ok\" -command f_Ok\n"
     "    place $base.w_Ok -x 20 -y 20 -width 36 -height 30\n"
     "    label $base.w___a__b_ -text \"\\$\\[a\\]\\{b\\}\" -anchor w -justify left\n"
@@ -62,11 +57,8 @@ const std::string ComposedScript =
     "    button $base.w_Ok_2 -text \"Ok\" -command f_Ok_2\n"
     "    place $base.w_Ok_2 -x 20 -y 160 -width 36 -height 30\n"
     "}\n"
-    "\n"
-    "# Run directly, not sourced: the dialog fills the main window.\n"
-    "if {[info exists ::argv0] && $::argv0 eq [info script]} {\n"
-    "    Creation_Widget .\n"
-    "}\n";
+    "\n" +
+    vorlentia::TclTkEnding;
 
 std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);

@@ -5,6 +5,7 @@
 #include "preview/TestFormControls.h"
 #include "support/FakeMessageBoxes.h"
 #include "support/OutputFakes.h"
+#include "support/TclTkFiles.h"
 #include "support/TempDir.h"
 #include "toolkit/Guard.h"
 #include <cstdio>
@@ -19,20 +20,14 @@ namespace {
 constexpr ParentSize Area{420, 218};
 
 const std::string WorkedExampleScript =
-    "package require Tk 8.6\n"
-    "# A dialog written by Vorlentia. Run it alone with wish8.6, or source it and\n"
-    "# call Creation_Widget with a frame or toplevel; the dialog's values are in\n"
-    "# the global array diag.\n"
-    "\n"
+    TclTkOpening +
     "proc f_Button0 {} {\n"
     "}\n"
     "\n"
     "proc f_CheckBox1 {item} {\n"
     "}\n"
-    "\n"
-    "proc Creation_Widget {father} {\n"
-    "    set base [string trimright $father .]\n"
-    "    $father configure -width 420 -height 218\n"
+    "\n" +
+    TclTkCreation420x218 +
     "    button $base.w_Button0 -text \"Button0\" -command f_Button0\n"
     "    place $base.w_Button0 -x 40 -y 30 -width 76 -height 30\n"
     "    set ::diag(t_CheckBox1,0) 0\n"
@@ -44,18 +39,11 @@ const std::string WorkedExampleScript =
     "::diag(t_CheckBox1,1) -command {f_CheckBox1 1}\n"
     "    place $base.w_CheckBox1-1 -x 40 -y 112 -width 97 -height 17\n"
     "}\n"
-    "\n"
-    "# Run directly, not sourced: the dialog fills the main window.\n"
-    "if {[info exists ::argv0] && $::argv0 eq [info script]} {\n"
-    "    Creation_Widget .\n"
-    "}\n";
+    "\n" +
+    TclTkEnding;
 
 const std::string EveryClassScript =
-    "package require Tk 8.6\n"
-    "# A dialog written by Vorlentia. Run it alone with wish8.6, or source it and\n"
-    "# call Creation_Widget with a frame or toplevel; the dialog's values are in\n"
-    "# the global array diag.\n"
-    "\n"
+    TclTkOpening +
     "proc f_Button0 {} {\n"
     "}\n"
     "\n"
@@ -74,10 +62,8 @@ const std::string EveryClassScript =
     "\n"
     "proc f_Radio7 {item} {\n"
     "}\n"
-    "\n"
-    "proc Creation_Widget {father} {\n"
-    "    set base [string trimright $father .]\n"
-    "    $father configure -width 420 -height 218\n"
+    "\n" +
+    TclTkCreation420x218 +
     "    set ::diag(radio) none\n"
     "    button $base.w_Button0 -text \"Button0\" -command f_Button0\n"
     "    place $base.w_Button0 -x 40 -y 30 -width 76 -height 30\n"
@@ -123,27 +109,13 @@ const std::string EveryClassScript =
     "t_Radio7,1 -command {f_Radio7 1}\n"
     "    place $base.w_Radio7-1 -x 180 -y 172 -width 113 -height 17\n"
     "}\n"
-    "\n"
-    "# Run directly, not sourced: the dialog fills the main window.\n"
-    "if {[info exists ::argv0] && $::argv0 eq [info script]} {\n"
-    "    Creation_Widget .\n"
-    "}\n";
+    "\n" +
+    TclTkEnding;
 
-const std::string EmptyLayoutScript =
-    "package require Tk 8.6\n"
-    "# A dialog written by Vorlentia. Run it alone with wish8.6, or source it and\n"
-    "# call Creation_Widget with a frame or toplevel; the dialog's values are in\n"
-    "# the global array diag.\n"
-    "\n"
-    "proc Creation_Widget {father} {\n"
-    "    set base [string trimright $father .]\n"
-    "    $father configure -width 420 -height 218\n"
-    "}\n"
-    "\n"
-    "# Run directly, not sourced: the dialog fills the main window.\n"
-    "if {[info exists ::argv0] && $::argv0 eq [info script]} {\n"
-    "    Creation_Widget .\n"
-    "}\n";
+const std::string EmptyLayoutScript = TclTkOpening + TclTkCreation420x218 +
+                                      "}\n"
+                                      "\n" +
+                                      TclTkEnding;
 
 // The lines of Creation_Widget between the parent's size and the closing brace.
 std::vector<std::string> CreationLines(const std::string& script) {
