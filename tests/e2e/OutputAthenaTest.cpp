@@ -1,11 +1,10 @@
 #include "MainWindow.h"
 #include "Session.h"
 #include "support/AthenaFiles.h"
-#include <fstream>
 #include <gtest/gtest.h>
-#include <iterator>
 
 using namespace e2e;
+using vorlentia::ReadFile;
 
 namespace {
 
@@ -118,39 +117,8 @@ const std::string ComposedProgram =
     "\n" +
     vorlentia::AthenaMain;
 
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
 class OutputAthena : public testing::Test {
   protected:
-    void Create(const std::string& className, const std::string& text, int x, int y) {
-        main.PickClass(className);
-        main.SetTextProp(text);
-        session.input.Click(main.OnCanvas(x, y));
-    }
-
-    // File > Output Athena into `fileName`, typed over what the save dialog
-    // offers; an empty name takes what it offers.
-    void Output(const std::string& fileName = {}) {
-        ChooseName(fileName);
-        // One round trip: the file is written before the program takes more input.
-        main.TextProp();
-    }
-
-    void ChooseName(const std::string& fileName) {
-        main.ChooseOutputAthena();
-        const TopLevel dialog = session.screen.WaitForWindow("Save As", {main.Window().id});
-        session.input.Focus(dialog.id);
-        if (!fileName.empty()) {
-            session.input.Keys({"ctrl+a"});
-            session.input.Type(fileName);
-        }
-        session.input.Keys({"Return"});
-        session.screen.WaitUntilGone(dialog.id);
-    }
-
     Session session;
     MainWindow main{session};
     const std::filesystem::path athenaFile = session.directory.Path() / "dialog.c";
@@ -160,15 +128,15 @@ class OutputAthena : public testing::Test {
 } // namespace
 
 TEST_F(OutputAthena, WritesTheComposedLayoutAndOffersItsOwnLastName) {
-    Create("Button", "Ok", 20, 20);
-    Create("Button", "Ok", 20, 60);
-    Create("Edit", "Name", 100, 20);
-    Create("Label", "a\"b", 200, 20);
-    Create("ListBox", "Fonts", 300, 20);
-    Create("Drawing Area", "Paint", 300, 100);
-    Create("EditMultiLine", "Notes", 100, 120);
+    main.Create("Button", "Ok", 20, 20);
+    main.Create("Button", "Ok", 20, 60);
+    main.Create("Edit", "Name", 100, 20);
+    main.Create("Label", "a\"b", 200, 20);
+    main.Create("ListBox", "Fonts", 300, 20);
+    main.Create("Drawing Area", "Paint", 300, 100);
+    main.Create("EditMultiLine", "Notes", 100, 120);
 
-    Output(athenaFile.string());
+    main.OutputAthena(athenaFile.string());
     EXPECT_EQ(ReadFile(athenaFile), ComposedProgram);
 
     // Output MOTIF keeps a name of its own; Output Athena then offers its own again.
@@ -176,7 +144,7 @@ TEST_F(OutputAthena, WritesTheComposedLayoutAndOffersItsOwnLastName) {
     const std::string motifText = ReadFile(motifFile);
     EXPECT_NE(motifText.find("w_Ok=XmCreatePushButton"), std::string::npos);
     std::filesystem::remove(athenaFile);
-    Output();
+    main.OutputAthena();
     EXPECT_EQ(ReadFile(athenaFile), ComposedProgram);
     EXPECT_EQ(ReadFile(motifFile), motifText);
     std::filesystem::remove(motifFile);
@@ -191,7 +159,7 @@ TEST_F(OutputAthena, WritesTheComposedLayoutAndOffersItsOwnLastName) {
 }
 
 TEST_F(OutputAthena, AFileThatCannotBeCreatedGivesAWarningAndTheEditorGoesOn) {
-    ChooseName((session.directory.Path() / "missing" / "dialog.c").string());
+    main.ChooseOutputAthenaFile((session.directory.Path() / "missing" / "dialog.c").string());
     // The box's text is checked in-process; here it must come up and go with Return.
     main.Answer("Warning", "Return");
     EXPECT_FALSE(std::filesystem::exists(session.directory.Path() / "missing"));

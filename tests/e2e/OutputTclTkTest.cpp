@@ -1,11 +1,10 @@
 #include "MainWindow.h"
 #include "Session.h"
 #include "support/TclTkFiles.h"
-#include <fstream>
 #include <gtest/gtest.h>
-#include <iterator>
 
 using namespace e2e;
+using vorlentia::ReadFile;
 
 namespace {
 
@@ -60,36 +59,8 @@ const std::string ComposedScript =
     "\n" +
     vorlentia::TclTkEnding;
 
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
 class OutputTclTk : public testing::Test {
   protected:
-    void Create(const std::string& className, const std::string& text, int x, int y) {
-        main.PickClass(className);
-        main.SetTextProp(text);
-        session.input.Click(main.OnCanvas(x, y));
-    }
-
-    // File > OutPut Tcl-tk into `fileName`, typed over what the save dialog offers; an
-    // empty name takes what it offers. Returns once the file is written.
-    void Output(const std::string& fileName = {}) {
-        main.ChooseOutputTclTk();
-        const TopLevel dialog = session.screen.WaitForWindow("Save As", {main.Window().id});
-        session.input.Focus(dialog.id);
-        if (!fileName.empty()) {
-            session.input.Keys({"ctrl+a"});
-            session.input.Type(fileName);
-        }
-        session.input.Keys({"Return"});
-        session.screen.WaitUntilGone(dialog.id);
-        main.WaitForFocus();
-        // One round trip: the file is written before the program takes the next input.
-        main.TextProp();
-    }
-
     Session session;
     MainWindow main{session};
     const std::filesystem::path script = session.directory.Path() / "dialog.tcl";
@@ -98,20 +69,20 @@ class OutputTclTk : public testing::Test {
 } // namespace
 
 TEST_F(OutputTclTk, WritesTheComposedLayoutAsAScriptThatRuns) {
-    Create("Button", "Ok", 20, 20);
-    Create("Label", "$[a]{b}", 100, 20);
-    Create("ListBox", "Pick", 20, 100);
-    Create("Drawing Area", "Paint", 200, 100);
-    Create("EditMultiLine", "Notes", 300, 150);
-    Create("Edit", "x\"y", 200, 160);
-    Create("Button", "Ok", 20, 160);
-    Output(script.string());
+    main.Create("Button", "Ok", 20, 20);
+    main.Create("Label", "$[a]{b}", 100, 20);
+    main.Create("ListBox", "Pick", 20, 100);
+    main.Create("Drawing Area", "Paint", 200, 100);
+    main.Create("EditMultiLine", "Notes", 300, 150);
+    main.Create("Edit", "x\"y", 200, 160);
+    main.Create("Button", "Ok", 20, 160);
+    main.OutputTclTk(script.string());
     EXPECT_EQ(ReadFile(script), ComposedScript);
 
     // Output MOTIF keeps a name of its own; this command offers the one it was given.
     main.OutputMotif((session.directory.Path() / "dialog.c").string());
     std::filesystem::remove(script);
-    Output();
+    main.OutputTclTk();
     EXPECT_EQ(ReadFile(script), ComposedScript);
 
     // Run as written, the script opens the dialog area's size.
