@@ -30,15 +30,8 @@ const std::string WorkedExampleFile =
     "void f_CheckBox1(Widget w,XtPointer client,XtPointer appel)\r\n"
     "{\r\n"
     "diag.t_CheckBox1[(int) client]=diag.t_CheckBox1[(int) client]&1;\r\n"
-    "}\r\n"
-    "  \r\n"
-    "void Creation_Widget(Widget father)\r\n"
-    "{\r\n"
-    "Arg args[10];\r\n"
-    "int i,ac=0;\r\n"
-    "XtSetArg(args[ac],XmWidth,420);ac++;\r\n"
-    "XtSetArg(args[ac],XmHeight,218);ac++;\r\n"
-    "XtSetValues(father,args,ac);\r\n"
+    "}\r\n" +
+    MotifCreation420x218 +
     "ac=0;\r\n"
     "XtSetArg(args[ac],XmX,40);ac++;\r\n"
     "XtSetArg(args[ac],XmY,30);ac++;\r\n"
