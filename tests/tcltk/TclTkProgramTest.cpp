@@ -5,7 +5,7 @@
 // global array diag must record it.
 #include "e2e/Input.h"
 #include "e2e/XServer.h"
-#include "generator/ClassWidgets.h"
+#include "generator/Layouts.h"
 #include "generator/tcltk/OutputTclTk.h"
 #include "preview/TestFormControls.h"
 #include "support/FakeMessageBoxes.h"
@@ -31,7 +31,7 @@ constexpr ParentSize Area{420, 218};
 
 WidgetList EveryClass() {
     WidgetList widgets = EveryClassLayout();
-    AddClassWidget(widgets, "RadioButton", "Radio8", 300, 160, 110, 16);
+    AddWidget(widgets, "RadioButton", "Radio8", 300, 160, 110, 16);
     return widgets;
 }
 
@@ -40,21 +40,21 @@ WidgetList Hostile() {
     const std::string every = EveryByte();
     WidgetList widgets;
     for (const CatalogueEntry& entry : Catalogue)
-        AddClassWidget(widgets, entry.ClassName, every, 5, 5, 200, 40);
+        AddWidget(widgets, entry.ClassName, every, 5, 5, 200, 40);
     for (const char* text :
          {"int", "int", "int_2", "", "9 lives", "a.b", "Ok", "?\?=", "*/", "$[exec rm]", "$a",
           "[pwd]", "{", "}", "\\", "\"", "x\"y$[a]", "caf\xe9"})
-        AddClassWidget(widgets, "Label", text, 10, 60, 50, 20);
-    AddClassWidget(widgets, "Button", "zero width", 30, 30, 0, 20);
-    AddClassWidget(widgets, "Label", "negative height", 30, 30, 40, -3);
-    AddClassWidget(widgets, "Drawing Area", "nothing", 30, 30, 0, 0);
-    AddClassWidget(widgets, "ListBox", "negative width", 30, 30, -40, 40);
-    AddClassWidget(widgets, "EditMultiLine", "flat", 30, 30, 40, 0);
-    AddClassWidget(widgets, "Edit", "off the corner", -30, -10, 50, 20);
-    AddClassWidget(widgets, "CheckBox", "no items", 30, 30, 80, 0);
-    AddClassWidget(widgets, "CheckBox", "too short", 30, 30, 80, 15);
-    AddClassWidget(widgets, "RadioButton", "negative items", 30, 30, 80, -40);
-    AddClassWidget(widgets, "RadioButton", "$[exec rm]", 250, 100, 80, 48);
+        AddWidget(widgets, "Label", text, 10, 60, 50, 20);
+    AddWidget(widgets, "Button", "zero width", 30, 30, 0, 20);
+    AddWidget(widgets, "Label", "negative height", 30, 30, 40, -3);
+    AddWidget(widgets, "Drawing Area", "nothing", 30, 30, 0, 0);
+    AddWidget(widgets, "ListBox", "negative width", 30, 30, -40, 40);
+    AddWidget(widgets, "EditMultiLine", "flat", 30, 30, 40, 0);
+    AddWidget(widgets, "Edit", "off the corner", -30, -10, 50, 20);
+    AddWidget(widgets, "CheckBox", "no items", 30, 30, 80, 0);
+    AddWidget(widgets, "CheckBox", "too short", 30, 30, 80, 15);
+    AddWidget(widgets, "RadioButton", "negative items", 30, 30, 80, -40);
+    AddWidget(widgets, "RadioButton", "$[exec rm]", 250, 100, 80, 48);
     return widgets;
 }
 

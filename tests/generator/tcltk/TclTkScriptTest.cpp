@@ -1,5 +1,5 @@
 #include "generator/tcltk/TclTkScript.h"
-#include "generator/ClassWidgets.h"
+#include "generator/Layouts.h"
 #include "generator/tcltk/OutputTclTk.h"
 #include "generator/tcltk/TclString.h"
 #include "preview/TestFormControls.h"
@@ -192,10 +192,10 @@ TEST(TclTkScript, EmptyLayout) {
 
 TEST(TclTkScript, EmptyRectanglesAreMadeButNotPlacedAndNoItemsMeansNoControls) {
     WidgetList widgets;
-    AddClassWidget(widgets, "Button", "flat", 10, 10, 50, 0);
-    AddClassWidget(widgets, "Label", "thin", 10, 10, -3, 20);
-    AddClassWidget(widgets, "CheckBox", "short", 10, 10, 80, 15);
-    AddClassWidget(widgets, "RadioButton", "negative", 10, 10, 80, -40);
+    AddWidget(widgets, "Button", "flat", 10, 10, 50, 0);
+    AddWidget(widgets, "Label", "thin", 10, 10, -3, 20);
+    AddWidget(widgets, "CheckBox", "short", 10, 10, 80, 15);
+    AddWidget(widgets, "RadioButton", "negative", 10, 10, 80, -40);
     const std::string script = TclTkScript(widgets, TestTextHeight, Area);
     EXPECT_EQ(CreationLines(script),
               (std::vector<std::string>{
@@ -208,9 +208,9 @@ TEST(TclTkScript, EmptyRectanglesAreMadeButNotPlacedAndNoItemsMeansNoControls) {
 TEST(TclTkScript, NamesAndTexts) {
     WidgetList widgets;
     for (const char* text : {"int", "int", "int_2", "", "9 lives", "$[exec rm]"})
-        AddClassWidget(widgets, "Button", text, 0, 0, 10, 10);
-    AddClassWidget(widgets, "Edit", "{a}\\", 0, 0, 10, 10);
-    AddClassWidget(widgets, "RadioButton", "caf\xe9", 0, 0, 10, 16);
+        AddWidget(widgets, "Button", text, 0, 0, 10, 10);
+    AddWidget(widgets, "Edit", "{a}\\", 0, 0, 10, 10);
+    AddWidget(widgets, "RadioButton", "caf\xe9", 0, 0, 10, 16);
     const std::string script = TclTkScript(widgets, TestTextHeight, Area);
     for (const char* line : {
              "    button $base.w_int -text \"int\" -command f_int\n",
@@ -236,7 +236,7 @@ TEST(TclTkScript, IsPlainAsciiForEveryByteInEveryClass) {
         every += static_cast<char>(byte);
     WidgetList widgets;
     for (const CatalogueEntry& entry : Catalogue)
-        AddClassWidget(widgets, entry.ClassName, every, 0, 0, 100, 40);
+        AddWidget(widgets, entry.ClassName, every, 0, 0, 100, 40);
     const std::string script = TclTkScript(widgets, TestTextHeight, Area);
     for (const char byte : script)
         ASSERT_TRUE(byte == '\n' || (byte >= 0x20 && byte <= 0x7E)) << int(byte);
@@ -289,8 +289,8 @@ TEST(TclTkScript, PlacesWhatThePreviewShowsForRandomLayouts) {
             const auto any = [&](int low, int high) {
                 return Wrap16(low + int(random() % unsigned(high - low + 1)));
             };
-            AddClassWidget(widgets, entry.ClassName, "w", any(-32768, 32767), any(-32768, 32767),
-                           any(-20, 200), any(-40, 120));
+            AddWidget(widgets, entry.ClassName, "w", any(-32768, 32767), any(-32768, 32767),
+                      any(-20, 200), any(-40, 120));
         }
         const Int16 textHeight = Wrap16(int(random() % 30) - 2);
         std::vector<std::string> expected;
