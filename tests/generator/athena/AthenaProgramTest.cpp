@@ -1,5 +1,6 @@
 #include "generator/athena/AthenaProgram.h"
 #include "generator/Layouts.h"
+#include "generator/OutputCommandTest.h"
 #include "generator/RecordingFile.h"
 #include "generator/athena/OutputAthena.h"
 #include "support/AthenaFiles.h"
@@ -272,20 +273,7 @@ TEST(AthenaProgram, AreaOfNoPixelsGivesTheSmallestWindow) {
 
 namespace {
 
-class OutputAthenaCommand : public testing::Test {
-  protected:
-    void Run() {
-        Guarded(messages,
-                [&] { OutputAthena(dialog, messages, widgets, canvas, [&] { return area; }); });
-    }
-
-    TempDir dir;
-    ScriptedSaveDialog dialog;
-    FakeMessageBoxes messages;
-    MeasuringCanvas canvas;
-    WidgetList widgets = WorkedExampleLayout();
-    ParentSize area{420, 218};
-};
+using OutputAthenaCommand = OutputCommandTest<OutputAthena>;
 
 } // namespace
 

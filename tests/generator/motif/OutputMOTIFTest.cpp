@@ -1,5 +1,6 @@
 #include "generator/motif/OutputMOTIF.h"
 #include "generator/Layouts.h"
+#include "generator/OutputCommandTest.h"
 #include "support/FakeMessageBoxes.h"
 #include "support/MotifFiles.h"
 #include "support/OutputFakes.h"
@@ -54,24 +55,12 @@ const std::string WorkedExampleFile =
     "XtManagechild(w_CheckBox1);\r\n"
     "}\r\n";
 
-class OutputCommand : public testing::Test {
+class OutputCommand : public OutputCommandTest<OutputMOTIF> {
   protected:
-    // Runs the command as the main window does: inside the error guard.
-    void Run() {
-        Guarded(messages,
-                [&] { OutputMOTIF(dialog, messages, widgets, canvas, [&] { return parent; }); });
-    }
     void ExpectNothingShown() const {
         EXPECT_TRUE(messages.warnings.empty());
         EXPECT_TRUE(messages.errors.empty());
     }
-
-    TempDir dir;
-    ScriptedSaveDialog dialog;
-    FakeMessageBoxes messages;
-    MeasuringCanvas canvas;
-    WidgetList widgets = WorkedExampleLayout();
-    ParentSize parent{420, 218};
 };
 
 } // namespace
@@ -138,7 +127,7 @@ TEST_F(OutputCommand, SetsTheFilterOnEveryRun) {
 TEST_F(OutputCommand, MeasuresWhenItWrites) {
     dialog.Chosen = dir / "late.c";
     dialog.OnExecute = [&] {
-        parent = {640, 300};
+        area = {640, 300};
         canvas.TextHeightValue = 8;
     };
     Run();

@@ -1,5 +1,6 @@
 #include "generator/tcltk/TclTkScript.h"
 #include "generator/Layouts.h"
+#include "generator/OutputCommandTest.h"
 #include "generator/tcltk/OutputTclTk.h"
 #include "generator/tcltk/TclString.h"
 #include "preview/TestFormControls.h"
@@ -127,20 +128,7 @@ std::vector<std::string> CreationLines(const std::string& script) {
     return lines;
 }
 
-class OutputTclTkCommand : public testing::Test {
-  protected:
-    void Run() {
-        Guarded(messages,
-                [&] { OutputTclTk(dialog, messages, widgets, canvas, [&] { return area; }); });
-    }
-
-    TempDir dir;
-    ScriptedSaveDialog dialog;
-    FakeMessageBoxes messages;
-    MeasuringCanvas canvas;
-    WidgetList widgets = WorkedExampleLayout();
-    ParentSize area = Area;
-};
+using OutputTclTkCommand = OutputCommandTest<OutputTclTk>;
 
 } // namespace
 
