@@ -24,6 +24,18 @@ template <OutputCommandFunction Command> class OutputCommandTest : public testin
                 [&] { Command(dialog, messages, widgets, canvas, [&] { return area; }); });
     }
 
+    // Runs into `path` with the area made 640 x 300 and the text height 8 while
+    // the dialog is open; returns what it wrote.
+    std::string RunWithLateSizes(const std::string& path) {
+        dialog.Chosen = path;
+        dialog.OnExecute = [&] {
+            area = {640, 300};
+            canvas.TextHeightValue = 8;
+        };
+        Run();
+        return ReadFile(path);
+    }
+
     TempDir dir;
     ScriptedSaveDialog dialog;
     FakeMessageBoxes messages;

@@ -290,13 +290,7 @@ TEST_F(OutputAthenaCommand, WritesTheFileChosenWithItsOwnFilter) {
 
 // The dialog's size and the text height are those of the moment of writing.
 TEST_F(OutputAthenaCommand, MeasuresWhenItWrites) {
-    dialog.Chosen = dir / "late.c";
-    dialog.OnExecute = [&] {
-        area = {640, 300};
-        canvas.TextHeightValue = 8;
-    };
-    Run();
-    const std::string text = ReadFile(dialog.Chosen);
+    const std::string text = RunWithLateSizes(dir / "late.c");
     EXPECT_NE(text.find("XtSetArg(args[n], XtNwidth, 640); n++;\n"
                         "    XtSetArg(args[n], XtNheight, 300); n++;\n"),
               std::string::npos);

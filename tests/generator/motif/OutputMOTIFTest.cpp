@@ -125,13 +125,7 @@ TEST_F(OutputCommand, SetsTheFilterOnEveryRun) {
 
 // The sizes and the text height are those of the moment of writing, after the dialog.
 TEST_F(OutputCommand, MeasuresWhenItWrites) {
-    dialog.Chosen = dir / "late.c";
-    dialog.OnExecute = [&] {
-        area = {640, 300};
-        canvas.TextHeightValue = 8;
-    };
-    Run();
-    const std::string text = ReadFile(dialog.Chosen);
+    const std::string text = RunWithLateSizes(dir / "late.c");
     EXPECT_NE(text.find("XtSetArg(args[ac],XmWidth,640);ac++;\r\n"
                         "XtSetArg(args[ac],XmHeight,300);ac++;\r\n"),
               std::string::npos);

@@ -144,13 +144,7 @@ TEST_F(OutputTclTkCommand, WritesTheWorkedExample) {
 
 // The area and the text height are those of the moment of writing.
 TEST_F(OutputTclTkCommand, MeasuresWhenItWrites) {
-    dialog.Chosen = dir / "late";
-    dialog.OnExecute = [&] {
-        area = {640, 300};
-        canvas.TextHeightValue = 8;
-    };
-    Run();
-    const std::string script = ReadFile(dialog.Chosen);
+    const std::string script = RunWithLateSizes(dir / "late");
     EXPECT_NE(script.find("    $father configure -width 640 -height 300\n"), std::string::npos);
     EXPECT_NE(script.find("place $base.w_CheckBox1-3 -x 40 -y 112 -width 97 -height 17\n"),
               std::string::npos);
