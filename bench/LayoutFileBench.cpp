@@ -1,49 +1,15 @@
 // Saving and opening large layout files, against one write or read of the
 // same bytes and against nlohmann-json's own dump and parse of the same document.
+#include "BenchSupport.h"
 #include "layoutfile/LayoutFileIo.h"
-#include "model/Catalogue.h"
-#include <benchmark/benchmark.h>
-#include <chrono>
-#include <fcntl.h>
-#include <filesystem>
 #include <nlohmann/json.hpp>
-#include <unistd.h>
 
 using namespace vorlentia;
+using namespace vorlentia::bench;
 
 namespace {
 
 constexpr LayoutHeader Header{420, 218, 16, 0};
-
-// Every class in turn, named as the editor proposes names.
-WidgetList BenchLayout(std::int64_t count) {
-    WidgetList widgets;
-    for (std::int64_t i = 0; i < count; ++i) {
-        const CatalogueEntry& entry = Catalogue[static_cast<std::size_t>(i % 8)];
-        auto widget = NewBuild(Wrap16(int(i % 800)), Wrap16(int(i % 400)),
-                               NameProposal(entry.ClassName, Wrap16(int(i))), entry.ClassName,
-                               entry.ControlClass);
-        widget->Height = 48;
-        widgets.Append(std::move(widget));
-    }
-    return widgets;
-}
-
-std::string BenchPath(const char* name) {
-    return (std::filesystem::temp_directory_path() /
-            ("vorlentia-bench-" + std::to_string(::getpid()) + "-" + name))
-        .string();
-}
-
-// One write call; with `sync`, also waiting for the disk, as a save must.
-void WriteOnce(const std::string& path, const std::string& bytes, bool sync = false) {
-    const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
-    if (descriptor < 0 || ::write(descriptor, bytes.data(), bytes.size()) != ssize_t(bytes.size()))
-        throw std::runtime_error("floor write failed");
-    if (sync)
-        ::fsync(descriptor);
-    ::close(descriptor);
-}
 
 std::string ReadOnce(const std::string& path, std::size_t size) {
     std::string bytes(size, '\0');
@@ -52,12 +18,6 @@ std::string ReadOnce(const std::string& path, std::size_t size) {
         throw std::runtime_error("floor read failed");
     ::close(descriptor);
     return bytes;
-}
-
-using Clock = std::chrono::steady_clock;
-
-double Seconds(Clock::duration duration) {
-    return std::chrono::duration<double>(duration).count();
 }
 
 // Save: the file's text made and written to disk in place of the old one.

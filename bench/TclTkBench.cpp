@@ -1,71 +1,17 @@
 // Writing large layouts as Tcl/Tk scripts, against the floor of writing the
 // same bytes to the same file with a single write call.
-#include "generator/PosixOutputFile.h"
+#include "BenchSupport.h"
 #include "generator/tcltk/TclTkScript.h"
-#include "model/Catalogue.h"
-#include "model/Layout.h"
-#include <benchmark/benchmark.h>
-#include <chrono>
-#include <fcntl.h>
-#include <filesystem>
-#include <unistd.h>
 
 using namespace vorlentia;
+using namespace vorlentia::bench;
 
 namespace {
 
-constexpr Int16 TextHeight = 16;
-constexpr ParentSize Area{420, 218};
-
-// Every class in turn, named as the editor proposes names.
-WidgetList BenchLayout(std::int64_t count) {
-    WidgetList widgets;
-    for (std::int64_t i = 0; i < count; ++i) {
-        const CatalogueEntry& entry = Catalogue[static_cast<std::size_t>(i % 8)];
-        auto widget = NewBuild(Wrap16(int(i % 800)), Wrap16(int(i % 400)),
-                               NameProposal(entry.ClassName, Wrap16(int(i))), entry.ClassName,
-                               entry.ControlClass);
-        widget->Height = 48;
-        widgets.Append(std::move(widget));
-    }
-    return widgets;
-}
-
-void WriteOnce(const std::string& path, const std::string& bytes) {
-    const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
-    if (descriptor < 0 || ::write(descriptor, bytes.data(), bytes.size()) != ssize_t(bytes.size()))
-        throw std::runtime_error("floor write failed");
-    ::close(descriptor);
-}
-
-double Seconds(std::chrono::steady_clock::duration duration) {
-    return std::chrono::duration<double>(duration).count();
-}
-
 void BM_OutputTclTk(benchmark::State& state) {
-    const WidgetList widgets = BenchLayout(state.range(0));
-    const std::string bytes = TclTkScript(widgets, TextHeight, Area);
-    const std::string path = (std::filesystem::temp_directory_path() /
-                              ("vorlentia-bench-" + std::to_string(::getpid()) + ".tcl"))
-                                 .string();
-    double generated = 0;
-    double floor = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        auto file = PosixOutputFile::Create(path);
-        WriteTclTkScript(*file, widgets, TextHeight, Area);
-        file->Close();
-        const auto written = std::chrono::steady_clock::now();
-        WriteOnce(path, bytes);
-        const auto once = std::chrono::steady_clock::now();
-        state.SetIterationTime(Seconds(written - start));
-        generated += Seconds(written - start);
-        floor += Seconds(once - written);
-    }
-    std::filesystem::remove(path);
-    state.SetBytesProcessed(state.iterations() * std::int64_t(bytes.size()));
-    state.counters["MB"] = double(bytes.size()) / 1e6;
-    state.counters["vs_one_write"] = generated / floor;
+    OutputAgainstOneWrite(state, "tcltk.tcl", [](OutputFile& file, const WidgetList& widgets) {
+        WriteTclTkScript(file, widgets, TextHeight, Area);
+    });
 }
 
 } // namespace

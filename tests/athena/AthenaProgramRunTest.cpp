@@ -182,9 +182,7 @@ WidgetList EveryClass() {
 // Texts of every kind, duplicates, every byte as a caption and a content, and
 // sizes and item counts of zero and below.
 WidgetList Hostile() {
-    std::string everyByte;
-    for (int byte = 1; byte <= 255; ++byte)
-        everyByte += static_cast<char>(byte);
+    const std::string everyByte = EveryByte();
     WidgetList widgets;
     AddWidget(widgets, "Label", everyByte, 0, 0, 300, 20);
     AddWidget(widgets, "Edit", everyByte, 0, 22, 300, 30);

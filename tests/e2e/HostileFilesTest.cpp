@@ -2,24 +2,18 @@
 #include "Reference.h"
 #include "Session.h"
 #include <fcntl.h>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <iterator>
 #include <stdexcept>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 using namespace e2e;
+using vorlentia::ReadFile;
 
 namespace {
 
 const std::vector<std::string> AllButButton = {"check.bmp", "radio.bmp", "drawing.bmp"};
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
 
 void MakeFifo(const std::filesystem::path& path) {
     if (::mkfifo(path.c_str(), 0600) != 0)

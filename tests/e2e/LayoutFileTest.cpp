@@ -1,39 +1,23 @@
 #include "MainWindow.h"
 #include "Reference.h"
 #include "Session.h"
-#include <fstream>
 #include <gtest/gtest.h>
-#include <iterator>
 
 using namespace e2e;
+using vorlentia::ReadFile;
 
-namespace {
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
-// A click on free canvas space makes a widget of the picked class with the given text.
-void Create(Session& session, const MainWindow& main, const std::string& className,
-            const std::string& text, int x, int y) {
-    main.PickClass(className);
-    main.SetTextProp(text);
-    session.input.Click(main.OnCanvas(x, y));
-}
-
-} // namespace
+namespace {} // namespace
 
 // Composed, saved through the save dialog, opened by a second editor from its command
 // line: both editors and vorlentia-gen write the same Motif file.
 TEST(LayoutFile, ASavedLayoutGivesTheSameCodeInASecondEditorAndFromVorlentiaGen) {
     Session first;
     MainWindow main(first);
-    Create(first, main, "Button", "Ok", 20, 20);
-    Create(first, main, "CheckBox", "Opt", 100, 20);
+    main.Create("Button", "Ok", 20, 20);
+    main.Create("CheckBox", "Opt", 100, 20);
     first.input.Drag(main.OnCanvas(110, 30), main.OnCanvas(130, 40), 3);
-    Create(first, main, "Label", "Title", 300, 20);
-    Create(first, main, "ListBox", "Fonts", 100, 160);
+    main.Create("Label", "Title", 300, 20);
+    main.Create("ListBox", "Fonts", 100, 160);
 
     // Save without a file asks for a name; ".vlt" is added to one without an extension.
     main.Focus();
@@ -58,7 +42,7 @@ TEST(LayoutFile, ASavedLayoutGivesTheSameCodeInASecondEditorAndFromVorlentiaGen)
     EXPECT_EQ(ReadFile(generated), code);
 
     // With a change unsaved, Ctrl+O asks first; No keeps the layout, change included.
-    Create(second, opened, "Button", "Extra", 300, 150);
+    opened.Create("Button", "Extra", 300, 150);
     second.screen.WaitForWindow("*dialog.vlt - Vorlentia");
     opened.Focus();
     second.input.Keys({"ctrl+o"});

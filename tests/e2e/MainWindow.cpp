@@ -96,16 +96,42 @@ void MainWindow::PressChangeName() const {
     session_.input.Click(OnClientArea(ChangeNameCentre.x, ChangeNameCentre.y));
 }
 
+void MainWindow::Create(const std::string& className, const std::string& text, int x, int y) const {
+    PickClass(className);
+    SetTextProp(text);
+    session_.input.Click(OnCanvas(x, y));
+}
+
 void MainWindow::OutputMotif(const std::string& fileName) const {
-    ChooseOutputMotifFile(fileName);
+    Output(&MainWindow::ChooseOutputMotif, fileName);
+}
+
+void MainWindow::ChooseOutputMotifFile(const std::string& fileName) const {
+    ChooseOutputFile(&MainWindow::ChooseOutputMotif, fileName);
+}
+
+void MainWindow::OutputAthena(const std::string& fileName) const {
+    Output(&MainWindow::ChooseOutputAthena, fileName);
+}
+
+void MainWindow::ChooseOutputAthenaFile(const std::string& fileName) const {
+    ChooseOutputFile(&MainWindow::ChooseOutputAthena, fileName);
+}
+
+void MainWindow::OutputTclTk(const std::string& fileName) const {
+    Output(&MainWindow::ChooseOutputTclTk, fileName);
+}
+
+void MainWindow::Output(Command choose, const std::string& fileName) const {
+    ChooseOutputFile(choose, fileName);
     WaitForFocus();
     // The file is written before the program takes the next input: one round trip waits
     // for that.
     TextProp();
 }
 
-void MainWindow::ChooseOutputMotifFile(const std::string& fileName) const {
-    ChooseOutputMotif();
+void MainWindow::ChooseOutputFile(Command choose, const std::string& fileName) const {
+    (this->*choose)();
     const TopLevel dialog = session_.screen.WaitForWindow("Save As", {window_.id});
     // The name field has the focus when the dialog opens.
     session_.input.Focus(dialog.id);

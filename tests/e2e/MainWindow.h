@@ -41,6 +41,8 @@ class MainWindow {
     void PickClass(const std::string& className) const;
     void PressDelete() const;
     void PressChangeName() const;
+    // A click on free canvas space makes a widget of the picked class with the given text.
+    void Create(const std::string& className, const std::string& text, int x, int y) const;
 
     // File > Output MOTIF into `fileName`, typed into the save dialog's name field over
     // what it offers; an empty name takes what it offers. Returns once the file is written.
@@ -48,6 +50,10 @@ class MainWindow {
     // As OutputMotif, but returns as soon as the save dialog has gone: the file may still
     // be being written, or a box may tell why it was not.
     void ChooseOutputMotifFile(const std::string& fileName) const;
+    // File > Output Athena and File > OutPut Tcl-tk, as OutputMotif and ChooseOutputMotifFile.
+    void OutputAthena(const std::string& fileName = {}) const;
+    void ChooseOutputAthenaFile(const std::string& fileName) const;
+    void OutputTclTk(const std::string& fileName = {}) const;
     // Types `fileName` into the file dialog with this caption that has just been opened,
     // then Return; returns once the dialog has gone and the command has run.
     void ChooseInFileDialog(const std::string& caption, const std::string& fileName) const;
@@ -64,6 +70,10 @@ class MainWindow {
 
   private:
     void ChooseFileItem(int position) const;
+    // An output command, chosen from the menu, then through its save dialog.
+    using Command = void (MainWindow::*)() const;
+    void Output(Command choose, const std::string& fileName) const;
+    void ChooseOutputFile(Command choose, const std::string& fileName) const;
     Point OnClientArea(int x, int y) const;
 
     Session& session_;

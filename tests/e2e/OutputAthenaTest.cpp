@@ -1,36 +1,17 @@
 #include "MainWindow.h"
 #include "Session.h"
-#include <fstream>
+#include "support/AthenaFiles.h"
 #include <gtest/gtest.h>
-#include <iterator>
 
 using namespace e2e;
+using vorlentia::ReadFile;
 
 namespace {
 
 // The layout composed below, as File > Output Athena writes it: no check box
 // or radio button, whose item places would depend on the canvas font.
 const std::string ComposedProgram =
-    "/* A dialog for the Athena widget set, written by Vorlentia.\n"
-    "\n"
-    "   Built as a program of its own:\n"
-    "     gcc -std=c99 -DVORLENTIA_MAIN dialog.c -o dialog -lXaw -lXmu -lXt -lX11\n"
-    "   Built without VORLENTIA_MAIN, it is a module for a program that calls\n"
-    "   Creation_Widget with an Athena Form. */\n"
-    "\n"
-    "#include <X11/Intrinsic.h>\n"
-    "#include <X11/StringDefs.h>\n"
-    "#include <X11/Shell.h>\n"
-    "#include <X11/Xaw/AsciiText.h>\n"
-    "#include <X11/Xaw/Command.h>\n"
-    "#include <X11/Xaw/Form.h>\n"
-    "#include <X11/Xaw/Label.h>\n"
-    "#include <X11/Xaw/List.h>\n"
-    "#include <X11/Xaw/Toggle.h>\n"
-    "#include <stdint.h>\n"
-    "\n"
-    "/* What the user has set: a toggle's state, an edit field's text, a list's\n"
-    "   selected position (XAW_LIST_NONE when none is). */\n"
+    vorlentia::AthenaOpening +
     "typedef struct dialog {\n"
     "    char *t_Name;\n"
     "    int t_Fonts;\n"
@@ -46,35 +27,8 @@ const std::string ComposedProgram =
     "Widget w_Fonts;\n"
     "Widget w_Paint;\n"
     "Widget w_Notes;\n"
-    "\n"
-    "/* Sets the arguments that place a child of the Form: its outer corner at\n"
-    "   (x, y), its outer size width x height, chained to the Form's top-left\n"
-    "   corner so that a resize neither moves nor stretches it. X sizes leave out\n"
-    "   the border, which is dropped from a control too small for it; a control\n"
-    "   that covers no pixel is made 1 x 1 and never shown. Returns how many\n"
-    "   arguments it set. */\n"
-    "static Cardinal Place(Arg *args, int x, int y, int width, int height, int border)\n"
-    "{\n"
-    "    Cardinal n = 0;\n"
-    "    if (width <= 2 || height <= 2)\n"
-    "        border = 0;\n"
-    "    if (width <= 0 || height <= 0) {\n"
-    "        width = height = 1;\n"
-    "        XtSetArg(args[n], XtNmappedWhenManaged, False); n++;\n"
-    "    }\n"
-    "    XtSetArg(args[n], XtNhorizDistance, x); n++;\n"
-    "    XtSetArg(args[n], XtNvertDistance, y); n++;\n"
-    "    XtSetArg(args[n], XtNwidth, width - 2 * border); n++;\n"
-    "    XtSetArg(args[n], XtNheight, height - 2 * border); n++;\n"
-    "    XtSetArg(args[n], XtNborderWidth, border); n++;\n"
-    "    XtSetArg(args[n], XtNleft, XawChainLeft); n++;\n"
-    "    XtSetArg(args[n], XtNright, XawChainLeft); n++;\n"
-    "    XtSetArg(args[n], XtNtop, XawChainTop); n++;\n"
-    "    XtSetArg(args[n], XtNbottom, XawChainTop); n++;\n"
-    "    return n;\n"
-    "}\n"
-    "\n"
-    "/* Callbacks: each records its widget's value in diag. */\n"
+    "\n" +
+    vorlentia::AthenaPlace +
     "void f_Ok(Widget w, XtPointer client, XtPointer call)\n"
     "{\n"
     "}\n"
@@ -111,18 +65,8 @@ const std::string ComposedProgram =
     "/* Builds the dialog in father, an Athena Form. */\n"
     "void Creation_Widget(Widget father)\n"
     "{\n"
-    "    static String noItems[] = {NULL};\n"
-    "    Arg args[16];\n"
-    "    Cardinal n = 0;\n"
-    "    XtSetArg(args[n], XtNwidth, 420); n++;\n"
-    "    XtSetArg(args[n], XtNheight, 218); n++;\n"
-    "    XtSetArg(args[n], XtNdefaultDistance, 0); n++;\n"
-    "    XtSetValues(father, args, n);\n"
-    "    /* The Form takes the size of its children: one at the far corner keeps\n"
-    "       the size set above. */\n"
-    "    n = Place(args, 419, 217, 1, 1, 0);\n"
-    "    XtSetArg(args[n], XtNmappedWhenManaged, False); n++;\n"
-    "    XtCreateManagedWidget(\"corner\", widgetClass, father, args, n);\n"
+    "    static String noItems[] = {NULL};\n" +
+    vorlentia::AthenaForm420x218 +
     "\n"
     "    n = Place(args, 20, 20, 36, 30, 1);\n"
     "    XtSetArg(args[n], XtNlabel, \"Ok\"); n++;\n"
@@ -170,57 +114,11 @@ const std::string ComposedProgram =
     "    XtAddCallback(XawTextGetSource(w_Notes), XtNcallback, f_Notes, NULL);\n"
     "    f_Notes(XawTextGetSource(w_Notes), NULL, NULL);\n"
     "}\n"
-    "\n"
-    "#ifdef VORLENTIA_MAIN\n"
-    "int main(int argc, char **argv)\n"
-    "{\n"
-    "    XtAppContext app;\n"
-    "    Widget shell, form;\n"
-    "    Arg args[1];\n"
-    "    shell = XtOpenApplication(&app, \"Dialog\", NULL, 0, &argc, argv, NULL,\n"
-    "                              applicationShellWidgetClass, NULL, 0);\n"
-    "    XtSetArg(args[0], XtNborderWidth, 0);\n"
-    "    form = XtCreateManagedWidget(\"father\", formWidgetClass, shell, args, 1);\n"
-    "    Creation_Widget(form);\n"
-    "    XtRealizeWidget(shell);\n"
-    "    XtAppMainLoop(app);\n"
-    "    return 0;\n"
-    "}\n"
-    "#endif\n";
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
+    "\n" +
+    vorlentia::AthenaMain;
 
 class OutputAthena : public testing::Test {
   protected:
-    void Create(const std::string& className, const std::string& text, int x, int y) {
-        main.PickClass(className);
-        main.SetTextProp(text);
-        session.input.Click(main.OnCanvas(x, y));
-    }
-
-    // File > Output Athena into `fileName`, typed over what the save dialog
-    // offers; an empty name takes what it offers.
-    void Output(const std::string& fileName = {}) {
-        ChooseName(fileName);
-        // One round trip: the file is written before the program takes more input.
-        main.TextProp();
-    }
-
-    void ChooseName(const std::string& fileName) {
-        main.ChooseOutputAthena();
-        const TopLevel dialog = session.screen.WaitForWindow("Save As", {main.Window().id});
-        session.input.Focus(dialog.id);
-        if (!fileName.empty()) {
-            session.input.Keys({"ctrl+a"});
-            session.input.Type(fileName);
-        }
-        session.input.Keys({"Return"});
-        session.screen.WaitUntilGone(dialog.id);
-    }
-
     Session session;
     MainWindow main{session};
     const std::filesystem::path athenaFile = session.directory.Path() / "dialog.c";
@@ -230,15 +128,15 @@ class OutputAthena : public testing::Test {
 } // namespace
 
 TEST_F(OutputAthena, WritesTheComposedLayoutAndOffersItsOwnLastName) {
-    Create("Button", "Ok", 20, 20);
-    Create("Button", "Ok", 20, 60);
-    Create("Edit", "Name", 100, 20);
-    Create("Label", "a\"b", 200, 20);
-    Create("ListBox", "Fonts", 300, 20);
-    Create("Drawing Area", "Paint", 300, 100);
-    Create("EditMultiLine", "Notes", 100, 120);
+    main.Create("Button", "Ok", 20, 20);
+    main.Create("Button", "Ok", 20, 60);
+    main.Create("Edit", "Name", 100, 20);
+    main.Create("Label", "a\"b", 200, 20);
+    main.Create("ListBox", "Fonts", 300, 20);
+    main.Create("Drawing Area", "Paint", 300, 100);
+    main.Create("EditMultiLine", "Notes", 100, 120);
 
-    Output(athenaFile.string());
+    main.OutputAthena(athenaFile.string());
     EXPECT_EQ(ReadFile(athenaFile), ComposedProgram);
 
     // Output MOTIF keeps a name of its own; Output Athena then offers its own again.
@@ -246,7 +144,7 @@ TEST_F(OutputAthena, WritesTheComposedLayoutAndOffersItsOwnLastName) {
     const std::string motifText = ReadFile(motifFile);
     EXPECT_NE(motifText.find("w_Ok=XmCreatePushButton"), std::string::npos);
     std::filesystem::remove(athenaFile);
-    Output();
+    main.OutputAthena();
     EXPECT_EQ(ReadFile(athenaFile), ComposedProgram);
     EXPECT_EQ(ReadFile(motifFile), motifText);
     std::filesystem::remove(motifFile);
@@ -261,7 +159,7 @@ TEST_F(OutputAthena, WritesTheComposedLayoutAndOffersItsOwnLastName) {
 }
 
 TEST_F(OutputAthena, AFileThatCannotBeCreatedGivesAWarningAndTheEditorGoesOn) {
-    ChooseName((session.directory.Path() / "missing" / "dialog.c").string());
+    main.ChooseOutputAthenaFile((session.directory.Path() / "missing" / "dialog.c").string());
     // The box's text is checked in-process; here it must come up and go with Return.
     main.Answer("Warning", "Return");
     EXPECT_FALSE(std::filesystem::exists(session.directory.Path() / "missing"));

@@ -1,20 +1,16 @@
 #include "MainWindow.h"
 #include "Session.h"
-#include <fstream>
+#include "support/TclTkFiles.h"
 #include <gtest/gtest.h>
-#include <iterator>
 
 using namespace e2e;
+using vorlentia::ReadFile;
 
 namespace {
 
 // The layout composed below, as a Tcl/Tk script: texts escaped, the second "Ok" named apart.
 const std::string ComposedScript =
-    "package require Tk 8.6\n"
-    "# A dialog written by Vorlentia. Run it alone with wish8.6, or source it and\n"
-    "# call Creation_Widget with a frame or toplevel; the dialog's values are in\n"
-    "# the global array diag.\n"
-    "\n"
+    vorlentia::TclTkOpening +
     "proc f_Ok {} {\n"
     "}\n"
     "\n"
@@ -30,10 +26,8 @@ const std::string ComposedScript =
     "\n"
     "proc f_Ok_2 {} {\n"
     "}\n"
-    "\n"
-    "proc Creation_Widget {father} {\n"
-    "    set base [string trimright $father .]\n"
-    "    $father configure -width 420 -height 218\n"
+    "\n" +
+    vorlentia::TclTkCreation420x218 +
     "    button $base.w_Ok -text \"Ok\" -command f_Ok\n"
     "    place $base.w_Ok -x 20 -y 20 -width 36 -height 30\n"
     "    label $base.w___a__b_ -text \"\\$\\[a\\]\\{b\\}\" -anchor w -justify left\n"
@@ -62,42 +56,11 @@ const std::string ComposedScript =
     "    button $base.w_Ok_2 -text \"Ok\" -command f_Ok_2\n"
     "    place $base.w_Ok_2 -x 20 -y 160 -width 36 -height 30\n"
     "}\n"
-    "\n"
-    "# Run directly, not sourced: the dialog fills the main window.\n"
-    "if {[info exists ::argv0] && $::argv0 eq [info script]} {\n"
-    "    Creation_Widget .\n"
-    "}\n";
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
+    "\n" +
+    vorlentia::TclTkEnding;
 
 class OutputTclTk : public testing::Test {
   protected:
-    void Create(const std::string& className, const std::string& text, int x, int y) {
-        main.PickClass(className);
-        main.SetTextProp(text);
-        session.input.Click(main.OnCanvas(x, y));
-    }
-
-    // File > OutPut Tcl-tk into `fileName`, typed over what the save dialog offers; an
-    // empty name takes what it offers. Returns once the file is written.
-    void Output(const std::string& fileName = {}) {
-        main.ChooseOutputTclTk();
-        const TopLevel dialog = session.screen.WaitForWindow("Save As", {main.Window().id});
-        session.input.Focus(dialog.id);
-        if (!fileName.empty()) {
-            session.input.Keys({"ctrl+a"});
-            session.input.Type(fileName);
-        }
-        session.input.Keys({"Return"});
-        session.screen.WaitUntilGone(dialog.id);
-        main.WaitForFocus();
-        // One round trip: the file is written before the program takes the next input.
-        main.TextProp();
-    }
-
     Session session;
     MainWindow main{session};
     const std::filesystem::path script = session.directory.Path() / "dialog.tcl";
@@ -106,20 +69,20 @@ class OutputTclTk : public testing::Test {
 } // namespace
 
 TEST_F(OutputTclTk, WritesTheComposedLayoutAsAScriptThatRuns) {
-    Create("Button", "Ok", 20, 20);
-    Create("Label", "$[a]{b}", 100, 20);
-    Create("ListBox", "Pick", 20, 100);
-    Create("Drawing Area", "Paint", 200, 100);
-    Create("EditMultiLine", "Notes", 300, 150);
-    Create("Edit", "x\"y", 200, 160);
-    Create("Button", "Ok", 20, 160);
-    Output(script.string());
+    main.Create("Button", "Ok", 20, 20);
+    main.Create("Label", "$[a]{b}", 100, 20);
+    main.Create("ListBox", "Pick", 20, 100);
+    main.Create("Drawing Area", "Paint", 200, 100);
+    main.Create("EditMultiLine", "Notes", 300, 150);
+    main.Create("Edit", "x\"y", 200, 160);
+    main.Create("Button", "Ok", 20, 160);
+    main.OutputTclTk(script.string());
     EXPECT_EQ(ReadFile(script), ComposedScript);
 
     // Output MOTIF keeps a name of its own; this command offers the one it was given.
     main.OutputMotif((session.directory.Path() / "dialog.c").string());
     std::filesystem::remove(script);
-    Output();
+    main.OutputTclTk();
     EXPECT_EQ(ReadFile(script), ComposedScript);
 
     // Run as written, the script opens the dialog area's size.

@@ -21,14 +21,9 @@ TEST(Undo, CtrlZTwiceTakesBackADeleteAndAMove) {
     Session session;
     MainWindow main{session};
     const std::filesystem::path directory = session.directory.Path();
-    auto create = [&](const std::string& className, const std::string& text, int x, int y) {
-        main.PickClass(className);
-        main.SetTextProp(text);
-        session.input.Click(main.OnCanvas(x, y));
-    };
-    create("Button", "Ok", 20, 20);
-    create("Label", "Title", 200, 100);
-    create("Edit", "Gone", 100, 160);
+    main.Create("Button", "Ok", 20, 20);
+    main.Create("Label", "Title", 200, 100);
+    main.Create("Edit", "Gone", 100, 160);
     main.OutputMotif((directory / "before.c").string());
 
     // The new widget is still selected: "&Delete" removes it. A left drag moves "Ok".

@@ -35,8 +35,7 @@ WidgetList EveryClass() {
     for (const CatalogueEntry& entry : Catalogue) {
         ++i;
         AddWidget(widgets, entry.ClassName, "W\xe9 \"" + std::to_string(i) + "\"", Wrap16(i * 40),
-                  Wrap16(i * 10), 60, Wrap16(20 + i * 9))
-            .ControlClass = entry.ControlClass;
+                  Wrap16(i * 10), 60, Wrap16(20 + i * 9));
     }
     return widgets;
 }

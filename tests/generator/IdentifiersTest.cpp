@@ -22,15 +22,12 @@ TEST(Identifiers, BodyKeepsIdentifierBytesAndReplacesEveryOther) {
     EXPECT_EQ(IdentifierBody("9 lives"), "9_lives");
     EXPECT_EQ(IdentifierBody("Caf\xe9"), "Caf_");
     EXPECT_EQ(IdentifierBody("?\?=*/$[exec rm]{}\\"), "_______exec_rm____");
-    std::string everyByte;
-    for (int byte = 1; byte <= 255; ++byte)
-        everyByte += static_cast<char>(byte);
     std::string expected(255, '_');
     for (int byte = 1; byte <= 255; ++byte)
         if (std::isalnum(byte) && byte < 128)
             expected[byte - 1] = static_cast<char>(byte);
     expected['_' - 1] = '_';
-    EXPECT_EQ(IdentifierBody(everyByte), expected);
+    EXPECT_EQ(IdentifierBody(EveryByte()), expected);
 }
 
 TEST(Identifiers, AreMadeUniqueInListOrderWithTheFirstFreeSuffix) {

@@ -37,20 +37,6 @@ void ExpectSameLayout(const LayoutFile& read, const LayoutHeader& header,
     EXPECT_EQ(Motif(read.Header, read.Widgets), Motif(header, widgets));
 }
 
-Build& Add(WidgetList& widgets, const CatalogueEntry& entry, std::string_view text, Int16 left,
-           Int16 top, Int16 width, Int16 height) {
-    Build& widget = AddWidget(widgets, entry.ClassName, text, left, top, width, height);
-    widget.ControlClass = entry.ControlClass;
-    return widget;
-}
-
-std::string EveryByte() {
-    std::string bytes;
-    for (int b = 1; b <= 255; ++b)
-        bytes += static_cast<char>(b);
-    return bytes;
-}
-
 const LayoutHeader Header{420, 218, 16, 9};
 
 } // namespace
@@ -63,8 +49,8 @@ TEST(LayoutFile, EveryClassWithHostileTextsComesBackAsItWas) {
     for (const std::string& text : texts)
         for (const CatalogueEntry& entry : Catalogue) {
             ++i;
-            Add(widgets, entry, text, Wrap16(i * 7 - 300), Wrap16(-32768 + i), Wrap16(32767 - i),
-                Wrap16(i * 3));
+            AddWidget(widgets, entry.ClassName, text, Wrap16(i * 7 - 300), Wrap16(-32768 + i),
+                      Wrap16(32767 - i), Wrap16(i * 3));
         }
     TempDir dir;
     SaveLayoutFile(dir / "hostile.vlt", Header, widgets);
@@ -81,9 +67,9 @@ TEST(LayoutFile, RandomLayoutsComeBackAsTheyWere) {
             std::string text(static_cast<std::size_t>(pick(0, 255)), ' ');
             for (char& c : text)
                 c = static_cast<char>(pick(1, 255));
-            Add(widgets, Catalogue[static_cast<std::size_t>(pick(0, 7))], text,
-                Wrap16(pick(-32768, 32767)), Wrap16(pick(-32768, 32767)), Wrap16(pick(-100, 500)),
-                Wrap16(pick(-100, 500)));
+            AddWidget(widgets, Catalogue[static_cast<std::size_t>(pick(0, 7))].ClassName, text,
+                      Wrap16(pick(-32768, 32767)), Wrap16(pick(-32768, 32767)),
+                      Wrap16(pick(-100, 500)), Wrap16(pick(-100, 500)));
         }
         const LayoutHeader header{Wrap16(pick(-32768, 32767)), Wrap16(pick(0, 2000)),
                                   Wrap16(pick(-2, 40)), Wrap16(pick(-32768, 32767))};
@@ -95,8 +81,8 @@ TEST(LayoutFile, RandomLayoutsComeBackAsTheyWere) {
 // One widget a line with keys in a fixed order, so that a change shows as a line in a diff.
 TEST(LayoutFile, WritesOneWidgetALineInAFixedOrder) {
     WidgetList widgets;
-    Add(widgets, Catalogue[6], "Ok", 20, 20, 36, 30);
-    Add(widgets, Catalogue[2], "Caf\xe9 \"1\"", 100, 20, 64, 40);
+    AddWidget(widgets, Catalogue[6].ClassName, "Ok", 20, 20, 36, 30);
+    AddWidget(widgets, Catalogue[2].ClassName, "Caf\xe9 \"1\"", 100, 20, 64, 40);
     EXPECT_EQ(DumpLayout(Header, widgets),
               "{\n"
               "  \"format\": \"Vorlentia layout\",\n"

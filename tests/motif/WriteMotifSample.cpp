@@ -13,19 +13,6 @@ using namespace vorlentia;
 
 namespace {
 
-WidgetList SampleLayout() {
-    WidgetList widgets;
-    AddWidget(widgets, "Button", "Button0", 40, 30, 76, 30);
-    AddWidget(widgets, "CheckBox", "CheckBox1", 40, 80, 92, 48);
-    AddWidget(widgets, "Drawing Area", "Drawing2", 200, 10, 100, 60);
-    AddWidget(widgets, "Edit", "Edit3", 200, 90, 120, 30);
-    AddWidget(widgets, "EditMultiLine", "Memo4", 10, 140, 150, 70);
-    AddWidget(widgets, "Label", "Label5", -5, 3, 68, 30);
-    AddWidget(widgets, "ListBox", "ListBox6", 330, 60, 80, 90);
-    AddWidget(widgets, "RadioButton", "Radio7", 180, 140, 110, 32);
-    return widgets;
-}
-
 // One row per widget: {widget, x, y, width, height, items}; items is -1 for a
 // widget without items, whose container does not size itself.
 void WriteExpected(std::ostream& out, const WidgetList& widgets) {
@@ -47,7 +34,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s dialog.c expected.h\n", argv[0]);
         return 2;
     }
-    const WidgetList widgets = SampleLayout();
+    const WidgetList widgets = EveryClassLayout();
     auto file = PosixOutputFile::Create(argv[1]);
     if (!file) {
         std::perror(argv[1]);

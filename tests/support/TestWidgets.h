@@ -2,6 +2,7 @@
 #include "model/Catalogue.h"
 #include "model/Layout.h"
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace vorlentia {
@@ -30,6 +31,14 @@ inline Build& AddWidget(WidgetList& widgets, const Build& widget) {
 inline Build& AddWidget(WidgetList& widgets, std::string_view className, std::string_view text,
                         Int16 left, Int16 top, Int16 width, Int16 height) {
     return AddWidget(widgets, TestWidget(className, left, top, width, height, text));
+}
+
+// Every byte but NUL, in order: a text no output may pass on as it stands.
+inline std::string EveryByte() {
+    std::string bytes;
+    for (int byte = 1; byte <= 255; ++byte)
+        bytes += static_cast<char>(byte);
+    return bytes;
 }
 
 } // namespace vorlentia

@@ -5,11 +5,11 @@
 // global array diag must record it.
 #include "e2e/Input.h"
 #include "e2e/XServer.h"
-#include "generator/ClassWidgets.h"
+#include "generator/Layouts.h"
 #include "generator/tcltk/OutputTclTk.h"
+#include "preview/TestFormControls.h"
 #include "support/FakeMessageBoxes.h"
 #include "support/OutputFakes.h"
-#include "support/PreviewRecorder.h"
 #include "support/TempDir.h"
 #include "tcltk/Keymap.h"
 #include "toolkit/Guard.h"
@@ -29,24 +29,9 @@ namespace {
 
 constexpr ParentSize Area{420, 218};
 
-std::string EveryByte() {
-    std::string bytes;
-    for (int byte = 1; byte <= 255; ++byte)
-        bytes += static_cast<char>(byte);
-    return bytes;
-}
-
 WidgetList EveryClass() {
-    WidgetList widgets;
-    AddClassWidget(widgets, "Button", "Button0", 40, 30, 76, 30);
-    AddClassWidget(widgets, "CheckBox", "CheckBox1", 40, 80, 92, 48);
-    AddClassWidget(widgets, "Drawing Area", "Drawing2", 200, 10, 100, 60);
-    AddClassWidget(widgets, "Edit", "Edit3", 200, 90, 120, 30);
-    AddClassWidget(widgets, "EditMultiLine", "Memo4", 10, 140, 150, 70);
-    AddClassWidget(widgets, "Label", "Label5", -5, 3, 68, 30);
-    AddClassWidget(widgets, "ListBox", "ListBox6", 330, 60, 80, 90);
-    AddClassWidget(widgets, "RadioButton", "Radio7", 180, 140, 110, 32);
-    AddClassWidget(widgets, "RadioButton", "Radio8", 300, 160, 110, 16);
+    WidgetList widgets = EveryClassLayout();
+    AddWidget(widgets, "RadioButton", "Radio8", 300, 160, 110, 16);
     return widgets;
 }
 
@@ -55,21 +40,21 @@ WidgetList Hostile() {
     const std::string every = EveryByte();
     WidgetList widgets;
     for (const CatalogueEntry& entry : Catalogue)
-        AddClassWidget(widgets, entry.ClassName, every, 5, 5, 200, 40);
+        AddWidget(widgets, entry.ClassName, every, 5, 5, 200, 40);
     for (const char* text :
          {"int", "int", "int_2", "", "9 lives", "a.b", "Ok", "?\?=", "*/", "$[exec rm]", "$a",
           "[pwd]", "{", "}", "\\", "\"", "x\"y$[a]", "caf\xe9"})
-        AddClassWidget(widgets, "Label", text, 10, 60, 50, 20);
-    AddClassWidget(widgets, "Button", "zero width", 30, 30, 0, 20);
-    AddClassWidget(widgets, "Label", "negative height", 30, 30, 40, -3);
-    AddClassWidget(widgets, "Drawing Area", "nothing", 30, 30, 0, 0);
-    AddClassWidget(widgets, "ListBox", "negative width", 30, 30, -40, 40);
-    AddClassWidget(widgets, "EditMultiLine", "flat", 30, 30, 40, 0);
-    AddClassWidget(widgets, "Edit", "off the corner", -30, -10, 50, 20);
-    AddClassWidget(widgets, "CheckBox", "no items", 30, 30, 80, 0);
-    AddClassWidget(widgets, "CheckBox", "too short", 30, 30, 80, 15);
-    AddClassWidget(widgets, "RadioButton", "negative items", 30, 30, 80, -40);
-    AddClassWidget(widgets, "RadioButton", "$[exec rm]", 250, 100, 80, 48);
+        AddWidget(widgets, "Label", text, 10, 60, 50, 20);
+    AddWidget(widgets, "Button", "zero width", 30, 30, 0, 20);
+    AddWidget(widgets, "Label", "negative height", 30, 30, 40, -3);
+    AddWidget(widgets, "Drawing Area", "nothing", 30, 30, 0, 0);
+    AddWidget(widgets, "ListBox", "negative width", 30, 30, -40, 40);
+    AddWidget(widgets, "EditMultiLine", "flat", 30, 30, 40, 0);
+    AddWidget(widgets, "Edit", "off the corner", -30, -10, 50, 20);
+    AddWidget(widgets, "CheckBox", "no items", 30, 30, 80, 0);
+    AddWidget(widgets, "CheckBox", "too short", 30, 30, 80, 15);
+    AddWidget(widgets, "RadioButton", "negative items", 30, 30, 80, -40);
+    AddWidget(widgets, "RadioButton", "$[exec rm]", 250, 100, 80, 48);
     return widgets;
 }
 
@@ -264,10 +249,10 @@ void ExpectShowsThePreview(const WidgetList& widgets) {
     RunningDialog dialog(widgets, false);
     EXPECT_EQ(dialog.width, Area.Width);
     EXPECT_EQ(dialog.height, Area.Height);
-    const std::vector<RecordedControl> expected = PreviewControls(widgets, TestTextHeight);
+    const std::vector<PlannedControl> expected = TestFormControls(widgets, TestTextHeight);
     ASSERT_EQ(dialog.shown.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
-        const RecordedControl& control = expected[i];
+        const PlannedControl& control = expected[i];
         const Shown& shown = dialog.shown[i];
         const auto [tkClass, hasText] = TkClass(control.Kind);
         SCOPED_TRACE(shown.path);
@@ -279,7 +264,7 @@ void ExpectShowsThePreview(const WidgetList& widgets) {
         }
         EXPECT_EQ(shown.manager, "place");
         EXPECT_EQ(std::vector({shown.x, shown.y, shown.width, shown.height}),
-                  std::vector({control.Left, control.Top, control.Width, control.Height}));
+                  std::vector<int>({control.Left, control.Top, control.Width, control.Height}));
     }
 }
 

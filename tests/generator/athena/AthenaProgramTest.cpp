@@ -1,7 +1,9 @@
 #include "generator/athena/AthenaProgram.h"
 #include "generator/Layouts.h"
+#include "generator/OutputCommandTest.h"
 #include "generator/RecordingFile.h"
 #include "generator/athena/OutputAthena.h"
+#include "support/AthenaFiles.h"
 #include "support/FakeMessageBoxes.h"
 #include "support/OutputFakes.h"
 #include "support/TempDir.h"
@@ -13,48 +15,8 @@ using namespace vorlentia;
 
 namespace {
 
-// The two widgets of the worked example: a Button, then a CheckBox two text lines high.
-WidgetList WorkedExample() {
-    WidgetList widgets;
-    AddWidget(widgets, "Button", "Button0", 40, 30, 76, 30);
-    AddWidget(widgets, "CheckBox", "CheckBox1", 40, 80, 92, 32);
-    return widgets;
-}
-
-WidgetList EveryClass() {
-    WidgetList widgets;
-    AddWidget(widgets, "Button", "Button0", 40, 30, 76, 30);
-    AddWidget(widgets, "CheckBox", "CheckBox1", 40, 80, 92, 48);
-    AddWidget(widgets, "Drawing Area", "Drawing2", 200, 10, 100, 60);
-    AddWidget(widgets, "Edit", "Edit3", 200, 90, 120, 30);
-    AddWidget(widgets, "EditMultiLine", "Memo4", 10, 140, 150, 70);
-    AddWidget(widgets, "Label", "Label5", -5, 3, 68, 30);
-    AddWidget(widgets, "ListBox", "ListBox6", 330, 60, 80, 90);
-    AddWidget(widgets, "RadioButton", "Radio7", 180, 140, 110, 32);
-    return widgets;
-}
-
 const std::string WorkedExampleFile =
-    "/* A dialog for the Athena widget set, written by Vorlentia.\n"
-    "\n"
-    "   Built as a program of its own:\n"
-    "     gcc -std=c99 -DVORLENTIA_MAIN dialog.c -o dialog -lXaw -lXmu -lXt -lX11\n"
-    "   Built without VORLENTIA_MAIN, it is a module for a program that calls\n"
-    "   Creation_Widget with an Athena Form. */\n"
-    "\n"
-    "#include <X11/Intrinsic.h>\n"
-    "#include <X11/StringDefs.h>\n"
-    "#include <X11/Shell.h>\n"
-    "#include <X11/Xaw/AsciiText.h>\n"
-    "#include <X11/Xaw/Command.h>\n"
-    "#include <X11/Xaw/Form.h>\n"
-    "#include <X11/Xaw/Label.h>\n"
-    "#include <X11/Xaw/List.h>\n"
-    "#include <X11/Xaw/Toggle.h>\n"
-    "#include <stdint.h>\n"
-    "\n"
-    "/* What the user has set: a toggle's state, an edit field's text, a list's\n"
-    "   selected position (XAW_LIST_NONE when none is). */\n"
+    AthenaOpening +
     "typedef struct dialog {\n"
     "    int t_CheckBox1[2];\n"
     "} DIALOG;\n"
@@ -63,35 +25,8 @@ const std::string WorkedExampleFile =
     "/* One widget per control. */\n"
     "Widget w_Button0;\n"
     "Widget w_CheckBox1[2];\n"
-    "\n"
-    "/* Sets the arguments that place a child of the Form: its outer corner at\n"
-    "   (x, y), its outer size width x height, chained to the Form's top-left\n"
-    "   corner so that a resize neither moves nor stretches it. X sizes leave out\n"
-    "   the border, which is dropped from a control too small for it; a control\n"
-    "   that covers no pixel is made 1 x 1 and never shown. Returns how many\n"
-    "   arguments it set. */\n"
-    "static Cardinal Place(Arg *args, int x, int y, int width, int height, int border)\n"
-    "{\n"
-    "    Cardinal n = 0;\n"
-    "    if (width <= 2 || height <= 2)\n"
-    "        border = 0;\n"
-    "    if (width <= 0 || height <= 0) {\n"
-    "        width = height = 1;\n"
-    "        XtSetArg(args[n], XtNmappedWhenManaged, False); n++;\n"
-    "    }\n"
-    "    XtSetArg(args[n], XtNhorizDistance, x); n++;\n"
-    "    XtSetArg(args[n], XtNvertDistance, y); n++;\n"
-    "    XtSetArg(args[n], XtNwidth, width - 2 * border); n++;\n"
-    "    XtSetArg(args[n], XtNheight, height - 2 * border); n++;\n"
-    "    XtSetArg(args[n], XtNborderWidth, border); n++;\n"
-    "    XtSetArg(args[n], XtNleft, XawChainLeft); n++;\n"
-    "    XtSetArg(args[n], XtNright, XawChainLeft); n++;\n"
-    "    XtSetArg(args[n], XtNtop, XawChainTop); n++;\n"
-    "    XtSetArg(args[n], XtNbottom, XawChainTop); n++;\n"
-    "    return n;\n"
-    "}\n"
-    "\n"
-    "/* Callbacks: each records its widget's value in diag. */\n"
+    "\n" +
+    AthenaPlace +
     "void f_Button0(Widget w, XtPointer client, XtPointer call)\n"
     "{\n"
     "}\n"
@@ -105,18 +40,8 @@ const std::string WorkedExampleFile =
     "\n"
     "/* Builds the dialog in father, an Athena Form. */\n"
     "void Creation_Widget(Widget father)\n"
-    "{\n"
-    "    Arg args[16];\n"
-    "    Cardinal n = 0;\n"
-    "    XtSetArg(args[n], XtNwidth, 420); n++;\n"
-    "    XtSetArg(args[n], XtNheight, 218); n++;\n"
-    "    XtSetArg(args[n], XtNdefaultDistance, 0); n++;\n"
-    "    XtSetValues(father, args, n);\n"
-    "    /* The Form takes the size of its children: one at the far corner keeps\n"
-    "       the size set above. */\n"
-    "    n = Place(args, 419, 217, 1, 1, 0);\n"
-    "    XtSetArg(args[n], XtNmappedWhenManaged, False); n++;\n"
-    "    XtCreateManagedWidget(\"corner\", widgetClass, father, args, n);\n"
+    "{\n" +
+    AthenaForm420x218 +
     "\n"
     "    n = Place(args, 40, 30, 76, 30, 1);\n"
     "    XtSetArg(args[n], XtNlabel, \"Button0\"); n++;\n"
@@ -135,45 +60,11 @@ const std::string WorkedExampleFile =
     "n);\n"
     "    XtAddCallback(w_CheckBox1[1], XtNcallback, f_CheckBox1, (XtPointer)(intptr_t)1);\n"
     "}\n"
-    "\n"
-    "#ifdef VORLENTIA_MAIN\n"
-    "int main(int argc, char **argv)\n"
-    "{\n"
-    "    XtAppContext app;\n"
-    "    Widget shell, form;\n"
-    "    Arg args[1];\n"
-    "    shell = XtOpenApplication(&app, \"Dialog\", NULL, 0, &argc, argv, NULL,\n"
-    "                              applicationShellWidgetClass, NULL, 0);\n"
-    "    XtSetArg(args[0], XtNborderWidth, 0);\n"
-    "    form = XtCreateManagedWidget(\"father\", formWidgetClass, shell, args, 1);\n"
-    "    Creation_Widget(form);\n"
-    "    XtRealizeWidget(shell);\n"
-    "    XtAppMainLoop(app);\n"
-    "    return 0;\n"
-    "}\n"
-    "#endif\n";
+    "\n" +
+    AthenaMain;
 
 const std::string EveryClassFile =
-    "/* A dialog for the Athena widget set, written by Vorlentia.\n"
-    "\n"
-    "   Built as a program of its own:\n"
-    "     gcc -std=c99 -DVORLENTIA_MAIN dialog.c -o dialog -lXaw -lXmu -lXt -lX11\n"
-    "   Built without VORLENTIA_MAIN, it is a module for a program that calls\n"
-    "   Creation_Widget with an Athena Form. */\n"
-    "\n"
-    "#include <X11/Intrinsic.h>\n"
-    "#include <X11/StringDefs.h>\n"
-    "#include <X11/Shell.h>\n"
-    "#include <X11/Xaw/AsciiText.h>\n"
-    "#include <X11/Xaw/Command.h>\n"
-    "#include <X11/Xaw/Form.h>\n"
-    "#include <X11/Xaw/Label.h>\n"
-    "#include <X11/Xaw/List.h>\n"
-    "#include <X11/Xaw/Toggle.h>\n"
-    "#include <stdint.h>\n"
-    "\n"
-    "/* What the user has set: a toggle's state, an edit field's text, a list's\n"
-    "   selected position (XAW_LIST_NONE when none is). */\n"
+    AthenaOpening +
     "typedef struct dialog {\n"
     "    int t_CheckBox1[3];\n"
     "    char *t_Edit3;\n"
@@ -192,35 +83,8 @@ const std::string EveryClassFile =
     "Widget w_Label5;\n"
     "Widget w_ListBox6;\n"
     "Widget w_Radio7[2];\n"
-    "\n"
-    "/* Sets the arguments that place a child of the Form: its outer corner at\n"
-    "   (x, y), its outer size width x height, chained to the Form's top-left\n"
-    "   corner so that a resize neither moves nor stretches it. X sizes leave out\n"
-    "   the border, which is dropped from a control too small for it; a control\n"
-    "   that covers no pixel is made 1 x 1 and never shown. Returns how many\n"
-    "   arguments it set. */\n"
-    "static Cardinal Place(Arg *args, int x, int y, int width, int height, int border)\n"
-    "{\n"
-    "    Cardinal n = 0;\n"
-    "    if (width <= 2 || height <= 2)\n"
-    "        border = 0;\n"
-    "    if (width <= 0 || height <= 0) {\n"
-    "        width = height = 1;\n"
-    "        XtSetArg(args[n], XtNmappedWhenManaged, False); n++;\n"
-    "    }\n"
-    "    XtSetArg(args[n], XtNhorizDistance, x); n++;\n"
-    "    XtSetArg(args[n], XtNvertDistance, y); n++;\n"
-    "    XtSetArg(args[n], XtNwidth, width - 2 * border); n++;\n"
-    "    XtSetArg(args[n], XtNheight, height - 2 * border); n++;\n"
-    "    XtSetArg(args[n], XtNborderWidth, border); n++;\n"
-    "    XtSetArg(args[n], XtNleft, XawChainLeft); n++;\n"
-    "    XtSetArg(args[n], XtNright, XawChainLeft); n++;\n"
-    "    XtSetArg(args[n], XtNtop, XawChainTop); n++;\n"
-    "    XtSetArg(args[n], XtNbottom, XawChainTop); n++;\n"
-    "    return n;\n"
-    "}\n"
-    "\n"
-    "/* Callbacks: each records its widget's value in diag. */\n"
+    "\n" +
+    AthenaPlace +
     "void f_Button0(Widget w, XtPointer client, XtPointer call)\n"
     "{\n"
     "}\n"
@@ -267,18 +131,8 @@ const std::string EveryClassFile =
     "/* Builds the dialog in father, an Athena Form. */\n"
     "void Creation_Widget(Widget father)\n"
     "{\n"
-    "    static String noItems[] = {NULL};\n"
-    "    Arg args[16];\n"
-    "    Cardinal n = 0;\n"
-    "    XtSetArg(args[n], XtNwidth, 420); n++;\n"
-    "    XtSetArg(args[n], XtNheight, 218); n++;\n"
-    "    XtSetArg(args[n], XtNdefaultDistance, 0); n++;\n"
-    "    XtSetValues(father, args, n);\n"
-    "    /* The Form takes the size of its children: one at the far corner keeps\n"
-    "       the size set above. */\n"
-    "    n = Place(args, 419, 217, 1, 1, 0);\n"
-    "    XtSetArg(args[n], XtNmappedWhenManaged, False); n++;\n"
-    "    XtCreateManagedWidget(\"corner\", widgetClass, father, args, n);\n"
+    "    static String noItems[] = {NULL};\n" +
+    AthenaForm420x218 +
     "\n"
     "    n = Place(args, 40, 30, 76, 30, 1);\n"
     "    XtSetArg(args[n], XtNlabel, \"Button0\"); n++;\n"
@@ -356,23 +210,8 @@ const std::string EveryClassFile =
     "notify()\"));\n"
     "    XtAddCallback(w_Radio7[1], XtNcallback, f_Radio7, (XtPointer)(intptr_t)1);\n"
     "}\n"
-    "\n"
-    "#ifdef VORLENTIA_MAIN\n"
-    "int main(int argc, char **argv)\n"
-    "{\n"
-    "    XtAppContext app;\n"
-    "    Widget shell, form;\n"
-    "    Arg args[1];\n"
-    "    shell = XtOpenApplication(&app, \"Dialog\", NULL, 0, &argc, argv, NULL,\n"
-    "                              applicationShellWidgetClass, NULL, 0);\n"
-    "    XtSetArg(args[0], XtNborderWidth, 0);\n"
-    "    form = XtCreateManagedWidget(\"father\", formWidgetClass, shell, args, 1);\n"
-    "    Creation_Widget(form);\n"
-    "    XtRealizeWidget(shell);\n"
-    "    XtAppMainLoop(app);\n"
-    "    return 0;\n"
-    "}\n"
-    "#endif\n";
+    "\n" +
+    AthenaMain;
 
 std::string Written(const WidgetList& widgets, Int16 textHeight = TestTextHeight,
                     ParentSize area = {420, 218}) {
@@ -384,21 +223,18 @@ std::string Written(const WidgetList& widgets, Int16 textHeight = TestTextHeight
 } // namespace
 
 TEST(AthenaProgram, WritesTheWorkedExample) {
-    EXPECT_EQ(Written(WorkedExample()), WorkedExampleFile);
+    EXPECT_EQ(Written(WorkedExampleLayout()), WorkedExampleFile);
 }
 
 TEST(AthenaProgram, WritesEveryClass) {
-    EXPECT_EQ(Written(EveryClass()), EveryClassFile);
+    EXPECT_EQ(Written(EveryClassLayout()), EveryClassFile);
 }
 
 // Texts of every kind stay inside escaped strings and names: the file is
 // printable ASCII with LF line ends, and no text reaches a comment.
 TEST(AthenaProgram, HostileTextsGivePlainAsciiAndSafeNames) {
-    std::string everyByte;
-    for (int byte = 1; byte <= 255; ++byte)
-        everyByte += static_cast<char>(byte);
     WidgetList widgets;
-    AddWidget(widgets, "Label", everyByte, 0, 0, 50, 20);
+    AddWidget(widgets, "Label", EveryByte(), 0, 0, 50, 20);
     AddWidget(widgets, "Button", "*/ int x; /*", 0, 0, 50, 20);
     AddWidget(widgets, "Edit", "?\?=", 0, 0, 50, 20);
     AddWidget(widgets, "Button", "int", 0, 0, 50, 20);
@@ -437,20 +273,7 @@ TEST(AthenaProgram, AreaOfNoPixelsGivesTheSmallestWindow) {
 
 namespace {
 
-class OutputAthenaCommand : public testing::Test {
-  protected:
-    void Run() {
-        Guarded(messages,
-                [&] { OutputAthena(dialog, messages, widgets, canvas, [&] { return area; }); });
-    }
-
-    TempDir dir;
-    ScriptedSaveDialog dialog;
-    FakeMessageBoxes messages;
-    MeasuringCanvas canvas;
-    WidgetList widgets = WorkedExample();
-    ParentSize area{420, 218};
-};
+using OutputAthenaCommand = OutputCommandTest<OutputAthena>;
 
 } // namespace
 
@@ -467,13 +290,7 @@ TEST_F(OutputAthenaCommand, WritesTheFileChosenWithItsOwnFilter) {
 
 // The dialog's size and the text height are those of the moment of writing.
 TEST_F(OutputAthenaCommand, MeasuresWhenItWrites) {
-    dialog.Chosen = dir / "late.c";
-    dialog.OnExecute = [&] {
-        area = {640, 300};
-        canvas.TextHeightValue = 8;
-    };
-    Run();
-    const std::string text = ReadFile(dialog.Chosen);
+    const std::string text = RunWithLateSizes(dir / "late.c");
     EXPECT_NE(text.find("XtSetArg(args[n], XtNwidth, 640); n++;\n"
                         "    XtSetArg(args[n], XtNheight, 300); n++;\n"),
               std::string::npos);

@@ -1,5 +1,6 @@
 #include "generator/motif/OutputMOTIF.h"
 #include "generator/Layouts.h"
+#include "generator/OutputCommandTest.h"
 #include "support/FakeMessageBoxes.h"
 #include "support/MotifFiles.h"
 #include "support/OutputFakes.h"
@@ -11,14 +12,6 @@
 using namespace vorlentia;
 
 namespace {
-
-// The two widgets of the worked example: a Button, then a CheckBox two text lines high.
-WidgetList WorkedExample() {
-    WidgetList widgets;
-    AddWidget(widgets, "Button", "Button0", 40, 30, 76, 30);
-    AddWidget(widgets, "CheckBox", "CheckBox1", 40, 80, 92, 32);
-    return widgets;
-}
 
 const std::string WorkedExampleFile =
     "typedef struct dialog {\r\n"
@@ -38,15 +31,8 @@ const std::string WorkedExampleFile =
     "void f_CheckBox1(Widget w,XtPointer client,XtPointer appel)\r\n"
     "{\r\n"
     "diag.t_CheckBox1[(int) client]=diag.t_CheckBox1[(int) client]&1;\r\n"
-    "}\r\n"
-    "  \r\n"
-    "void Creation_Widget(Widget father)\r\n"
-    "{\r\n"
-    "Arg args[10];\r\n"
-    "int i,ac=0;\r\n"
-    "XtSetArg(args[ac],XmWidth,420);ac++;\r\n"
-    "XtSetArg(args[ac],XmHeight,218);ac++;\r\n"
-    "XtSetValues(father,args,ac);\r\n"
+    "}\r\n" +
+    MotifCreation420x218 +
     "ac=0;\r\n"
     "XtSetArg(args[ac],XmX,40);ac++;\r\n"
     "XtSetArg(args[ac],XmY,30);ac++;\r\n"
@@ -69,24 +55,12 @@ const std::string WorkedExampleFile =
     "XtManagechild(w_CheckBox1);\r\n"
     "}\r\n";
 
-class OutputCommand : public testing::Test {
+class OutputCommand : public OutputCommandTest<OutputMOTIF> {
   protected:
-    // Runs the command as the main window does: inside the error guard.
-    void Run() {
-        Guarded(messages,
-                [&] { OutputMOTIF(dialog, messages, widgets, canvas, [&] { return parent; }); });
-    }
     void ExpectNothingShown() const {
         EXPECT_TRUE(messages.warnings.empty());
         EXPECT_TRUE(messages.errors.empty());
     }
-
-    TempDir dir;
-    ScriptedSaveDialog dialog;
-    FakeMessageBoxes messages;
-    MeasuringCanvas canvas;
-    WidgetList widgets = WorkedExample();
-    ParentSize parent{420, 218};
 };
 
 } // namespace
@@ -151,13 +125,7 @@ TEST_F(OutputCommand, SetsTheFilterOnEveryRun) {
 
 // The sizes and the text height are those of the moment of writing, after the dialog.
 TEST_F(OutputCommand, MeasuresWhenItWrites) {
-    dialog.Chosen = dir / "late.c";
-    dialog.OnExecute = [&] {
-        parent = {640, 300};
-        canvas.TextHeightValue = 8;
-    };
-    Run();
-    const std::string text = ReadFile(dialog.Chosen);
+    const std::string text = RunWithLateSizes(dir / "late.c");
     EXPECT_NE(text.find("XtSetArg(args[ac],XmWidth,640);ac++;\r\n"
                         "XtSetArg(args[ac],XmHeight,300);ac++;\r\n"),
               std::string::npos);

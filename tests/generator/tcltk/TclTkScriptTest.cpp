@@ -1,10 +1,12 @@
 #include "generator/tcltk/TclTkScript.h"
-#include "generator/ClassWidgets.h"
+#include "generator/Layouts.h"
+#include "generator/OutputCommandTest.h"
 #include "generator/tcltk/OutputTclTk.h"
 #include "generator/tcltk/TclString.h"
+#include "preview/TestFormControls.h"
 #include "support/FakeMessageBoxes.h"
 #include "support/OutputFakes.h"
-#include "support/PreviewRecorder.h"
+#include "support/TclTkFiles.h"
 #include "support/TempDir.h"
 #include "toolkit/Guard.h"
 #include <cstdio>
@@ -18,41 +20,15 @@ namespace {
 
 constexpr ParentSize Area{420, 218};
 
-WidgetList WorkedExample() {
-    WidgetList widgets;
-    AddClassWidget(widgets, "Button", "Button0", 40, 30, 76, 30);
-    AddClassWidget(widgets, "CheckBox", "CheckBox1", 40, 80, 92, 32);
-    return widgets;
-}
-
-WidgetList EveryClass() {
-    WidgetList widgets;
-    AddClassWidget(widgets, "Button", "Button0", 40, 30, 76, 30);
-    AddClassWidget(widgets, "CheckBox", "CheckBox1", 40, 80, 92, 48);
-    AddClassWidget(widgets, "Drawing Area", "Drawing2", 200, 10, 100, 60);
-    AddClassWidget(widgets, "Edit", "Edit3", 200, 90, 120, 30);
-    AddClassWidget(widgets, "EditMultiLine", "Memo4", 10, 140, 150, 70);
-    AddClassWidget(widgets, "Label", "Label5", -5, 3, 68, 30);
-    AddClassWidget(widgets, "ListBox", "ListBox6", 330, 60, 80, 90);
-    AddClassWidget(widgets, "RadioButton", "Radio7", 180, 140, 110, 32);
-    return widgets;
-}
-
 const std::string WorkedExampleScript =
-    "package require Tk 8.6\n"
-    "# A dialog written by Vorlentia. Run it alone with wish8.6, or source it and\n"
-    "# call Creation_Widget with a frame or toplevel; the dialog's values are in\n"
-    "# the global array diag.\n"
-    "\n"
+    TclTkOpening +
     "proc f_Button0 {} {\n"
     "}\n"
     "\n"
     "proc f_CheckBox1 {item} {\n"
     "}\n"
-    "\n"
-    "proc Creation_Widget {father} {\n"
-    "    set base [string trimright $father .]\n"
-    "    $father configure -width 420 -height 218\n"
+    "\n" +
+    TclTkCreation420x218 +
     "    button $base.w_Button0 -text \"Button0\" -command f_Button0\n"
     "    place $base.w_Button0 -x 40 -y 30 -width 76 -height 30\n"
     "    set ::diag(t_CheckBox1,0) 0\n"
@@ -64,18 +40,11 @@ const std::string WorkedExampleScript =
     "::diag(t_CheckBox1,1) -command {f_CheckBox1 1}\n"
     "    place $base.w_CheckBox1-1 -x 40 -y 112 -width 97 -height 17\n"
     "}\n"
-    "\n"
-    "# Run directly, not sourced: the dialog fills the main window.\n"
-    "if {[info exists ::argv0] && $::argv0 eq [info script]} {\n"
-    "    Creation_Widget .\n"
-    "}\n";
+    "\n" +
+    TclTkEnding;
 
 const std::string EveryClassScript =
-    "package require Tk 8.6\n"
-    "# A dialog written by Vorlentia. Run it alone with wish8.6, or source it and\n"
-    "# call Creation_Widget with a frame or toplevel; the dialog's values are in\n"
-    "# the global array diag.\n"
-    "\n"
+    TclTkOpening +
     "proc f_Button0 {} {\n"
     "}\n"
     "\n"
@@ -94,10 +63,8 @@ const std::string EveryClassScript =
     "\n"
     "proc f_Radio7 {item} {\n"
     "}\n"
-    "\n"
-    "proc Creation_Widget {father} {\n"
-    "    set base [string trimright $father .]\n"
-    "    $father configure -width 420 -height 218\n"
+    "\n" +
+    TclTkCreation420x218 +
     "    set ::diag(radio) none\n"
     "    button $base.w_Button0 -text \"Button0\" -command f_Button0\n"
     "    place $base.w_Button0 -x 40 -y 30 -width 76 -height 30\n"
@@ -143,27 +110,13 @@ const std::string EveryClassScript =
     "t_Radio7,1 -command {f_Radio7 1}\n"
     "    place $base.w_Radio7-1 -x 180 -y 172 -width 113 -height 17\n"
     "}\n"
-    "\n"
-    "# Run directly, not sourced: the dialog fills the main window.\n"
-    "if {[info exists ::argv0] && $::argv0 eq [info script]} {\n"
-    "    Creation_Widget .\n"
-    "}\n";
+    "\n" +
+    TclTkEnding;
 
-const std::string EmptyLayoutScript =
-    "package require Tk 8.6\n"
-    "# A dialog written by Vorlentia. Run it alone with wish8.6, or source it and\n"
-    "# call Creation_Widget with a frame or toplevel; the dialog's values are in\n"
-    "# the global array diag.\n"
-    "\n"
-    "proc Creation_Widget {father} {\n"
-    "    set base [string trimright $father .]\n"
-    "    $father configure -width 420 -height 218\n"
-    "}\n"
-    "\n"
-    "# Run directly, not sourced: the dialog fills the main window.\n"
-    "if {[info exists ::argv0] && $::argv0 eq [info script]} {\n"
-    "    Creation_Widget .\n"
-    "}\n";
+const std::string EmptyLayoutScript = TclTkOpening + TclTkCreation420x218 +
+                                      "}\n"
+                                      "\n" +
+                                      TclTkEnding;
 
 // The lines of Creation_Widget between the parent's size and the closing brace.
 std::vector<std::string> CreationLines(const std::string& script) {
@@ -175,20 +128,7 @@ std::vector<std::string> CreationLines(const std::string& script) {
     return lines;
 }
 
-class OutputTclTkCommand : public testing::Test {
-  protected:
-    void Run() {
-        Guarded(messages,
-                [&] { OutputTclTk(dialog, messages, widgets, canvas, [&] { return area; }); });
-    }
-
-    TempDir dir;
-    ScriptedSaveDialog dialog;
-    FakeMessageBoxes messages;
-    MeasuringCanvas canvas;
-    WidgetList widgets = WorkedExample();
-    ParentSize area = Area;
-};
+using OutputTclTkCommand = OutputCommandTest<OutputTclTk>;
 
 } // namespace
 
@@ -204,13 +144,7 @@ TEST_F(OutputTclTkCommand, WritesTheWorkedExample) {
 
 // The area and the text height are those of the moment of writing.
 TEST_F(OutputTclTkCommand, MeasuresWhenItWrites) {
-    dialog.Chosen = dir / "late";
-    dialog.OnExecute = [&] {
-        area = {640, 300};
-        canvas.TextHeightValue = 8;
-    };
-    Run();
-    const std::string script = ReadFile(dialog.Chosen);
+    const std::string script = RunWithLateSizes(dir / "late");
     EXPECT_NE(script.find("    $father configure -width 640 -height 300\n"), std::string::npos);
     EXPECT_NE(script.find("place $base.w_CheckBox1-3 -x 40 -y 112 -width 97 -height 17\n"),
               std::string::npos);
@@ -231,7 +165,7 @@ TEST_F(OutputTclTkCommand, FailuresAreReportedAsForMotif) {
 }
 
 TEST(TclTkScript, EveryClass) {
-    EXPECT_EQ(TclTkScript(EveryClass(), TestTextHeight, Area), EveryClassScript);
+    EXPECT_EQ(TclTkScript(EveryClassLayout(), TestTextHeight, Area), EveryClassScript);
 }
 
 TEST(TclTkScript, EmptyLayout) {
@@ -240,10 +174,10 @@ TEST(TclTkScript, EmptyLayout) {
 
 TEST(TclTkScript, EmptyRectanglesAreMadeButNotPlacedAndNoItemsMeansNoControls) {
     WidgetList widgets;
-    AddClassWidget(widgets, "Button", "flat", 10, 10, 50, 0);
-    AddClassWidget(widgets, "Label", "thin", 10, 10, -3, 20);
-    AddClassWidget(widgets, "CheckBox", "short", 10, 10, 80, 15);
-    AddClassWidget(widgets, "RadioButton", "negative", 10, 10, 80, -40);
+    AddWidget(widgets, "Button", "flat", 10, 10, 50, 0);
+    AddWidget(widgets, "Label", "thin", 10, 10, -3, 20);
+    AddWidget(widgets, "CheckBox", "short", 10, 10, 80, 15);
+    AddWidget(widgets, "RadioButton", "negative", 10, 10, 80, -40);
     const std::string script = TclTkScript(widgets, TestTextHeight, Area);
     EXPECT_EQ(CreationLines(script),
               (std::vector<std::string>{
@@ -256,9 +190,9 @@ TEST(TclTkScript, EmptyRectanglesAreMadeButNotPlacedAndNoItemsMeansNoControls) {
 TEST(TclTkScript, NamesAndTexts) {
     WidgetList widgets;
     for (const char* text : {"int", "int", "int_2", "", "9 lives", "$[exec rm]"})
-        AddClassWidget(widgets, "Button", text, 0, 0, 10, 10);
-    AddClassWidget(widgets, "Edit", "{a}\\", 0, 0, 10, 10);
-    AddClassWidget(widgets, "RadioButton", "caf\xe9", 0, 0, 10, 16);
+        AddWidget(widgets, "Button", text, 0, 0, 10, 10);
+    AddWidget(widgets, "Edit", "{a}\\", 0, 0, 10, 10);
+    AddWidget(widgets, "RadioButton", "caf\xe9", 0, 0, 10, 16);
     const std::string script = TclTkScript(widgets, TestTextHeight, Area);
     for (const char* line : {
              "    button $base.w_int -text \"int\" -command f_int\n",
@@ -284,7 +218,7 @@ TEST(TclTkScript, IsPlainAsciiForEveryByteInEveryClass) {
         every += static_cast<char>(byte);
     WidgetList widgets;
     for (const CatalogueEntry& entry : Catalogue)
-        AddClassWidget(widgets, entry.ClassName, every, 0, 0, 100, 40);
+        AddWidget(widgets, entry.ClassName, every, 0, 0, 100, 40);
     const std::string script = TclTkScript(widgets, TestTextHeight, Area);
     for (const char byte : script)
         ASSERT_TRUE(byte == '\n' || (byte >= 0x20 && byte <= 0x7E)) << int(byte);
@@ -337,12 +271,12 @@ TEST(TclTkScript, PlacesWhatThePreviewShowsForRandomLayouts) {
             const auto any = [&](int low, int high) {
                 return Wrap16(low + int(random() % unsigned(high - low + 1)));
             };
-            AddClassWidget(widgets, entry.ClassName, "w", any(-32768, 32767), any(-32768, 32767),
-                           any(-20, 200), any(-40, 120));
+            AddWidget(widgets, entry.ClassName, "w", any(-32768, 32767), any(-32768, 32767),
+                      any(-20, 200), any(-40, 120));
         }
         const Int16 textHeight = Wrap16(int(random() % 30) - 2);
         std::vector<std::string> expected;
-        for (const RecordedControl& control : PreviewControls(widgets, textHeight))
+        for (const PlannedControl& control : TestFormControls(widgets, textHeight))
             if (control.Width > 0 && control.Height > 0)
                 expected.push_back("-x " + std::to_string(control.Left) + " -y " +
                                    std::to_string(control.Top) + " -width " +

@@ -1,0 +1,96 @@
+#pragma once
+#include <string>
+
+namespace vorlentia {
+
+// The parts of every Athena program that do not depend on the layout, as the
+// tests pin them; each test writes out the rest of its file around them.
+
+// From the opening comment to the one on the record of values.
+inline const std::string AthenaOpening =
+    "/* A dialog for the Athena widget set, written by Vorlentia.\n"
+    "\n"
+    "   Built as a program of its own:\n"
+    "     gcc -std=c99 -DVORLENTIA_MAIN dialog.c -o dialog -lXaw -lXmu -lXt -lX11\n"
+    "   Built without VORLENTIA_MAIN, it is a module for a program that calls\n"
+    "   Creation_Widget with an Athena Form. */\n"
+    "\n"
+    "#include <X11/Intrinsic.h>\n"
+    "#include <X11/StringDefs.h>\n"
+    "#include <X11/Shell.h>\n"
+    "#include <X11/Xaw/AsciiText.h>\n"
+    "#include <X11/Xaw/Command.h>\n"
+    "#include <X11/Xaw/Form.h>\n"
+    "#include <X11/Xaw/Label.h>\n"
+    "#include <X11/Xaw/List.h>\n"
+    "#include <X11/Xaw/Toggle.h>\n"
+    "#include <stdint.h>\n"
+    "\n"
+    "/* What the user has set: a toggle's state, an edit field's text, a list's\n"
+    "   selected position (XAW_LIST_NONE when none is). */\n";
+
+// Place, then the comment that opens the callbacks.
+inline const std::string AthenaPlace =
+    "/* Sets the arguments that place a child of the Form: its outer corner at\n"
+    "   (x, y), its outer size width x height, chained to the Form's top-left\n"
+    "   corner so that a resize neither moves nor stretches it. X sizes leave out\n"
+    "   the border, which is dropped from a control too small for it; a control\n"
+    "   that covers no pixel is made 1 x 1 and never shown. Returns how many\n"
+    "   arguments it set. */\n"
+    "static Cardinal Place(Arg *args, int x, int y, int width, int height, int border)\n"
+    "{\n"
+    "    Cardinal n = 0;\n"
+    "    if (width <= 2 || height <= 2)\n"
+    "        border = 0;\n"
+    "    if (width <= 0 || height <= 0) {\n"
+    "        width = height = 1;\n"
+    "        XtSetArg(args[n], XtNmappedWhenManaged, False); n++;\n"
+    "    }\n"
+    "    XtSetArg(args[n], XtNhorizDistance, x); n++;\n"
+    "    XtSetArg(args[n], XtNvertDistance, y); n++;\n"
+    "    XtSetArg(args[n], XtNwidth, width - 2 * border); n++;\n"
+    "    XtSetArg(args[n], XtNheight, height - 2 * border); n++;\n"
+    "    XtSetArg(args[n], XtNborderWidth, border); n++;\n"
+    "    XtSetArg(args[n], XtNleft, XawChainLeft); n++;\n"
+    "    XtSetArg(args[n], XtNright, XawChainLeft); n++;\n"
+    "    XtSetArg(args[n], XtNtop, XawChainTop); n++;\n"
+    "    XtSetArg(args[n], XtNbottom, XawChainTop); n++;\n"
+    "    return n;\n"
+    "}\n"
+    "\n"
+    "/* Callbacks: each records its widget's value in diag. */\n";
+
+// Creation_Widget sizing a Form for a layout area of 420 x 218, up to its corner child.
+inline const std::string AthenaForm420x218 =
+    "    Arg args[16];\n"
+    "    Cardinal n = 0;\n"
+    "    XtSetArg(args[n], XtNwidth, 420); n++;\n"
+    "    XtSetArg(args[n], XtNheight, 218); n++;\n"
+    "    XtSetArg(args[n], XtNdefaultDistance, 0); n++;\n"
+    "    XtSetValues(father, args, n);\n"
+    "    /* The Form takes the size of its children: one at the far corner keeps\n"
+    "       the size set above. */\n"
+    "    n = Place(args, 419, 217, 1, 1, 0);\n"
+    "    XtSetArg(args[n], XtNmappedWhenManaged, False); n++;\n"
+    "    XtCreateManagedWidget(\"corner\", widgetClass, father, args, n);\n";
+
+// The main program that builds under VORLENTIA_MAIN.
+inline const std::string AthenaMain =
+    "#ifdef VORLENTIA_MAIN\n"
+    "int main(int argc, char **argv)\n"
+    "{\n"
+    "    XtAppContext app;\n"
+    "    Widget shell, form;\n"
+    "    Arg args[1];\n"
+    "    shell = XtOpenApplication(&app, \"Dialog\", NULL, 0, &argc, argv, NULL,\n"
+    "                              applicationShellWidgetClass, NULL, 0);\n"
+    "    XtSetArg(args[0], XtNborderWidth, 0);\n"
+    "    form = XtCreateManagedWidget(\"father\", formWidgetClass, shell, args, 1);\n"
+    "    Creation_Widget(form);\n"
+    "    XtRealizeWidget(shell);\n"
+    "    XtAppMainLoop(app);\n"
+    "    return 0;\n"
+    "}\n"
+    "#endif\n";
+
+} // namespace vorlentia
