@@ -50,17 +50,28 @@ void MainWindow::Focus() const {
     session_.input.Focus(window_.id);
 }
 
+// Keys sent before the menu's window is up would reach the control beneath it,
+// so the rest waits for it (a busy program may take a while to open it).
+void MainWindow::OpenFileMenu() const {
+    std::vector<WindowId> known;
+    for (const TopLevel& window : session_.screen.VisibleWindows())
+        known.push_back(window.id);
+    session_.input.Keys({"alt+f"});
+    session_.screen.WaitForNewWindow(known);
+}
+
 void MainWindow::ChooseFileItem(int position) const {
     // The File menu opens with its first entry, New, highlighted.
-    std::vector<std::string> keys{"alt+f"};
-    keys.insert(keys.end(), static_cast<std::size_t>(position), "Down");
+    OpenFileMenu();
+    std::vector<std::string> keys(static_cast<std::size_t>(position), "Down");
     keys.push_back("Return");
     session_.input.Keys(keys);
 }
 
 void MainWindow::ChooseTest() const {
     // Test is a command on the menu bar itself, right of File and Edit.
-    session_.input.Keys({"alt+f", "Right", "Right", "Return"});
+    OpenFileMenu();
+    session_.input.Keys({"Right", "Right", "Return"});
 }
 
 void MainWindow::ChooseRefresh() const {

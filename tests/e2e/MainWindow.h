@@ -69,6 +69,7 @@ class MainWindow {
     bool BoxLooksLike(const std::string& caption, const std::vector<std::string>& reference) const;
 
   private:
+    void OpenFileMenu() const;
     void ChooseFileItem(int position) const;
     // An output command, chosen from the menu, then through its save dialog.
     using Command = void (MainWindow::*)() const;
