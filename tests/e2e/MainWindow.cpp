@@ -40,7 +40,9 @@ void MainWindow::WaitForFocus() const {
 
 MainWindow::MainWindow(Session& session, const std::string& caption,
                        const std::vector<WindowId>& known)
-    : session_(session), window_(session.screen.WaitForWindow(caption, known)) {}
+    : session_(session), window_(session.screen.WaitForWindow(caption, known)) {
+    WaitForFocus();
+}
 
 int MainWindow::MenuBarHeight() const {
     return window_.geometry.height - ClientHeight;
@@ -52,12 +54,17 @@ void MainWindow::Focus() const {
 
 // Keys sent before the menu's window is up would reach the control beneath it,
 // so the rest waits for it (a busy program may take a while to open it).
-void MainWindow::OpenFileMenu() const {
-    std::vector<WindowId> known;
-    for (const TopLevel& window : session_.screen.VisibleWindows())
-        known.push_back(window.id);
+TopLevel MainWindow::OpenFileMenu() const {
+    const std::vector<WindowId> shown = Shown();
     session_.input.Keys({"alt+f"});
-    session_.screen.WaitForNewWindow(known);
+    return session_.screen.WaitForNewWindow(shown);
+}
+
+std::vector<WindowId> MainWindow::Shown() const {
+    std::vector<WindowId> shown;
+    for (const TopLevel& window : session_.screen.VisibleWindows())
+        shown.push_back(window.id);
+    return shown;
 }
 
 void MainWindow::ChooseFileItem(int position) const {
@@ -68,10 +75,18 @@ void MainWindow::ChooseFileItem(int position) const {
     session_.input.Keys(keys);
 }
 
+// Test is a command on the menu bar itself, right of File and Edit. An open menu holds the
+// keyboard: a key that reaches it while it closes is lost, so each step waits for the
+// menus to change before the next key.
 void MainWindow::ChooseTest() const {
-    // Test is a command on the menu bar itself, right of File and Edit.
-    OpenFileMenu();
-    session_.input.Keys({"Right", "Right", "Return"});
+    const TopLevel fileMenu = OpenFileMenu();
+    const std::vector<WindowId> shown = Shown();
+    session_.input.Keys({"Right"});
+    session_.screen.WaitUntilGone(fileMenu.id);
+    const TopLevel editMenu = session_.screen.WaitForNewWindow(shown);
+    session_.input.Keys({"Right"});
+    session_.screen.WaitUntilGone(editMenu.id);
+    session_.input.Keys({"Return"});
 }
 
 void MainWindow::ChooseRefresh() const {

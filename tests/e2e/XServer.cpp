@@ -29,10 +29,12 @@ XServer::XServer(const std::string& screenSize) {
         throw std::runtime_error("cannot make a pipe");
     ProcessOptions options;
     options.passFd = pipeFds[1];
-    process_ = std::make_unique<Process>(std::vector<std::string>{"Xvfb", "-displayfd", "3",
-                                                                  "-screen", "0", screenSize,
-                                                                  "-nolisten", "tcp", "-noreset"},
-                                         options);
+    // No auto-repeat ("-r"): on a loaded machine a key held a moment too long between
+    // xdotool's press and release would otherwise be typed again.
+    process_ = std::make_unique<Process>(
+        std::vector<std::string>{"Xvfb", "-displayfd", "3", "-screen", "0", screenSize, "-nolisten",
+                                 "tcp", "-noreset", "-r"},
+        options);
     close(pipeFds[1]);
     display_ = ":" + ReadDisplayNumber(pipeFds[0], Seconds(20));
     close(pipeFds[0]);
