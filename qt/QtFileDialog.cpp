@@ -1,6 +1,7 @@
 #include "QtFileDialog.h"
 #include "FocusReturn.h"
 #include "Latin1.h"
+#include <QCompleter>
 #include <QFile>
 #include <QFileDialog>
 
@@ -20,9 +21,19 @@ void QtFileDialog::Filter(std::string_view description, std::string_view pattern
                            QLatin1Char(')'));
 }
 
+// A name typed before the folder has been read finds no completion; once the folder is
+// read the completer tries again and, the dialog gone, would pop its list up over the
+// owner and take the next key. Without a widget it cannot; the name field gives it back
+// when it next takes the focus.
+void QtFileDialog::ForgetCompletion() {
+    for (QCompleter* completer : dialog_->findChildren<QCompleter*>())
+        completer->setWidget(nullptr);
+}
+
 bool QtFileDialog::Run() {
     Dialog().selectFile(QFile::decodeName(QByteArray::fromStdString(fileName_)));
     const bool accepted = dialog_->exec() == QDialog::Accepted;
+    ForgetCompletion();
     ReturnFocus(*owner_);
     if (!accepted || dialog_->selectedFiles().isEmpty())
         return false;

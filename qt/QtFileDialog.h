@@ -25,6 +25,7 @@ class QtFileDialog {
     // Sets what sort of dialog it is, once, when it is made.
     virtual void Setup(QFileDialog& dialog) = 0;
     QFileDialog& Dialog();
+    void ForgetCompletion();
 
     QWidget* owner_;
     QFileDialog* dialog_ = nullptr;

@@ -29,7 +29,7 @@ bool LooksLikeReference(Session& session, const TopLevel& shownBox,
                         const std::vector<std::string>& arguments) {
     const TopLevel box = Placed(session.screen, shownBox);
     session.input.Focus(box.id);
-    const std::vector<std::uint32_t> shown = session.screen.SettledPixels(box.geometry);
+    const std::vector<std::uint32_t> shown = session.screen.PaintedPixels(box.geometry);
     std::vector<std::string> command{REFERENCE_BOX};
     command.insert(command.end(), arguments.begin(), arguments.end());
     ProcessOptions options;
@@ -47,7 +47,7 @@ bool LooksLikeReference(Session& session, const TopLevel& shownBox,
                       expected.geometry.y == box.geometry.y &&
                       expected.geometry.width == box.geometry.width &&
                       expected.geometry.height == box.geometry.height &&
-                      session.screen.SettledPixels(expected.geometry) == shown;
+                      session.screen.PaintedPixels(expected.geometry) == shown;
     // Gone before the caller looks for the program's box of the same title again.
     reference.Kill();
     session.screen.WaitUntilGone(expected.id);

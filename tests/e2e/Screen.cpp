@@ -141,6 +141,21 @@ std::optional<TopLevel> Screen::Framed(WindowId frame) {
     return found;
 }
 
+// A timeout says what was on the screen, which is all a failed run in CI leaves behind.
+void Screen::Wait(const std::function<bool()>& done, const std::string& what, Seconds timeout) {
+    try {
+        WaitUntil(done, what, timeout);
+    } catch (const std::runtime_error& timedOut) {
+        std::string shown;
+        for (const TopLevel& window : VisibleWindows())
+            shown += " \"" + window.title + "\" " + std::to_string(window.id) + " at " +
+                     std::to_string(window.geometry.x) + "," + std::to_string(window.geometry.y) +
+                     ";";
+        throw std::runtime_error(std::string(timedOut.what()) + "; shown:" + shown + " focus on " +
+                                 std::to_string(FocusedWindow()));
+    }
+}
+
 std::vector<TopLevel> Screen::VisibleWindows(const std::string& title) {
     std::vector<TopLevel> windows = VisibleWindows();
     std::erase_if(windows, [&](const TopLevel& window) { return window.title != title; });
@@ -150,7 +165,7 @@ std::vector<TopLevel> Screen::VisibleWindows(const std::string& title) {
 TopLevel Screen::WaitForWindow(const std::string& title, const std::vector<WindowId>& known,
                                Seconds timeout) {
     TopLevel found;
-    WaitUntil(
+    Wait(
         [&] {
             for (const TopLevel& window : VisibleWindows(title))
                 if (!Contains(known, window.id)) {
@@ -165,7 +180,7 @@ TopLevel Screen::WaitForWindow(const std::string& title, const std::vector<Windo
 
 TopLevel Screen::WaitForNewWindow(const std::vector<WindowId>& known, Seconds timeout) {
     TopLevel found;
-    WaitUntil(
+    Wait(
         [&] {
             for (const TopLevel& window : VisibleWindows())
                 if (!Contains(known, window.id)) {
@@ -179,7 +194,7 @@ TopLevel Screen::WaitForNewWindow(const std::vector<WindowId>& known, Seconds ti
 }
 
 void Screen::WaitUntilGone(WindowId window, Seconds timeout) {
-    WaitUntil(
+    Wait(
         [&] {
             const std::vector<TopLevel> windows = VisibleWindows();
             return std::none_of(windows.begin(), windows.end(),
@@ -201,8 +216,8 @@ std::string Screen::CopiedText(const std::function<void()>& copy, Seconds timeou
     XSetSelectionOwner(display_, clipboard, requestor_, CurrentTime);
     XSync(display_, False);
     copy();
-    WaitUntil([&] { return XGetSelectionOwner(display_, clipboard) != requestor_; },
-              "the clipboard to change hands", timeout);
+    Wait([&] { return XGetSelectionOwner(display_, clipboard) != requestor_; },
+         "the clipboard to change hands", timeout);
     std::optional<std::string> text = ConvertClipboard(timeout);
     if (!text)
         throw std::runtime_error("the clipboard holds no text");
@@ -248,16 +263,18 @@ std::vector<std::uint32_t> Screen::Pixels(const Rect& area) {
     return pixels;
 }
 
-std::vector<std::uint32_t> Screen::SettledPixels(const Rect& area, Seconds timeout) {
+std::vector<std::uint32_t> Screen::PaintedPixels(const Rect& area, Seconds timeout) {
     std::vector<std::uint32_t> previous = Pixels(area);
     std::vector<std::uint32_t> current;
-    WaitUntil(
+    Wait(
         [&] {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
             current = Pixels(area);
-            return std::exchange(previous, current) == current;
+            const bool painted = std::adjacent_find(current.begin(), current.end(),
+                                                    std::not_equal_to<>()) != current.end();
+            return std::exchange(previous, current) == current && painted;
         },
-        "the screen to settle", timeout);
+        "a window to be painted", timeout);
     return current;
 }
 

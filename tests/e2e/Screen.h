@@ -55,13 +55,17 @@ class Screen {
 
     // The screen's pixels of a rectangle, as 0xRRGGBB, row by row.
     std::vector<std::uint32_t> Pixels(const Rect& area);
-    // The pixels once two reads in a row, a moment apart, agree: after the painting.
-    std::vector<std::uint32_t> SettledPixels(const Rect& area, Seconds timeout = Seconds(20));
+    // The pixels of a window once it is painted: it shows more than one colour (a window
+    // not painted yet is all black or all its background) and two reads in a row, a
+    // moment apart, agree.
+    std::vector<std::uint32_t> PaintedPixels(const Rect& area, Seconds timeout = Seconds(20));
 
     // Sends WM_DELETE_WINDOW, as a window manager does when the close box is clicked.
     void RequestClose(WindowId window);
 
   private:
+    // WaitUntil, with what the screen shows in the timeout's message.
+    void Wait(const std::function<bool()>& done, const std::string& what, Seconds timeout);
     std::string Property(WindowId window, const char* name);
     std::string Title(WindowId window);
     bool IsClient(WindowId window);

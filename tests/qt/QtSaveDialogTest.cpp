@@ -5,8 +5,12 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLineEdit>
+#include <QPointer>
+#include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -88,4 +92,38 @@ TEST_F(SaveDialogTest, PassesEightBitNamesThrough) {
     DialogScript script([&](QFileDialog& open) { Type(open, chosen); });
     ASSERT_TRUE(dialog.Execute());
     EXPECT_EQ(dialog.FileName(), chosen);
+}
+
+// The dialog lives on after it closes. A name typed in a folder not read yet finds
+// nothing to complete; once the folder has been read, no completion list may pop up over
+// the owner, where it would take the next key.
+TEST_F(SaveDialogTest, AFolderReadLateShowsNoCompletionsOnceTheDialogHasGone) {
+    WriteFile(dir / "report.c", "");
+    owner.show();
+    QPointer<QFileSystemModel> folder;
+    DialogScript script([&](QFileDialog& open) {
+        folder = open.findChild<QFileSystemModel*>();
+        QTest::keyClicks(&NameField(open), QString::fromStdString(dir / "r"));
+        QTest::keyClick(&NameField(open), Qt::Key_Escape);
+    });
+    ASSERT_FALSE(dialog.Execute());
+    ASSERT_FALSE(folder.isNull());
+    QSignalSpy read(folder.data(), &QFileSystemModel::directoryLoaded);
+    const QString path = QString::fromStdString(dir.Path().string());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return std::ranges::any_of(read, [&](const auto& args) { return args[0] == path; });
+        },
+        5000));
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+
+    // Open again, the dialog completes names as before.
+    DialogScript again([&](QFileDialog& open) {
+        QTest::keyClicks(&NameField(open), QString::fromStdString(dir / "r"));
+        EXPECT_NE(QApplication::activePopupWidget(), nullptr);
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        QTest::keyClick(&NameField(open), Qt::Key_Escape);
+    });
+    EXPECT_FALSE(dialog.Execute());
 }
