@@ -76,16 +76,23 @@ void MainWindow::ChooseFileItem(int position) const {
 }
 
 // Test is a command on the menu bar itself, right of File and Edit. An open menu holds the
-// keyboard: a key that reaches it while it closes is lost, so each step waits for the
-// menus to change before the next key.
+// keyboard, and a key that reaches it while it closes is lost: the Return waits until no
+// menu is up. A menu may also close by itself (a window manager moving the focus); the
+// menu bar then takes the arrows directly, and they still lead to Test.
 void MainWindow::ChooseTest() const {
+    const std::vector<WindowId> before = Shown();
     const TopLevel fileMenu = OpenFileMenu();
-    const std::vector<WindowId> shown = Shown();
     session_.input.Keys({"Right"});
+    // The Edit menu, when it opens, is up before the File menu goes.
     session_.screen.WaitUntilGone(fileMenu.id);
-    const TopLevel editMenu = session_.screen.WaitForNewWindow(shown);
     session_.input.Keys({"Right"});
-    session_.screen.WaitUntilGone(editMenu.id);
+    WaitUntil(
+        [&] {
+            const std::vector<WindowId> shown = Shown();
+            return std::ranges::all_of(
+                shown, [&](WindowId id) { return std::ranges::find(before, id) != before.end(); });
+        },
+        "the menus to close");
     session_.input.Keys({"Return"});
 }
 
