@@ -75,25 +75,49 @@ void MainWindow::ChooseFileItem(int position) const {
     session_.input.Keys(keys);
 }
 
-// Test is a command on the menu bar itself, right of File and Edit. An open menu holds the
-// keyboard, and a key that reaches it while it closes is lost: the Return waits until no
-// menu is up. A menu may also close by itself (a window manager moving the focus); the
-// menu bar then takes the arrows directly, and they still lead to Test.
+// Test is a command on the menu bar itself, the third entry. It is clicked: the keys
+// that reach it through the menus could reach a menu while it closes, and be lost. A
+// window just opened may not show its menu bar yet.
 void MainWindow::ChooseTest() const {
-    const std::vector<WindowId> before = Shown();
-    const TopLevel fileMenu = OpenFileMenu();
-    session_.input.Keys({"Right"});
-    // The Edit menu, when it opens, is up before the File menu goes.
-    session_.screen.WaitUntilGone(fileMenu.id);
-    session_.input.Keys({"Right"});
+    std::vector<Point> entries;
     WaitUntil(
         [&] {
-            const std::vector<WindowId> shown = Shown();
-            return std::ranges::all_of(
-                shown, [&](WindowId id) { return std::ranges::find(before, id) != before.end(); });
+            entries = MenuBarEntries();
+            return entries.size() >= 3;
         },
-        "the menus to close");
-    session_.input.Keys({"Return"});
+        "the menu bar");
+    session_.input.Click(entries[2]);
+}
+
+// The centres of the menu bar's entries, left to right, found as the runs of columns that
+// hold text; letters of one entry stand closer together than the entries do.
+std::vector<Point> MainWindow::MenuBarEntries() const {
+    const Rect bar{window_.geometry.x, window_.geometry.y, window_.geometry.width, MenuBarHeight()};
+    const std::vector<std::uint32_t> pixels = session_.screen.Pixels(bar);
+    const auto inked = [&](int x) {
+        for (int y = 0; y < bar.height; ++y) {
+            const std::uint32_t pixel = pixels[static_cast<std::size_t>(y * bar.width + x)];
+            if (((pixel >> 16) & 0xFF) + ((pixel >> 8) & 0xFF) + (pixel & 0xFF) < 3 * 128)
+                return true;
+        }
+        return false;
+    };
+    constexpr int EntryGap = 6;
+    std::vector<Point> entries;
+    int first = -1;
+    int last = -1;
+    for (int x = 0; x <= bar.width; ++x) {
+        const bool ink = x < bar.width && inked(x);
+        if (ink && first < 0)
+            first = x;
+        if (ink)
+            last = x;
+        if (first >= 0 && (x == bar.width || x - last > EntryGap)) {
+            entries.push_back({bar.x + (first + last) / 2, bar.y + bar.height / 2});
+            first = -1;
+        }
+    }
+    return entries;
 }
 
 void MainWindow::ChooseRefresh() const {

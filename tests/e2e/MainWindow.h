@@ -71,6 +71,7 @@ class MainWindow {
   private:
     // Opens the File menu and returns its window.
     TopLevel OpenFileMenu() const;
+    std::vector<Point> MenuBarEntries() const;
     // The windows on the screen now.
     std::vector<WindowId> Shown() const;
     void ChooseFileItem(int position) const;
