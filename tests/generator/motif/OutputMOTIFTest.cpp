@@ -155,13 +155,25 @@ TEST_F(OutputCommand, FileThatCannotBeCreatedGivesErrorFile) {
 }
 
 TEST_F(OutputCommand, ReadOnlyFileGivesErrorFileAndStaysAsItWas) {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root may write a read-only file";
     dialog.Chosen = dir / "readonly.c";
     WriteFile(dialog.Chosen, "kept");
     std::filesystem::permissions(dialog.Chosen, std::filesystem::perms::owner_read);
-    Run();
-    EXPECT_EQ(messages.warnings, std::vector<std::string>{"error file"});
+    if (::geteuid() != 0) {
+        Run();
+        EXPECT_EQ(messages.warnings, std::vector<std::string>{"error file"});
+    } else {
+        // Root may write any file: the command runs as nobody, in a child process, in a
+        // folder that everyone may write to.
+        std::filesystem::permissions(dir.Path(), std::filesystem::perms::all);
+        EXPECT_EXIT(
+            {
+                if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+                    std::_Exit(2);
+                Run();
+                std::_Exit(messages.warnings == std::vector<std::string>{"error file"} ? 0 : 1);
+            },
+            testing::ExitedWithCode(0), "");
+    }
     EXPECT_EQ(ReadFile(dialog.Chosen), "kept");
 }
 
