@@ -54,17 +54,12 @@ void MainWindow::Focus() const {
 
 // Keys sent before the menu's window is up would reach the control beneath it,
 // so the rest waits for it (a busy program may take a while to open it).
-TopLevel MainWindow::OpenFileMenu() const {
-    const std::vector<WindowId> shown = Shown();
-    session_.input.Keys({"alt+f"});
-    return session_.screen.WaitForNewWindow(shown);
-}
-
-std::vector<WindowId> MainWindow::Shown() const {
-    std::vector<WindowId> shown;
+void MainWindow::OpenFileMenu() const {
+    std::vector<WindowId> known;
     for (const TopLevel& window : session_.screen.VisibleWindows())
-        shown.push_back(window.id);
-    return shown;
+        known.push_back(window.id);
+    session_.input.Keys({"alt+f"});
+    session_.screen.WaitForNewWindow(known);
 }
 
 void MainWindow::ChooseFileItem(int position) const {
@@ -75,17 +70,17 @@ void MainWindow::ChooseFileItem(int position) const {
     session_.input.Keys(keys);
 }
 
-// Test is a command on the menu bar itself, the third entry. It is clicked: the keys
-// that reach it through the menus could reach a menu while it closes, and be lost. A
-// window just opened may not show its menu bar yet.
+// Test is a command on the menu bar itself, the third of its four entries. It is clicked:
+// the keys that reach it through the menus could reach a menu while it closes, and be
+// lost. A window just opened may not show its menu bar yet.
 void MainWindow::ChooseTest() const {
     std::vector<Point> entries;
     WaitUntil(
         [&] {
             entries = MenuBarEntries();
-            return entries.size() >= 3;
+            return entries.size() == 4;
         },
-        "the menu bar");
+        "the menu bar's four entries");
     session_.input.Click(entries[2]);
 }
 

@@ -69,11 +69,8 @@ class MainWindow {
     bool BoxLooksLike(const std::string& caption, const std::vector<std::string>& reference) const;
 
   private:
-    // Opens the File menu and returns its window.
-    TopLevel OpenFileMenu() const;
+    void OpenFileMenu() const;
     std::vector<Point> MenuBarEntries() const;
-    // The windows on the screen now.
-    std::vector<WindowId> Shown() const;
     void ChooseFileItem(int position) const;
     // An output command, chosen from the menu, then through its save dialog.
     using Command = void (MainWindow::*)() const;
