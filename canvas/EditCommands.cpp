@@ -28,9 +28,10 @@ void Editor::Rename() {
     EraseWidget(canvas_, *layout_.SelectedWidget);
     const Build before = *layout_.SelectedWidget;
     layout_.SelectedWidget->Text = Cut255(textField_.Text());
-    RecordChange(before);
+    const bool changed = RecordChange(before);
     RedrawAll(canvas_, layout_.Widgets);
-    Changed();
+    if (changed)
+        Changed();
 }
 
 void Editor::Delete() {
@@ -109,8 +110,7 @@ void Editor::Load(const WidgetList& widgets, Int16 counter) {
     EndDrag();
     ReplaceAll(Copies(widgets));
     layout_.WidgetCounter = counter;
-    ClearCanvas(canvas_, layout_.Widgets);
-    RedrawAll(canvas_, layout_.Widgets);
+    RepaintAll();
     textField_.SetText(NameProposal(classList_.Text(), layout_.WidgetCounter));
     Changed();
 }

@@ -67,7 +67,8 @@ class Editor {
     Build& Create(Int16 x, Int16 y, std::ptrdiff_t selectedBefore);
     void ResizeStep(Build& widget, Int16 x, Int16 y);
     std::ptrdiff_t SelectedIndex() const;
-    void RecordChange(const Build& before);
+    // True when the widget changed, and so a step was recorded.
+    bool RecordChange(const Build& before);
     void RecordResize(const Build& widget, Int16 width, Int16 height);
     void EndDrag();
     void RepaintAll();

@@ -95,13 +95,11 @@ void Editor::Release(Int16 x, Int16 y) {
     }
     Build& widget = *layout_.SelectedWidget;
     const Build before = widget;
-    const bool moved = widget.Left != x || widget.Top != y;
     EraseWidget(canvas_, widget);
     widget.Left = x;
     widget.Top = y;
     DrawWidget(canvas_, widget);
-    RecordChange(before);
-    if (moved)
+    if (RecordChange(before))
         Changed();
 }
 
@@ -110,12 +108,13 @@ std::ptrdiff_t Editor::SelectedIndex() const {
 }
 
 // A change of the selected widget; none when it ends as it began.
-void Editor::RecordChange(const Build& before) {
+bool Editor::RecordChange(const Build& before) {
     if (*layout_.SelectedWidget == before)
-        return;
+        return false;
     const std::ptrdiff_t index = SelectedIndex();
     history_.Record(
         {static_cast<std::size_t>(index), {before}, {*layout_.SelectedWidget}, index, index});
+    return true;
 }
 
 // A whole resize drag is one step: its first change opens it, later ones grow it.

@@ -28,9 +28,9 @@ void LayoutDocument::Open() {
 }
 
 void LayoutDocument::OpenFile(const std::string& path) {
-    LayoutFile file = LoadLayoutFile(path);
+    const LayoutFile file = LoadLayoutFile(path);
     window_.ResizeArea(file.Header.DialogWidth, file.Header.DialogHeight);
-    editor_.Load(std::move(file.Widgets), file.Header.WidgetCounter);
+    editor_.Load(file.Widgets, file.Header.WidgetCounter);
     Clean(path);
 }
 

@@ -197,9 +197,7 @@ const BadFile BadFiles[] = {
 } // namespace
 
 TEST(LayoutFile, RefusesBadFilesNamingTheFileAndThePlace) {
-    TempDir dir;
     for (const BadFile& bad : BadFiles) {
-        WriteFile(dir / "bad.vlt", bad.text);
         try {
             ParseLayout(bad.text, "bad.vlt");
             ADD_FAILURE() << bad.what << ": read without complaint";
