@@ -3,6 +3,7 @@
 #include "generator/ReplaceFile.h"
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace vorlentia {
@@ -13,10 +14,18 @@ namespace {
     throw LayoutFileError(path + ": " + IoErrorMessage(errorNumber));
 }
 
+// Only a regular file is read: opening a FIFO would wait for a writer, and a device
+// such as /dev/zero never ends. O_NONBLOCK keeps the open itself from waiting; a
+// regular file reads the same with it.
 std::string ReadWhole(const std::string& path) {
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0)
         Fail(path, errno);
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(descriptor);
+        throw LayoutFileError(path + ": not a regular file");
+    }
     std::string bytes;
     char buffer[64 * 1024];
     for (;;) {

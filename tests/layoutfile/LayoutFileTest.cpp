@@ -4,8 +4,11 @@
 #include "layoutfile/LayoutFileIo.h"
 #include "model/Catalogue.h"
 #include "support/TempDir.h"
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <random>
+#include <sys/stat.h>
+#include <utility>
 
 using namespace vorlentia;
 
@@ -217,16 +220,22 @@ TEST(LayoutFile, RefusesRandomBytesAndUnreadableFiles) {
         EXPECT_EQ(std::string(error.what()).rfind(dir / "noise.vlt: line 1, column ", 0), 0u)
             << error.what();
     }
-    try {
-        LoadLayoutFile(dir / "absent.vlt");
-        FAIL();
-    } catch (const LayoutFileError& error) {
-        EXPECT_EQ(error.what(), dir / "absent.vlt: File not found");
-    }
-    try {
-        LoadLayoutFile(dir.Path().string());
-        FAIL();
-    } catch (const LayoutFileError& error) {
-        EXPECT_EQ(error.what(), dir.Path().string() + ": I/O error 21");
+
+    // A FIFO would wait for a writer and /dev/zero never end: neither is read.
+    ASSERT_EQ(::mkfifo((dir / "fifo.vlt").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", dir / "zero.vlt");
+    const std::pair<std::string, std::string> unreadable[] = {
+        {dir / "absent.vlt", "File not found"},
+        {dir.Path().string(), "not a regular file"},
+        {dir / "fifo.vlt", "not a regular file"},
+        {dir / "zero.vlt", "not a regular file"},
+    };
+    for (const auto& [path, message] : unreadable) {
+        try {
+            LoadLayoutFile(path);
+            ADD_FAILURE() << path << ": read without complaint";
+        } catch (const LayoutFileError& error) {
+            EXPECT_EQ(error.what(), path + ": " + message);
+        }
     }
 }
