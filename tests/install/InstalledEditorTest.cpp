@@ -17,8 +17,11 @@ TEST(InstalledEditor, StartsFromAFolderWithoutBitmapsWithNoErrorBox) {
 
     main.Create("Button", "Ok", 20, 20);
     const Point inside = main.OnCanvas(24, 24);
-    WaitUntil([&] { return session.screen.Pixels({inside.x, inside.y, 1, 1}).front() != 0xFFFFFF; },
-              "the button's picture");
+    WaitUntil(
+        [&] {
+            return session.screen.Pixels({inside.x, inside.y, 1, 1}).front() != 0xFFFFFF;
+        },
+        "the button's picture");
     EXPECT_EQ(session.screen.VisibleWindows().size(), 1u);
     EXPECT_TRUE(session.program->Running());
 }

@@ -31,3 +31,9 @@ for toolkit in libmotif libxaw tk8; do
 done
 [ "$(dpkg-deb -f "$package" Suggests)" = "libmotif-dev, libxaw7-dev, tk8.6" ] ||
     fail "Suggests is not the three toolkits: $(dpkg-deb -f "$package" Suggests)"
+
+# The packaged programs, stripped, still run.
+dpkg-deb -x "$package" "$scratch/root"
+for program in vorlentia vorlentia-gen; do
+    "$scratch/root/usr/bin/$program" --version >/dev/null || fail "the packaged $program does not run"
+done
