@@ -1,13 +1,13 @@
 #include "TForm1.h"
-#include "generator/athena/OutputAthena.h"
-#include "generator/motif/OutputMOTIF.h"
-#include "generator/tcltk/OutputTclTk.h"
+#include "commands/OutputAthena.h"
+#include "commands/OutputMOTIF.h"
+#include "commands/OutputTclTk.h"
+#include "ports/Guard.h"
 #include "preview/TestForm.h"
 #include "qt/BitmapFile.h"
 #include "qt/FixedRowHeight.h"
 #include "qt/QtControlFactory.h"
 #include "qt/canvas/CanvasView.h"
-#include "toolkit/Guard.h"
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
