@@ -7,6 +7,7 @@
 #include "support/Layouts.h"
 #include "support/OutputCommandTest.h"
 #include "support/OutputFakes.h"
+#include "support/RecordingFile.h"
 #include "support/TclTkFiles.h"
 #include "support/TempDir.h"
 #include <cstdio>
@@ -19,6 +20,13 @@ using namespace vorlentia;
 namespace {
 
 constexpr ParentSize Area{420, 218};
+
+// The script as a text.
+std::string TclTkScript(const WidgetList& widgets, Int16 textHeight, ParentSize area) {
+    RecordingFile text;
+    WriteTclTkScript(text, widgets, textHeight, area);
+    return std::move(text.Bytes);
+}
 
 const std::string WorkedExampleScript =
     TclTkOpening +
