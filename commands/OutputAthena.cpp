@@ -1,6 +1,6 @@
 #include "OutputAthena.h"
-#include "generator/athena/AthenaProgram.h"
 #include "commands/OutputCommand.h"
+#include "generator/athena/AthenaProgram.h"
 
 namespace vorlentia {
 

@@ -1,6 +1,6 @@
 #include "OutputMOTIF.h"
-#include "generator/motif/MotifFile.h"
 #include "commands/OutputCommand.h"
+#include "generator/motif/MotifFile.h"
 
 namespace vorlentia {
 

@@ -1,6 +1,6 @@
 #include "OutputTclTk.h"
-#include "generator/tcltk/TclTkScript.h"
 #include "commands/OutputCommand.h"
+#include "generator/tcltk/TclTkScript.h"
 
 namespace vorlentia {
 

@@ -1,10 +1,10 @@
-#include "support/Layouts.h"
 #include "commands/OutputAthena.h"
 #include "commands/OutputMOTIF.h"
 #include "commands/OutputTclTk.h"
 #include "layoutfile/LayoutFileIo.h"
 #include "model/Catalogue.h"
 #include "support/FakeMessageBoxes.h"
+#include "support/Layouts.h"
 #include "support/OutputFakes.h"
 #include "support/TempDir.h"
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 #include "commands/OutputMOTIF.h"
-#include "support/Layouts.h"
-#include "support/OutputCommandTest.h"
+#include "ports/Guard.h"
 #include "support/FakeMessageBoxes.h"
+#include "support/Layouts.h"
 #include "support/MotifFiles.h"
+#include "support/OutputCommandTest.h"
 #include "support/OutputFakes.h"
 #include "support/TempDir.h"
-#include "ports/Guard.h"
 #include <gtest/gtest.h>
 #include <unistd.h>
 

@@ -1,10 +1,10 @@
 #pragma once
-#include "support/Layouts.h"
 #include "generator/ParentSize.h"
+#include "ports/Guard.h"
 #include "support/FakeMessageBoxes.h"
+#include "support/Layouts.h"
 #include "support/OutputFakes.h"
 #include "support/TempDir.h"
-#include "ports/Guard.h"
 #include <functional>
 #include <gtest/gtest.h>
 

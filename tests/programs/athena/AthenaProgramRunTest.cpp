@@ -2,16 +2,16 @@
 // their own: a checker compiled with each file checks every control against the
 // preview's rule from inside, and real X input must reach the record diag.
 #include "Keyboard.h"
+#include "fileio/PosixOutputFile.h"
+#include "generator/Identifiers.h"
+#include "generator/athena/AthenaProgram.h"
+#include "preview/TestFormControls.h"
+#include "support/Layouts.h"
+#include "support/TempDir.h"
 #include "xharness/Input.h"
 #include "xharness/Process.h"
 #include "xharness/Screen.h"
 #include "xharness/XServer.h"
-#include "generator/Identifiers.h"
-#include "support/Layouts.h"
-#include "fileio/PosixOutputFile.h"
-#include "generator/athena/AthenaProgram.h"
-#include "preview/TestFormControls.h"
-#include "support/TempDir.h"
 #include <csignal>
 #include <fcntl.h>
 #include <fstream>

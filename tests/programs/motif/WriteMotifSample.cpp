@@ -1,11 +1,11 @@
 // Writes a layout with every widget class as Motif C source, through the
 // program's own generator, and beside it the geometry each widget must get.
 // Usage: write_motif_sample <dialog.c> <expected.h>
-#include "support/Layouts.h"
 #include "fileio/PosixOutputFile.h"
 #include "generator/motif/CallbackSection.h"
 #include "generator/motif/CreationSection.h"
 #include "generator/motif/DialogSection.h"
+#include "support/Layouts.h"
 #include <cstdio>
 #include <fstream>
 

@@ -3,16 +3,16 @@
 // every control is and shows, which must be what the Test preview makes of
 // the same layout; real X input then goes into the running dialog, and the
 // global array diag must record it.
-#include "xharness/Input.h"
-#include "xharness/XServer.h"
-#include "support/Layouts.h"
+#include "Keymap.h"
 #include "commands/OutputTclTk.h"
+#include "ports/Guard.h"
 #include "preview/TestFormControls.h"
 #include "support/FakeMessageBoxes.h"
+#include "support/Layouts.h"
 #include "support/OutputFakes.h"
 #include "support/TempDir.h"
-#include "Keymap.h"
-#include "ports/Guard.h"
+#include "xharness/Input.h"
+#include "xharness/XServer.h"
 #include <algorithm>
 #include <fcntl.h>
 #include <gtest/gtest.h>
