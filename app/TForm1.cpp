@@ -3,9 +3,11 @@
 #include "commands/OutputAthena.h"
 #include "commands/OutputMOTIF.h"
 #include "commands/OutputTclTk.h"
+#include "editor/Handles.h"
 #include "ports/Guard.h"
 #include "preview/TestForm.h"
 #include "qt/BitmapFile.h"
+#include "qt/ClipboardKeysPassOn.h"
 #include "qt/FixedRowHeight.h"
 #include "qt/QtControlFactory.h"
 #include "qt/UndoKeysPassOn.h"
@@ -16,10 +18,12 @@
 #include <QFontDatabase>
 #include <QFrame>
 #include <QGroupBox>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace vorlentia {
@@ -116,6 +120,7 @@ void TForm1::BuildControls() {
     classList_ = std::make_unique<QtClassList>(*ClassList);
     textField_ = std::make_unique<QtTextField>(*TextProp);
     new UndoKeysPassOn(*TextProp);
+    new ClipboardKeysPassOn(*TextProp, [] { return QtClipboard::HoldsWidget(); });
     editor_ = std::make_unique<Editor>(layout_, canvas_, *classList_, *textField_, messages_);
     documentWindow_ = std::make_unique<QtDocumentWindow>(*this, *CreationArea);
     document_ = std::make_unique<LayoutDocument>(*editor_, layout_, canvas_, messages_, OpenDialog1,
@@ -146,6 +151,7 @@ void TForm1::BuildMenu() {
     Redo1 = Edit1->addAction(QStringLiteral("&Redo"));
     Redo1->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    BuildEditingMenus();
     ShowHistory();
     Test1 = menuBar()->addAction(QStringLiteral("Test"));
     Refresh1 = menuBar()->addAction(QStringLiteral("&Refresh"));
@@ -177,6 +183,98 @@ void TForm1::WireHandlers() {
     connect(Open1, &QAction::triggered, this, Guard([this] { Open1Click(); }));
     connect(Save1, &QAction::triggered, this, Guard([this] { Save1Click(); }));
     connect(SaveAs1, &QAction::triggered, this, Guard([this] { SaveAs1Click(); }));
+    WireEditing();
+}
+
+// Added after Undo and Redo, and a View menu after Edit; the options start as remembered.
+void TForm1::BuildEditingMenus() {
+    const auto add = [this](const char* text, QKeySequence keys, const char* name) {
+        QAction* action = Edit1->addAction(QString::fromLatin1(text));
+        action->setShortcut(keys);
+        action->setObjectName(QString::fromLatin1(name));
+        return action;
+    };
+    Edit1->addSeparator();
+    cutAction_ = add("Cu&t", QKeySequence(Qt::CTRL | Qt::Key_X), "cutAction");
+    copyAction_ = add("&Copy", QKeySequence(Qt::CTRL | Qt::Key_C), "copyAction");
+    pasteAction_ = add("&Paste", QKeySequence(Qt::CTRL | Qt::Key_V), "pasteAction");
+    duplicateAction_ = add("&Duplicate", QKeySequence(Qt::CTRL | Qt::Key_D), "duplicateAction");
+    Edit1->addSeparator();
+    propertiesAction_ = add("&Properties...", QKeySequence(Qt::Key_F4), "propertiesAction");
+    viewMenu_ = menuBar()->addMenu(QStringLiteral("&View"));
+    viewMenu_->setObjectName(QStringLiteral("viewMenu"));
+    showSelectionAction_ = viewMenu_->addAction(QStringLiteral("Show &Selection"));
+    showSelectionAction_->setObjectName(QStringLiteral("showSelectionAction"));
+    showSelectionAction_->setCheckable(true);
+    snapToGridAction_ = viewMenu_->addAction(QStringLiteral("Snap to &Grid"));
+    snapToGridAction_->setObjectName(QStringLiteral("snapToGridAction"));
+    snapToGridAction_->setCheckable(true);
+    gridSizeAction_ = viewMenu_->addAction(QStringLiteral("Grid &Size..."));
+    gridSizeAction_->setObjectName(QStringLiteral("gridSizeAction"));
+    propertiesWindow_ = new PropertiesWindow(*this);
+    ApplyViewSettings();
+}
+
+void TForm1::WireEditing() {
+    connect(cutAction_, &QAction::triggered, this, Guard([this] { editor_->Cut(clipboard_); }));
+    connect(copyAction_, &QAction::triggered, this, Guard([this] { editor_->Copy(clipboard_); }));
+    connect(pasteAction_, &QAction::triggered, this, Guard([this] { editor_->Paste(clipboard_); }));
+    connect(duplicateAction_, &QAction::triggered, this, Guard([this] { editor_->Duplicate(); }));
+    connect(propertiesAction_, &QAction::triggered, this,
+            Guard([this] { propertiesWindow_->Open(); }));
+    connect(showSelectionAction_, &QAction::toggled, this, Guard([this] {
+                view_.ShowSelection = showSelectionAction_->isChecked();
+                SaveViewSettings(view_);
+                ApplyViewSettings();
+            }));
+    connect(snapToGridAction_, &QAction::toggled, this, Guard([this] {
+                view_.Grid.Snap = snapToGridAction_->isChecked();
+                SaveViewSettings(view_);
+                ApplyViewSettings();
+            }));
+    connect(gridSizeAction_, &QAction::triggered, this, Guard([this] { GridSizeClick(); }));
+    propertiesWindow_->OnProperty = [this](Editor::Property property, Int16 value) {
+        Handle([&] { editor_->SetProperty(property, value); });
+    };
+    propertiesWindow_->OnText = [this](const std::string& text) {
+        Handle([&] { editor_->SetText(text); });
+    };
+}
+
+void TForm1::ApplyViewSettings() {
+    const QSignalBlocker quietSelection(showSelectionAction_);
+    const QSignalBlocker quietSnap(snapToGridAction_);
+    showSelectionAction_->setChecked(view_.ShowSelection);
+    snapToGridAction_->setChecked(view_.Grid.Snap);
+    editor_->SetShowSelection(view_.ShowSelection);
+    editor_->SetGrid(view_.Grid);
+}
+
+void TForm1::GridSizeClick() {
+    bool ok = false;
+    const int size = QInputDialog::getInt(this, QStringLiteral("Grid Size"),
+                                          QStringLiteral("Grid size in pixels:"), view_.Grid.Size,
+                                          GridOptions::MinSize, GridOptions::MaxSize, 1, &ok);
+    if (!ok)
+        return;
+    view_.Grid.Size = Wrap16(size);
+    SaveViewSettings(view_);
+    ApplyViewSettings();
+}
+
+void TForm1::ShowSelection() {
+    const Build* selected = layout_.HasSelection ? layout_.SelectedWidget : nullptr;
+    propertiesWindow_->Show(selected, canvas_.TextHeight("azer"));
+    std::optional<CanvasView::SelectionMark> mark;
+    if (selected && view_.ShowSelection) {
+        mark.emplace();
+        mark->Outline = QRect(selected->Left, selected->Top, selected->Width, selected->Height);
+        const auto boxes = HandleBoxes(*selected);
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            mark->Handles[i] =
+                QRect(QPoint(boxes[i].X1, boxes[i].Y1), QPoint(boxes[i].X2 - 1, boxes[i].Y2 - 1));
+    }
+    Image1->SetMarks(mark, view_.Grid.Snap ? view_.Grid.Size : 0);
 }
 
 void TForm1::FormCreate() {
@@ -262,6 +360,8 @@ void TForm1::Refresh1Click() {
 void TForm1::ShowHistory() {
     Undo1->setEnabled(editor_->CanUndo());
     Redo1->setEnabled(editor_->CanRedo());
+    Undo1->setText(QStringLiteral("&") + QString::fromStdString(editor_->UndoText()));
+    Redo1->setText(QStringLiteral("&") + QString::fromStdString(editor_->RedoText()));
 }
 
 // Ctrl+Z and the redo keys reach these only where the focused control does not take

@@ -1,4 +1,7 @@
 #pragma once
+#include "PropertiesWindow.h"
+#include "QtClipboard.h"
+#include "ViewSettings.h"
 #include "commands/LayoutDocument.h"
 #include "editor/Editor.h"
 #include "model/Layout.h"
@@ -51,6 +54,15 @@ class TForm1 : public QMainWindow {
     QMenu* Edit1;
     QAction* Undo1;
     QAction* Redo1;
+    QAction* cutAction_;
+    QAction* copyAction_;
+    QAction* pasteAction_;
+    QAction* duplicateAction_;
+    QAction* propertiesAction_;
+    QMenu* viewMenu_;
+    QAction* showSelectionAction_;
+    QAction* snapToGridAction_;
+    QAction* gridSizeAction_;
     QtSaveDialog SaveDialog1{this};
     QAction* Open1;
     QAction* Save1;
@@ -88,11 +100,18 @@ class TForm1 : public QMainWindow {
             handler();
         });
         ShowHistory();
+        ShowSelection();
     }
     template <class Handler> auto Guard(Handler handler) {
         return [this, handler] { Handle(handler); };
     }
     void ShowHistory();
+    // The Properties window and the canvas's marks follow the selection and the options.
+    void ShowSelection();
+    void BuildEditingMenus();
+    void WireEditing();
+    void ApplyViewSettings();
+    void GridSizeClick();
 
     void FormCreate();
     void ClassListChange();
@@ -122,6 +141,9 @@ class TForm1 : public QMainWindow {
     std::unique_ptr<Editor> editor_;
     std::unique_ptr<QtDocumentWindow> documentWindow_;
     std::unique_ptr<LayoutDocument> document_;
+    QtClipboard clipboard_;
+    ViewSettings view_ = LoadViewSettings();
+    PropertiesWindow* propertiesWindow_;
 };
 
 } // namespace vorlentia

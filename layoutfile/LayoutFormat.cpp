@@ -232,4 +232,21 @@ LayoutFile ParseLayout(std::string_view text, std::string_view fileName) {
     return file;
 }
 
+std::string DumpFragment(const Build& widget) {
+    std::string out;
+    AppendWidget(out, widget);
+    return out.substr(out.find('{')) + "\n";
+}
+
+Build ParseFragment(std::string_view text, std::string_view source) {
+    const Place place(source);
+    json entry;
+    try {
+        entry = json::parse(text);
+    } catch (const json::parse_error& error) {
+        place.Fail({}, SyntaxError(error));
+    }
+    return *ParseWidget(entry, place);
+}
+
 } // namespace vorlentia
