@@ -78,10 +78,10 @@ void MainWindow::ChooseTest() const {
     WaitUntil(
         [&] {
             entries = MenuBarEntries();
-            return entries.size() == 4;
+            return entries.size() == 5;
         },
-        "the menu bar's four entries");
-    session_.input.Click(entries[2]);
+        "the menu bar's five entries");
+    session_.input.Click(entries[3]);
 }
 
 // The centres of the menu bar's entries, left to right, found as the runs of columns that

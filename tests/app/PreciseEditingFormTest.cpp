@@ -1,0 +1,195 @@
+#include "app/QtClipboard.h"
+#include "app/TForm1.h"
+#include "app/ViewSettings.h"
+#include "qt/canvas/CanvasView.h"
+#include "support/FakeMessageBoxes.h"
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace vorlentia;
+
+namespace {
+
+// Every test starts from the View options' defaults.
+struct DefaultViewSettings {
+    DefaultViewSettings() { SaveViewSettings({}); }
+};
+
+// The main window on screen and active, so that its shortcuts act.
+class PreciseEditingForm : public ::testing::Test {
+  protected:
+    PreciseEditingForm() {
+        form.show();
+        QApplication::setActiveWindow(&form);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+    }
+
+    template <class Child = QAction> Child* Find(TForm1& window, const char* name) {
+        auto* child = window.findChild<Child*>(QString::fromLatin1(name));
+        EXPECT_NE(child, nullptr) << name;
+        return child;
+    }
+    QAction* Action(const char* name) { return Find(form, name); }
+    void Keys(int key, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key), modifiers);
+    }
+    void Click(int x, int y) { QTest::mouseClick(form.Image1, Qt::LeftButton, {}, QPoint(x, y)); }
+    QImage Shown() { return form.Image1->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+    DefaultViewSettings defaults;
+    FakeMessageBoxes messages;
+    TForm1 form{messages};
+};
+
+QStringList Captions(const QList<QAction*>& actions) {
+    QStringList captions;
+    for (const QAction* action : actions)
+        captions << action->text();
+    return captions;
+}
+
+} // namespace
+
+TEST_F(PreciseEditingForm, EditAndViewMenusHoldTheNewEntriesWithTheirKeys) {
+    EXPECT_EQ(Captions(form.Edit1->actions()),
+              (QStringList{"&Undo", "&Redo", "", "Cu&t", "&Copy", "&Paste", "&Duplicate", "",
+                           "&Properties..."}));
+    const std::pair<const char*, const char*> keys[] = {{"cutAction", "Ctrl+X"},
+                                                        {"copyAction", "Ctrl+C"},
+                                                        {"pasteAction", "Ctrl+V"},
+                                                        {"duplicateAction", "Ctrl+D"},
+                                                        {"propertiesAction", "F4"}};
+    for (const auto& [name, key] : keys)
+        EXPECT_EQ(Action(name)->shortcut(), QKeySequence(QString::fromLatin1(key))) << name;
+    QMenu* view = Find<QMenu>(form, "viewMenu");
+    EXPECT_EQ(form.menuBar()->actions()[2]->menu(), view);
+    EXPECT_EQ(Captions(view->actions()),
+              (QStringList{"Show &Selection", "Snap to &Grid", "Grid &Size..."}));
+    EXPECT_TRUE(Action("showSelectionAction")->isCheckable());
+    EXPECT_FALSE(Action("showSelectionAction")->isChecked());
+    EXPECT_FALSE(Action("snapToGridAction")->isChecked());
+}
+
+TEST_F(PreciseEditingForm, UndoEntriesSayWhatTheyUndo) {
+    Click(40, 30);
+    EXPECT_EQ(form.Undo1->text(), "&Undo Create");
+    Action("duplicateAction")->trigger();
+    EXPECT_EQ(form.Undo1->text(), "&Undo Duplicate");
+    form.Undo1->trigger();
+    EXPECT_EQ(form.Redo1->text(), "&Redo Duplicate");
+    form.Undo1->trigger();
+    EXPECT_EQ(form.Undo1->text(), "&Undo");
+    EXPECT_FALSE(form.Undo1->isEnabled());
+}
+
+TEST_F(PreciseEditingForm, F4OpensPropertiesWithTheFocusInTextAndEnterAppliesAField) {
+    Click(40, 30);
+    Keys(Qt::Key_F4);
+    QWidget* window = Find<QWidget>(form, "propertiesWindow");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    // The offscreen platform leaves the activation of a tool window to the caller.
+    QApplication::setActiveWindow(window);
+    EXPECT_EQ(window->windowTitle(), "Properties");
+    EXPECT_TRUE(window->windowFlags().testFlag(Qt::Tool));
+    EXPECT_EQ(QApplication::focusWidget(), Find<QLineEdit>(form, "propertyText"));
+    Keys(Qt::Key_Tab);
+    auto* left = Find<QSpinBox>(form, "propertyLeft");
+    EXPECT_EQ(QApplication::focusWidget(), left);
+    EXPECT_EQ(left->value(), 40);
+    left->selectAll();
+    QTest::keyClicks(left, "123");
+    Keys(Qt::Key_Return);
+    EXPECT_EQ(form.Model().Widgets[0].Left, 123);
+    EXPECT_EQ(form.Undo1->text(), "&Undo Move");
+    form.Undo1->trigger();
+    EXPECT_EQ(left->value(), 40); // the window follows undo
+    form.Button2->click();        // Delete
+    EXPECT_FALSE(left->isEnabled());
+    EXPECT_FALSE(Find<QLineEdit>(form, "propertyText")->isEnabled());
+}
+
+TEST_F(PreciseEditingForm, CopyInOneEditorPastesInAnother) {
+    Click(40, 30);
+    Action("copyAction")->trigger();
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    ASSERT_TRUE(data->hasFormat(QtClipboard::MimeType));
+    EXPECT_EQ(data->text(), "Button0");
+
+    TForm1 second{messages};
+    second.Model().WidgetCounter = 5;
+    QTest::mouseClick(second.Image1, Qt::LeftButton, {}, QPoint(300, 200));
+    second.findChild<QAction*>("pasteAction")->trigger();
+    ASSERT_EQ(second.Model().Widgets.Count(), 2u);
+    const Build& pasted = second.Model().Widgets[1];
+    EXPECT_EQ(pasted.Text, "Button6");
+    EXPECT_EQ(pasted.Left, 300);
+    EXPECT_EQ(pasted.Top, 200);
+    EXPECT_EQ(pasted.Width, form.Model().Widgets[0].Width);
+}
+
+// Ctrl+C, Ctrl+X and Ctrl+V in Text/Caption act on the field while it has a use for them.
+TEST_F(PreciseEditingForm, ClipboardKeysInTheTextFieldFollowTheUndoKeysRule) {
+    form.TextProp->setFocus();
+    Click(40, 30);
+    ASSERT_EQ(QApplication::focusWidget(), form.TextProp);
+    form.TextProp->setText("Typed");
+    form.TextProp->selectAll();
+    Keys(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "Typed");
+    EXPECT_FALSE(QGuiApplication::clipboard()->mimeData()->hasFormat(QtClipboard::MimeType));
+    Keys(Qt::Key_V, Qt::ControlModifier); // plain text: into the field
+    EXPECT_EQ(form.Model().Widgets.Count(), 1u);
+
+    form.TextProp->deselect();
+    Keys(Qt::Key_C, Qt::ControlModifier); // nothing selected in the field: the widget
+    EXPECT_TRUE(QGuiApplication::clipboard()->mimeData()->hasFormat(QtClipboard::MimeType));
+    Keys(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(form.Model().Widgets.Count(), 2u);
+    EXPECT_EQ(form.TextProp->text(), "Button2");
+    Keys(Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(form.Model().Widgets.Count(), 1u);
+    EXPECT_EQ(form.Undo1->text(), "&Undo Cut");
+}
+
+// The marks are painted on the view only: the raster stays as it was, and with the
+// option off again the view shows exactly what it showed before.
+TEST_F(PreciseEditingForm, ShowSelectionMarksTheViewAndNeverTheRaster) {
+    Click(40, 30);
+    const QImage raster = *form.Canvas().Raster();
+    const QImage before = Shown();
+    Action("showSelectionAction")->trigger();
+    EXPECT_EQ(*form.Canvas().Raster(), raster);
+    const QImage marked = Shown();
+    EXPECT_NE(marked, before);
+    EXPECT_EQ(marked.pixel(40, 30), qRgb(0, 0, 0));       // a corner handle
+    EXPECT_EQ(marked.pixel(42, 28), qRgb(0, 0, 0));       // reaching past the widget
+    EXPECT_EQ(before.pixel(42, 28), qRgb(255, 255, 255)); // where the raster is white
+    Action("snapToGridAction")->trigger();
+    EXPECT_EQ(*form.Canvas().Raster(), raster);
+    Action("snapToGridAction")->trigger();
+    Action("showSelectionAction")->trigger();
+    EXPECT_EQ(Shown(), before);
+}
+
+TEST_F(PreciseEditingForm, ViewOptionsAreRememberedForTheNextRun) {
+    Action("showSelectionAction")->trigger();
+    Action("snapToGridAction")->trigger();
+    EXPECT_TRUE(LoadViewSettings().ShowSelection);
+    EXPECT_TRUE(LoadViewSettings().Grid.Snap);
+    TForm1 next{messages};
+    EXPECT_TRUE(next.findChild<QAction*>("showSelectionAction")->isChecked());
+    EXPECT_TRUE(next.findChild<QAction*>("snapToGridAction")->isChecked());
+    // The next run snaps as it shows: a click lands on the grid.
+    QTest::mouseClick(next.Image1, Qt::LeftButton, {}, QPoint(45, 30));
+    EXPECT_EQ(next.Model().Widgets[0].Left, 48);
+    EXPECT_EQ(next.Model().Widgets[0].Top, 32);
+}
