@@ -1,4 +1,4 @@
-#include "TForm1.h"
+#include "MainWindow.h"
 #include <QApplication>
 #include <QIcon>
 #include <QTimer>
@@ -19,15 +19,15 @@ int main(int argc, char** argv) {
     fontConfiguration.join();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/mainicon.png")));
     vorlentia::QtMessageBoxes messages;
-    vorlentia::TForm1 form(messages);
-    form.show();
+    vorlentia::MainWindow window(messages);
+    window.show();
     // Without a window manager no one gives the new window the focus, and a box
     // closed during start-up has left it on the root window.
-    form.activateWindow();
+    window.activateWindow();
     // vorlentia FILE.vlt: the file is opened once the window is up, so that a
     // failure is reported over it and leaves the empty editor.
     if (argc > 1)
-        QTimer::singleShot(0, &form,
-                           [&form, path = std::string(argv[1])] { form.OpenLayoutFile(path); });
+        QTimer::singleShot(0, &window,
+                           [&window, path = std::string(argv[1])] { window.OpenLayoutFile(path); });
     return application.exec();
 }
