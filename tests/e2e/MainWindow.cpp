@@ -26,27 +26,6 @@ bool Dark(std::uint32_t pixel) {
 // Wider than a space, narrower than the gap between a caption and its shortcut.
 constexpr int EntryEndGap = 8;
 
-} // namespace
-
-// The top row at which the menu's pixels show the entry, if they do anywhere.
-std::optional<int> MainWindow::Find(const EntryPicture& entry,
-                                    const std::vector<std::uint32_t>& menu, int width, int height) {
-    const auto showsAt = [&](int top) {
-        for (int y = 0; y < entry.height; ++y)
-            for (int x = 0; x < entry.width; ++x)
-                if (menu[static_cast<std::size_t>((top + y) * width + entry.left + x)] !=
-                    entry.pixels[static_cast<std::size_t>(y * entry.width + x)])
-                    return false;
-        return true;
-    };
-    for (int top = 0; top + entry.height <= height; ++top)
-        if (showsAt(top))
-            return top;
-    return std::nullopt;
-}
-
-namespace {
-
 constexpr std::array<const char*, 8> SortedClasses = {"Button",  "CheckBox",      "Drawing Area",
                                                       "Edit",    "EditMultiLine", "Label",
                                                       "ListBox", "RadioButton"};
@@ -104,6 +83,23 @@ void MainWindow::ChooseFromFileMenu(const std::string& caption) const {
     session_.input.Click({area.x + entry.left + entry.width / 2, area.y + *top + entry.height / 2});
 }
 
+// The top row at which the menu's pixels show the entry, if they do anywhere.
+std::optional<int> MainWindow::Find(const EntryPicture& entry,
+                                    const std::vector<std::uint32_t>& menu, int width, int height) {
+    const auto showsAt = [&](int top) {
+        for (int y = 0; y < entry.height; ++y)
+            for (int x = 0; x < entry.width; ++x)
+                if (menu[static_cast<std::size_t>((top + y) * width + entry.left + x)] !=
+                    entry.pixels[static_cast<std::size_t>(y * entry.width + x)])
+                    return false;
+        return true;
+    };
+    for (int top = 0; top + entry.height <= height; ++top)
+        if (showsAt(top))
+            return top;
+    return std::nullopt;
+}
+
 // Keys sent before the menu's window is up would reach the control beneath it,
 // so the rest waits for it (a busy program may take a while to open it).
 TopLevel MainWindow::OpenFileMenu() const {
@@ -115,8 +111,8 @@ TopLevel MainWindow::OpenFileMenu() const {
 }
 
 const MainWindow::EntryPicture& MainWindow::Picture(const std::string& caption) const {
-    if (const auto known = pictures_.find(caption); known != pictures_.end())
-        return known->second;
+    if (const auto cached = pictures_.find(caption); cached != pictures_.end())
+        return cached->second;
     std::vector<WindowId> known;
     for (const TopLevel& window : session_.screen.VisibleWindows())
         known.push_back(window.id);
@@ -143,8 +139,9 @@ const MainWindow::EntryPicture& MainWindow::Picture(const std::string& caption) 
             }
     if (right < 0)
         throw std::runtime_error("the reference menu shows no caption " + caption);
+    // The columns after the caption stay inside the menu's one-pixel frame.
     EntryPicture entry{
-        left, std::min(right + 1 + EntryEndGap, area.width) - left, bottom + 1 - top, {}};
+        left, std::min(right + 1 + EntryEndGap, area.width - 1) - left, bottom + 1 - top, {}};
     for (int y = top; y <= bottom; ++y)
         for (int x = left; x < left + entry.width; ++x)
             entry.pixels.push_back(pixels[static_cast<std::size_t>(y * area.width + x)]);
