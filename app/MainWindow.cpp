@@ -7,6 +7,7 @@
 #include "qt/BitmapFile.h"
 #include "qt/FixedRowHeight.h"
 #include "qt/QtControlFactory.h"
+#include "qt/UndoKeysPassOn.h"
 #include "qt/canvas/CanvasView.h"
 #include "toolkit/Guard.h"
 #include <QApplication>
@@ -117,6 +118,7 @@ void MainWindow::BuildControls() {
 
     editorClassList_ = std::make_unique<QtClassList>(*classList_);
     editorTextField_ = std::make_unique<QtTextField>(*textField_);
+    new UndoKeysPassOn(*textField_);
     editor_ =
         std::make_unique<Editor>(layout_, canvas_, *editorClassList_, *editorTextField_, messages_);
     documentWindow_ = std::make_unique<QtDocumentWindow>(*this, *layoutArea_);
@@ -299,7 +301,7 @@ void MainWindow::ShowHistory() {
 }
 
 // Ctrl+Z and the redo keys reach these only where the focused control does not take
-// them for itself: the text field undoes its own typing.
+// them for itself: the text field undoes its own typing while it has some.
 void MainWindow::UndoClick() {
     editor_->Undo();
 }

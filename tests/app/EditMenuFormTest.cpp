@@ -139,3 +139,26 @@ TEST_F(EditMenuForm, UndoInTheMiddleOfAResizeDragEndsIt) {
     EXPECT_EQ(form.Model().Widgets[0].Width, 76);
     EXPECT_TRUE(redoAction->isEnabled());
 }
+
+// The program's proposal is no typing: with nothing of its own to undo or redo, the
+// text field lets the keys act on the layout, and takes them again once it has some.
+TEST_F(EditMenuForm, TheTextFieldPassesTheKeysOnWhileItHasNothingToUndo) {
+    textField->setFocus();
+    QTest::mouseClick(canvasView, Qt::LeftButton, {}, QPoint(40, 30));
+    QTest::mouseClick(canvasView, Qt::LeftButton, {}, QPoint(50, 40));
+    ASSERT_EQ(QApplication::focusWidget(), textField);
+    Keys(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Lefts(), std::vector<Int16>{40});
+    Keys(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Lefts(), std::vector<Int16>{50});
+    Keys(Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClicks(textField, "T");
+    Keys(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(textField->text(), "Button1");
+    EXPECT_EQ(Lefts(), std::vector<Int16>{40});
+    // Now the field has typing to redo: the redo key is its own.
+    Keys(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(textField->text(), "Button1T");
+    EXPECT_EQ(Lefts(), std::vector<Int16>{40});
+    EXPECT_TRUE(redoAction->isEnabled());
+}
