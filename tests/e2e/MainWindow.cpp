@@ -1,6 +1,6 @@
 #include "MainWindow.h"
-#include "Process.h"
 #include "Reference.h"
+#include "xharness/Process.h"
 #include <algorithm>
 #include <array>
 #include <optional>
