@@ -1,7 +1,8 @@
+#include "app/MainWindow.h"
 #include "app/QtClipboard.h"
-#include "app/TForm1.h"
 #include "app/ViewSettings.h"
 #include "qt/canvas/CanvasView.h"
+#include "support/Child.h"
 #include "support/FakeMessageBoxes.h"
 #include <QAction>
 #include <QApplication>
@@ -33,21 +34,21 @@ class PreciseEditingForm : public ::testing::Test {
         EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
     }
 
-    template <class Child = QAction> Child* Find(TForm1& window, const char* name) {
-        auto* child = window.findChild<Child*>(QString::fromLatin1(name));
-        EXPECT_NE(child, nullptr) << name;
-        return child;
-    }
-    QAction* Action(const char* name) { return Find(form, name); }
+    QAction* Action(const char* name) { return Child<QAction>(form, name); }
     void Keys(int key, Qt::KeyboardModifiers modifiers = {}) {
         QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key), modifiers);
     }
-    void Click(int x, int y) { QTest::mouseClick(form.Image1, Qt::LeftButton, {}, QPoint(x, y)); }
-    QImage Shown() { return form.Image1->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    void Click(int x, int y) { QTest::mouseClick(canvasView, Qt::LeftButton, {}, QPoint(x, y)); }
+    QImage Shown() { return canvasView->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
     DefaultViewSettings defaults;
     FakeMessageBoxes messages;
-    TForm1 form{messages};
+    MainWindow form{messages};
+    CanvasView* canvasView = Child<CanvasView>(form, "Image1");
+    QLineEdit* textField = Child<QLineEdit>(form, "TextProp");
+    QMenu* editMenu = Child<QMenu>(form, "Edit1");
+    QAction* undoAction = Child<QAction>(form, "Undo1");
+    QAction* redoAction = Child<QAction>(form, "Redo1");
 };
 
 QStringList Captions(const QList<QAction*>& actions) {
@@ -60,7 +61,7 @@ QStringList Captions(const QList<QAction*>& actions) {
 } // namespace
 
 TEST_F(PreciseEditingForm, EditAndViewMenusHoldTheNewEntriesWithTheirKeys) {
-    EXPECT_EQ(Captions(form.Edit1->actions()),
+    EXPECT_EQ(Captions(editMenu->actions()),
               (QStringList{"&Undo", "&Redo", "", "Cu&t", "&Copy", "&Paste", "&Duplicate", "",
                            "&Properties..."}));
     const std::pair<const char*, const char*> keys[] = {{"cutAction", "Ctrl+X"},
@@ -70,7 +71,7 @@ TEST_F(PreciseEditingForm, EditAndViewMenusHoldTheNewEntriesWithTheirKeys) {
                                                         {"propertiesAction", "F4"}};
     for (const auto& [name, key] : keys)
         EXPECT_EQ(Action(name)->shortcut(), QKeySequence(QString::fromLatin1(key))) << name;
-    QMenu* view = Find<QMenu>(form, "viewMenu");
+    QMenu* view = Child<QMenu>(form, "viewMenu");
     EXPECT_EQ(form.menuBar()->actions()[2]->menu(), view);
     EXPECT_EQ(Captions(view->actions()),
               (QStringList{"Show &Selection", "Snap to &Grid", "Grid &Size..."}));
@@ -81,40 +82,40 @@ TEST_F(PreciseEditingForm, EditAndViewMenusHoldTheNewEntriesWithTheirKeys) {
 
 TEST_F(PreciseEditingForm, UndoEntriesSayWhatTheyUndo) {
     Click(40, 30);
-    EXPECT_EQ(form.Undo1->text(), "&Undo Create");
+    EXPECT_EQ(undoAction->text(), "&Undo Create");
     Action("duplicateAction")->trigger();
-    EXPECT_EQ(form.Undo1->text(), "&Undo Duplicate");
-    form.Undo1->trigger();
-    EXPECT_EQ(form.Redo1->text(), "&Redo Duplicate");
-    form.Undo1->trigger();
-    EXPECT_EQ(form.Undo1->text(), "&Undo");
-    EXPECT_FALSE(form.Undo1->isEnabled());
+    EXPECT_EQ(undoAction->text(), "&Undo Duplicate");
+    undoAction->trigger();
+    EXPECT_EQ(redoAction->text(), "&Redo Duplicate");
+    undoAction->trigger();
+    EXPECT_EQ(undoAction->text(), "&Undo");
+    EXPECT_FALSE(undoAction->isEnabled());
 }
 
 TEST_F(PreciseEditingForm, F4OpensPropertiesWithTheFocusInTextAndEnterAppliesAField) {
     Click(40, 30);
     Keys(Qt::Key_F4);
-    QWidget* window = Find<QWidget>(form, "propertiesWindow");
+    QWidget* window = Child<QWidget>(form, "propertiesWindow");
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     // The offscreen platform leaves the activation of a tool window to the caller.
     QApplication::setActiveWindow(window);
     EXPECT_EQ(window->windowTitle(), "Properties");
     EXPECT_TRUE(window->windowFlags().testFlag(Qt::Tool));
-    EXPECT_EQ(QApplication::focusWidget(), Find<QLineEdit>(form, "propertyText"));
+    EXPECT_EQ(QApplication::focusWidget(), Child<QLineEdit>(form, "propertyText"));
     Keys(Qt::Key_Tab);
-    auto* left = Find<QSpinBox>(form, "propertyLeft");
+    auto* left = Child<QSpinBox>(form, "propertyLeft");
     EXPECT_EQ(QApplication::focusWidget(), left);
     EXPECT_EQ(left->value(), 40);
     left->selectAll();
     QTest::keyClicks(left, "123");
     Keys(Qt::Key_Return);
     EXPECT_EQ(form.Model().Widgets[0].Left, 123);
-    EXPECT_EQ(form.Undo1->text(), "&Undo Move");
-    form.Undo1->trigger();
-    EXPECT_EQ(left->value(), 40); // the window follows undo
-    form.Button2->click();        // Delete
+    EXPECT_EQ(undoAction->text(), "&Undo Move");
+    undoAction->trigger();
+    EXPECT_EQ(left->value(), 40);                 // the window follows undo
+    Child<QPushButton>(form, "Button2")->click(); // Delete
     EXPECT_FALSE(left->isEnabled());
-    EXPECT_FALSE(Find<QLineEdit>(form, "propertyText")->isEnabled());
+    EXPECT_FALSE(Child<QLineEdit>(form, "propertyText")->isEnabled());
 }
 
 TEST_F(PreciseEditingForm, CopyInOneEditorPastesInAnother) {
@@ -124,10 +125,10 @@ TEST_F(PreciseEditingForm, CopyInOneEditorPastesInAnother) {
     ASSERT_TRUE(data->hasFormat(QtClipboard::MimeType));
     EXPECT_EQ(data->text(), "Button0");
 
-    TForm1 second{messages};
+    MainWindow second{messages};
     second.Model().WidgetCounter = 5;
-    QTest::mouseClick(second.Image1, Qt::LeftButton, {}, QPoint(300, 200));
-    second.findChild<QAction*>("pasteAction")->trigger();
+    QTest::mouseClick(Child<CanvasView>(second, "Image1"), Qt::LeftButton, {}, QPoint(300, 200));
+    Child<QAction>(second, "pasteAction")->trigger();
     ASSERT_EQ(second.Model().Widgets.Count(), 2u);
     const Build& pasted = second.Model().Widgets[1];
     EXPECT_EQ(pasted.Text, "Button6");
@@ -138,26 +139,26 @@ TEST_F(PreciseEditingForm, CopyInOneEditorPastesInAnother) {
 
 // Ctrl+C, Ctrl+X and Ctrl+V in Text/Caption act on the field while it has a use for them.
 TEST_F(PreciseEditingForm, ClipboardKeysInTheTextFieldFollowTheUndoKeysRule) {
-    form.TextProp->setFocus();
+    textField->setFocus();
     Click(40, 30);
-    ASSERT_EQ(QApplication::focusWidget(), form.TextProp);
-    form.TextProp->setText("Typed");
-    form.TextProp->selectAll();
+    ASSERT_EQ(QApplication::focusWidget(), textField);
+    textField->setText("Typed");
+    textField->selectAll();
     Keys(Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "Typed");
     EXPECT_FALSE(QGuiApplication::clipboard()->mimeData()->hasFormat(QtClipboard::MimeType));
     Keys(Qt::Key_V, Qt::ControlModifier); // plain text: into the field
     EXPECT_EQ(form.Model().Widgets.Count(), 1u);
 
-    form.TextProp->deselect();
+    textField->deselect();
     Keys(Qt::Key_C, Qt::ControlModifier); // nothing selected in the field: the widget
     EXPECT_TRUE(QGuiApplication::clipboard()->mimeData()->hasFormat(QtClipboard::MimeType));
     Keys(Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(form.Model().Widgets.Count(), 2u);
-    EXPECT_EQ(form.TextProp->text(), "Button2");
+    EXPECT_EQ(textField->text(), "Button2");
     Keys(Qt::Key_X, Qt::ControlModifier);
     EXPECT_EQ(form.Model().Widgets.Count(), 1u);
-    EXPECT_EQ(form.Undo1->text(), "&Undo Cut");
+    EXPECT_EQ(undoAction->text(), "&Undo Cut");
 }
 
 // The marks are painted on the view only: the raster stays as it was, and with the
@@ -185,11 +186,11 @@ TEST_F(PreciseEditingForm, ViewOptionsAreRememberedForTheNextRun) {
     Action("snapToGridAction")->trigger();
     EXPECT_TRUE(LoadViewSettings().ShowSelection);
     EXPECT_TRUE(LoadViewSettings().Grid.Snap);
-    TForm1 next{messages};
-    EXPECT_TRUE(next.findChild<QAction*>("showSelectionAction")->isChecked());
-    EXPECT_TRUE(next.findChild<QAction*>("snapToGridAction")->isChecked());
+    MainWindow next{messages};
+    EXPECT_TRUE(Child<QAction>(next, "showSelectionAction")->isChecked());
+    EXPECT_TRUE(Child<QAction>(next, "snapToGridAction")->isChecked());
     // The next run snaps as it shows: a click lands on the grid.
-    QTest::mouseClick(next.Image1, Qt::LeftButton, {}, QPoint(45, 30));
+    QTest::mouseClick(Child<CanvasView>(next, "Image1"), Qt::LeftButton, {}, QPoint(45, 30));
     EXPECT_EQ(next.Model().Widgets[0].Left, 48);
     EXPECT_EQ(next.Model().Widgets[0].Top, 32);
 }

@@ -1,4 +1,4 @@
-#include "TForm1.h"
+#include "MainWindow.h"
 #include "DataFolder.h"
 #include "commands/OutputAthena.h"
 #include "commands/OutputMOTIF.h"
@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace vorlentia {
 
@@ -32,7 +33,7 @@ namespace {
 
 constexpr int ClientWidth = 420;
 constexpr int ClientHeight = 299;
-constexpr int Panel1Height = 81;
+constexpr int WidgetPanelHeight = 81;
 constexpr int ClassListItemHeight = 13;
 
 QFrame* RaisedPanel(QWidget* parent) {
@@ -71,135 +72,170 @@ QFont WindowFont() {
 
 } // namespace
 
-TForm1::TForm1(MessageBoxes& messages) : messages_(messages, *this) {
+MainWindow::MainWindow(MessageBoxes& messages) : messages_(messages, *this) {
     setWindowTitle(QStringLiteral("Vorlentia"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/form.png")));
     setFont(WindowFont());
     BuildControls();
     BuildMenu();
+    NameControls();
     WireHandlers();
     move(188, 96);
     resize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
     FormCreate();
 }
 
-TForm1::~TForm1() = default;
+MainWindow::~MainWindow() = default;
 
-void TForm1::BuildControls() {
+void MainWindow::BuildControls() {
     auto* client = new QWidget(this);
     setCentralWidget(client);
     auto* column = new QVBoxLayout(client);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    Panel1 = RaisedPanel(client);
-    Panel1->setFixedHeight(Panel1Height);
-    CreationArea = RaisedPanel(client);
-    column->addWidget(Panel1);
-    column->addWidget(CreationArea, 1);
+    widgetPanel_ = RaisedPanel(client);
+    widgetPanel_->setFixedHeight(WidgetPanelHeight);
+    layoutArea_ = RaisedPanel(client);
+    column->addWidget(widgetPanel_);
+    column->addWidget(layoutArea_, 1);
 
     // The canvas is larger than its panel, which clips it and offers no scrolling.
-    Image1 = Place(new CanvasView(canvas_, CreationArea), 1, 1, QtCanvas::RasterWidth,
-                   QtCanvas::RasterHeight);
+    canvasView_ = Place(new CanvasView(canvas_, layoutArea_), 1, 1, QtCanvas::RasterWidth,
+                        QtCanvas::RasterHeight);
 
-    GroupBox1 = Place(new QGroupBox(QStringLiteral("Widget"), Panel1), 8, 4, 397, 69);
-    Label1 = Place(new QLabel(QStringLiteral("&Class name:"), GroupBox1), 28, 20, 69, 13);
-    Label4 = Place(new QLabel(QStringLiteral("&Text/Caption:"), GroupBox1), 20, 40, 79, 13);
-    ClassList = Place(new QComboBox(GroupBox1), 104, 18, 193, 20);
-    TextProp = Place(new QLineEdit(GroupBox1), 104, 44, 193, 20);
-    Button2 = Place(new QPushButton(QStringLiteral("&Delete"), GroupBox1), 320, 8, 65, 25);
-    Button1 = Place(new QPushButton(QStringLiteral("change name"), GroupBox1), 304, 40, 89, 25);
-    ClassList->setEditable(false);
-    ClassList->setItemDelegate(new FixedRowHeight(ClassListItemHeight, ClassList));
-    Label1->setBuddy(ClassList);
-    Label4->setBuddy(TextProp);
-    QWidget::setTabOrder(ClassList, TextProp);
-    QWidget::setTabOrder(TextProp, Button2);
-    QWidget::setTabOrder(Button2, Button1);
+    widgetGroup_ = Place(new QGroupBox(QStringLiteral("Widget"), widgetPanel_), 8, 4, 397, 69);
+    classLabel_ = Place(new QLabel(QStringLiteral("&Class name:"), widgetGroup_), 28, 20, 69, 13);
+    textLabel_ = Place(new QLabel(QStringLiteral("&Text/Caption:"), widgetGroup_), 20, 40, 79, 13);
+    classList_ = Place(new QComboBox(widgetGroup_), 104, 18, 193, 20);
+    textField_ = Place(new QLineEdit(widgetGroup_), 104, 44, 193, 20);
+    deleteButton_ = Place(new QPushButton(QStringLiteral("&Delete"), widgetGroup_), 320, 8, 65, 25);
+    renameButton_ =
+        Place(new QPushButton(QStringLiteral("change name"), widgetGroup_), 304, 40, 89, 25);
+    classList_->setEditable(false);
+    classList_->setItemDelegate(new FixedRowHeight(ClassListItemHeight, classList_));
+    classLabel_->setBuddy(classList_);
+    textLabel_->setBuddy(textField_);
+    QWidget::setTabOrder(classList_, textField_);
+    QWidget::setTabOrder(textField_, deleteButton_);
+    QWidget::setTabOrder(deleteButton_, renameButton_);
 
-    classList_ = std::make_unique<QtClassList>(*ClassList);
-    textField_ = std::make_unique<QtTextField>(*TextProp);
-    new UndoKeysPassOn(*TextProp);
-    new ClipboardKeysPassOn(*TextProp, [] { return QtClipboard::HoldsWidget(); });
-    editor_ = std::make_unique<Editor>(layout_, canvas_, *classList_, *textField_, messages_);
-    documentWindow_ = std::make_unique<QtDocumentWindow>(*this, *CreationArea);
-    document_ = std::make_unique<LayoutDocument>(*editor_, layout_, canvas_, messages_, OpenDialog1,
-                                                 SaveAsDialog1, *documentWindow_);
+    editorClassList_ = std::make_unique<QtClassList>(*classList_);
+    editorTextField_ = std::make_unique<QtTextField>(*textField_);
+    new UndoKeysPassOn(*textField_);
+    new ClipboardKeysPassOn(*textField_, [] { return QtClipboard::HoldsWidget(); });
+    editor_ =
+        std::make_unique<Editor>(layout_, canvas_, *editorClassList_, *editorTextField_, messages_);
+    documentWindow_ = std::make_unique<QtDocumentWindow>(*this, *layoutArea_);
+    document_ = std::make_unique<LayoutDocument>(*editor_, layout_, canvas_, messages_, openDialog_,
+                                                 saveAsDialog_, *documentWindow_);
 }
 
-void TForm1::BuildMenu() {
+void MainWindow::BuildMenu() {
     // The menu bar takes the system's menu font, which its drop-downs have, as
     // a whole: nothing of the bold window font is left to be inherited.
     QFont menuFont = QApplication::font("QMenu");
     menuFont.setResolveMask(QFont::AllPropertiesResolved);
     menuBar()->setFont(menuFont);
-    File1 = menuBar()->addMenu(QStringLiteral("&File"));
-    New1 = File1->addAction(QStringLiteral("&New"));
-    Open1 = File1->addAction(QStringLiteral("&Open..."));
-    Open1->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
-    Save1 = File1->addAction(QStringLiteral("&Save"));
-    Save1->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
-    SaveAs1 = File1->addAction(QStringLiteral("Save &As..."));
-    SaveAs1->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+S")));
-    OutputMOTIF1 = File1->addAction(QStringLiteral("Output MOTIF"));
-    OutputAthena1 = File1->addAction(QStringLiteral("Output Athena"));
-    OutPutTcltk1 = File1->addAction(QStringLiteral("OutPut Tcl-tk"));
-    Exit1 = File1->addAction(QStringLiteral("&Exit"));
-    Edit1 = menuBar()->addMenu(QStringLiteral("&Edit"));
-    Undo1 = Edit1->addAction(QStringLiteral("&Undo"));
-    Undo1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    Redo1 = Edit1->addAction(QStringLiteral("&Redo"));
-    Redo1->setShortcuts(
+    fileMenu_ = menuBar()->addMenu(QStringLiteral("&File"));
+    newAction_ = fileMenu_->addAction(QStringLiteral("&New"));
+    openAction_ = fileMenu_->addAction(QStringLiteral("&Open..."));
+    openAction_->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
+    saveAction_ = fileMenu_->addAction(QStringLiteral("&Save"));
+    saveAction_->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
+    saveAsAction_ = fileMenu_->addAction(QStringLiteral("Save &As..."));
+    saveAsAction_->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+    outputMotifAction_ = fileMenu_->addAction(QStringLiteral("Output MOTIF"));
+    outputAthenaAction_ = fileMenu_->addAction(QStringLiteral("Output Athena"));
+    outputTclTkAction_ = fileMenu_->addAction(QStringLiteral("OutPut Tcl-tk"));
+    exitAction_ = fileMenu_->addAction(QStringLiteral("&Exit"));
+    editMenu_ = menuBar()->addMenu(QStringLiteral("&Edit"));
+    undoAction_ = editMenu_->addAction(QStringLiteral("&Undo"));
+    undoAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    redoAction_ = editMenu_->addAction(QStringLiteral("&Redo"));
+    redoAction_->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     BuildEditingMenus();
     ShowHistory();
-    Test1 = menuBar()->addAction(QStringLiteral("Test"));
-    Refresh1 = menuBar()->addAction(QStringLiteral("&Refresh"));
+    testAction_ = menuBar()->addAction(QStringLiteral("Test"));
+    refreshAction_ = menuBar()->addAction(QStringLiteral("&Refresh"));
 }
 
-void TForm1::WireHandlers() {
+// The component names of the window's first design, which tests find the controls by.
+void MainWindow::NameControls() {
+    const std::pair<QObject*, const char*> names[] = {
+        {widgetPanel_, "Panel1"},
+        {layoutArea_, "CreationArea"},
+        {canvasView_, "Image1"},
+        {widgetGroup_, "GroupBox1"},
+        {classLabel_, "Label1"},
+        {textLabel_, "Label4"},
+        {classList_, "ClassList"},
+        {textField_, "TextProp"},
+        {deleteButton_, "Button2"},
+        {renameButton_, "Button1"},
+        {fileMenu_, "File1"},
+        {newAction_, "New1"},
+        {openAction_, "Open1"},
+        {saveAction_, "Save1"},
+        {saveAsAction_, "SaveAs1"},
+        {outputMotifAction_, "OutputMOTIF1"},
+        {outputAthenaAction_, "OutputAthena1"},
+        {outputTclTkAction_, "OutPutTcltk1"},
+        {exitAction_, "Exit1"},
+        {editMenu_, "Edit1"},
+        {undoAction_, "Undo1"},
+        {redoAction_, "Redo1"},
+        {testAction_, "Test1"},
+        {refreshAction_, "Refresh1"},
+    };
+    for (const auto& [control, name] : names)
+        control->setObjectName(QLatin1StringView(name));
+}
+
+void MainWindow::WireHandlers() {
     // activated is raised by the user's pick only, never by the program's selection.
-    connect(ClassList, &QComboBox::activated, this, Guard([this] { ClassListChange(); }));
-    connect(Exit1, &QAction::triggered, this, Guard([this] { Exit1Click(); }));
-    connect(OutputMOTIF1, &QAction::triggered, this, Guard([this] { OutputMOTIF1Click(); }));
-    connect(OutPutTcltk1, &QAction::triggered, this, Guard([this] { OutPutTcltk1Click(); }));
-    connect(OutputAthena1, &QAction::triggered, this, Guard([this] { OutputAthena1Click(); }));
-    connect(Test1, &QAction::triggered, this, Guard([this] { Test1Click(); }));
-    Image1->OnMouseDown = [this](ShiftState shift, Int16 x, Int16 y) {
-        Handle([&] { Image1MouseDown(shift, x, y); });
+    connect(classList_, &QComboBox::activated, this, Guard([this] { ClassListChange(); }));
+    connect(exitAction_, &QAction::triggered, this, Guard([this] { ExitClick(); }));
+    connect(outputMotifAction_, &QAction::triggered, this, Guard([this] { OutputMotifClick(); }));
+    connect(outputTclTkAction_, &QAction::triggered, this, Guard([this] { OutputTclTkClick(); }));
+    connect(outputAthenaAction_, &QAction::triggered, this, Guard([this] { OutputAthenaClick(); }));
+    connect(testAction_, &QAction::triggered, this, Guard([this] { TestClick(); }));
+    canvasView_->OnMouseDown = [this](ShiftState shift, Int16 x, Int16 y) {
+        Handle([&] { CanvasMouseDown(shift, x, y); });
     };
-    Image1->OnMouseMove = [this](ShiftState shift, Int16 x, Int16 y) {
-        Handle([&] { Image1MouseMove(shift, x, y); });
+    canvasView_->OnMouseMove = [this](ShiftState shift, Int16 x, Int16 y) {
+        Handle([&] { CanvasMouseMove(shift, x, y); });
     };
-    Image1->OnMouseUp = [this](ShiftState, Int16 x, Int16 y) {
-        Handle([&] { Image1MouseUp(x, y); });
+    canvasView_->OnMouseUp = [this](ShiftState, Int16 x, Int16 y) {
+        Handle([&] { CanvasMouseUp(x, y); });
     };
-    connect(Button1, &QPushButton::clicked, this, Guard([this] { Button1Click(); }));
-    connect(Button2, &QPushButton::clicked, this, Guard([this] { Button2Click(); }));
-    connect(New1, &QAction::triggered, this, Guard([this] { New1Click(); }));
-    connect(Refresh1, &QAction::triggered, this, Guard([this] { Refresh1Click(); }));
-    connect(Undo1, &QAction::triggered, this, Guard([this] { Undo1Click(); }));
-    connect(Redo1, &QAction::triggered, this, Guard([this] { Redo1Click(); }));
-    connect(Open1, &QAction::triggered, this, Guard([this] { Open1Click(); }));
-    connect(Save1, &QAction::triggered, this, Guard([this] { Save1Click(); }));
-    connect(SaveAs1, &QAction::triggered, this, Guard([this] { SaveAs1Click(); }));
+    connect(renameButton_, &QPushButton::clicked, this, Guard([this] { RenameClick(); }));
+    connect(deleteButton_, &QPushButton::clicked, this, Guard([this] { DeleteClick(); }));
+    connect(newAction_, &QAction::triggered, this, Guard([this] { NewClick(); }));
+    connect(refreshAction_, &QAction::triggered, this, Guard([this] { RefreshClick(); }));
+    connect(undoAction_, &QAction::triggered, this, Guard([this] { UndoClick(); }));
+    connect(redoAction_, &QAction::triggered, this, Guard([this] { RedoClick(); }));
+    connect(openAction_, &QAction::triggered, this, Guard([this] { OpenClick(); }));
+    connect(saveAction_, &QAction::triggered, this, Guard([this] { SaveClick(); }));
+    connect(saveAsAction_, &QAction::triggered, this, Guard([this] { SaveAsClick(); }));
     WireEditing();
 }
 
 // Added after Undo and Redo, and a View menu after Edit; the options start as remembered.
-void TForm1::BuildEditingMenus() {
+void MainWindow::BuildEditingMenus() {
     const auto add = [this](const char* text, QKeySequence keys, const char* name) {
-        QAction* action = Edit1->addAction(QString::fromLatin1(text));
+        QAction* action = editMenu_->addAction(QString::fromLatin1(text));
         action->setShortcut(keys);
         action->setObjectName(QString::fromLatin1(name));
         return action;
     };
-    Edit1->addSeparator();
+    editMenu_->addSeparator();
     cutAction_ = add("Cu&t", QKeySequence(Qt::CTRL | Qt::Key_X), "cutAction");
     copyAction_ = add("&Copy", QKeySequence(Qt::CTRL | Qt::Key_C), "copyAction");
     pasteAction_ = add("&Paste", QKeySequence(Qt::CTRL | Qt::Key_V), "pasteAction");
     duplicateAction_ = add("&Duplicate", QKeySequence(Qt::CTRL | Qt::Key_D), "duplicateAction");
-    Edit1->addSeparator();
+    editMenu_->addSeparator();
     propertiesAction_ = add("&Properties...", QKeySequence(Qt::Key_F4), "propertiesAction");
     viewMenu_ = menuBar()->addMenu(QStringLiteral("&View"));
     viewMenu_->setObjectName(QStringLiteral("viewMenu"));
@@ -215,7 +251,7 @@ void TForm1::BuildEditingMenus() {
     ApplyViewSettings();
 }
 
-void TForm1::WireEditing() {
+void MainWindow::WireEditing() {
     connect(cutAction_, &QAction::triggered, this, Guard([this] { editor_->Cut(clipboard_); }));
     connect(copyAction_, &QAction::triggered, this, Guard([this] { editor_->Copy(clipboard_); }));
     connect(pasteAction_, &QAction::triggered, this, Guard([this] { editor_->Paste(clipboard_); }));
@@ -241,7 +277,7 @@ void TForm1::WireEditing() {
     };
 }
 
-void TForm1::ApplyViewSettings() {
+void MainWindow::ApplyViewSettings() {
     const QSignalBlocker quietSelection(showSelectionAction_);
     const QSignalBlocker quietSnap(snapToGridAction_);
     showSelectionAction_->setChecked(view_.ShowSelection);
@@ -250,7 +286,7 @@ void TForm1::ApplyViewSettings() {
     editor_->SetGrid(view_.Grid);
 }
 
-void TForm1::GridSizeClick() {
+void MainWindow::GridSizeClick() {
     bool ok = false;
     const int size = QInputDialog::getInt(this, QStringLiteral("Grid Size"),
                                           QStringLiteral("Grid size in pixels:"), view_.Grid.Size,
@@ -262,7 +298,7 @@ void TForm1::GridSizeClick() {
     ApplyViewSettings();
 }
 
-void TForm1::ShowSelection() {
+void MainWindow::ShowSelection() {
     const Build* selected = layout_.HasSelection ? layout_.SelectedWidget : nullptr;
     propertiesWindow_->Show(selected, canvas_.TextHeight("azer"));
     std::optional<CanvasView::SelectionMark> mark;
@@ -274,10 +310,10 @@ void TForm1::ShowSelection() {
             mark->Handles[i] =
                 QRect(QPoint(boxes[i].X1, boxes[i].Y1), QPoint(boxes[i].X2 - 1, boxes[i].Y2 - 1));
     }
-    Image1->SetMarks(mark, view_.Grid.Snap ? view_.Grid.Size : 0);
+    canvasView_->SetMarks(mark, view_.Grid.Snap ? view_.Grid.Size : 0);
 }
 
-void TForm1::FormCreate() {
+void MainWindow::FormCreate() {
     // A failed load skips the bitmaps after it; the missing pictures paint as nothing.
     // The working directory's bitmaps come first, then the installed ones.
     Handle([this] {
@@ -288,109 +324,109 @@ void TForm1::FormCreate() {
     // The catalogue and the proposal are set up after a failed load all the
     // same, so that every later command has its list and its class.
     for (const CatalogueEntry& entry : Catalogue)
-        classList_->Add(entry.ClassName, entry.ControlClass);
-    classList_->SelectAt(0);
-    textField_->SetText(NameProposal(classList_->Text(), layout_.WidgetCounter));
+        editorClassList_->Add(entry.ClassName, entry.ControlClass);
+    editorClassList_->SelectAt(0);
+    editorTextField_->SetText(NameProposal(editorClassList_->Text(), layout_.WidgetCounter));
 }
 
-void TForm1::ClassListChange() {
-    textField_->SetText(NameProposal(classList_->Text(), layout_.WidgetCounter));
+void MainWindow::ClassListChange() {
+    editorTextField_->SetText(NameProposal(editorClassList_->Text(), layout_.WidgetCounter));
 }
 
-void TForm1::Exit1Click() {
+void MainWindow::ExitClick() {
     if (messages_.Confirm("Are you sure"))
         QApplication::exit(1);
 }
 
-void TForm1::OutputMOTIF1Click() {
-    OutputMOTIF(SaveDialog1, messages_, layout_.Widgets, canvas_, [this] {
-        return ParentSize{CreationArea->width(), CreationArea->height()};
+void MainWindow::OutputMotifClick() {
+    OutputMOTIF(motifSaveDialog_, messages_, layout_.Widgets, canvas_, [this] {
+        return ParentSize{layoutArea_->width(), layoutArea_->height()};
     });
 }
 
-void TForm1::OutputAthena1Click() {
-    OutputAthena(AthenaSaveDialog, messages_, layout_.Widgets, canvas_, [this] {
-        return ParentSize{CreationArea->width(), CreationArea->height()};
+void MainWindow::OutputAthenaClick() {
+    OutputAthena(athenaSaveDialog_, messages_, layout_.Widgets, canvas_, [this] {
+        return ParentSize{layoutArea_->width(), layoutArea_->height()};
     });
 }
 
-void TForm1::OutPutTcltk1Click() {
-    OutputTclTk(TclTkSaveDialog, messages_, layout_.Widgets, canvas_, [this] {
-        return ParentSize{CreationArea->width(), CreationArea->height()};
+void MainWindow::OutputTclTkClick() {
+    OutputTclTk(tclTkSaveDialog_, messages_, layout_.Widgets, canvas_, [this] {
+        return ParentSize{layoutArea_->width(), layoutArea_->height()};
     });
 }
 
 // The preview's size is the layout area's size at this moment.
-void TForm1::Test1Click() {
+void MainWindow::TestClick() {
     QtControlFactory factory(*this);
-    OpenTestForm(factory, layout_.Widgets, canvas_.TextHeight("azer"), CreationArea->width(),
-                 CreationArea->height());
+    OpenTestForm(factory, layout_.Widgets, canvas_.TextHeight("azer"), layoutArea_->width(),
+                 layoutArea_->height());
 }
 
-void TForm1::Image1MouseDown(ShiftState shift, Int16 x, Int16 y) {
+void MainWindow::CanvasMouseDown(ShiftState shift, Int16 x, Int16 y) {
     editor_->Press(shift, x, y);
 }
 
-void TForm1::Image1MouseMove(ShiftState shift, Int16 x, Int16 y) {
+void MainWindow::CanvasMouseMove(ShiftState shift, Int16 x, Int16 y) {
     editor_->Move(shift, x, y);
 }
 
-void TForm1::Image1MouseUp(Int16 x, Int16 y) {
+void MainWindow::CanvasMouseUp(Int16 x, Int16 y) {
     editor_->Release(x, y);
 }
 
-void TForm1::Button1Click() {
+void MainWindow::RenameClick() {
     editor_->Rename();
 }
 
-void TForm1::Button2Click() {
+void MainWindow::DeleteClick() {
     editor_->Delete();
 }
 
-void TForm1::New1Click() {
+void MainWindow::NewClick() {
     if (editor_->New())
         document_->Emptied();
 }
 
-void TForm1::Refresh1Click() {
+void MainWindow::RefreshClick() {
     editor_->Refresh();
 }
 
 // Greyed entries also keep their shortcuts from acting.
-void TForm1::ShowHistory() {
-    Undo1->setEnabled(editor_->CanUndo());
-    Redo1->setEnabled(editor_->CanRedo());
-    Undo1->setText(QStringLiteral("&") + QString::fromStdString(editor_->UndoText()));
-    Redo1->setText(QStringLiteral("&") + QString::fromStdString(editor_->RedoText()));
+void MainWindow::ShowHistory() {
+    undoAction_->setEnabled(editor_->CanUndo());
+    redoAction_->setEnabled(editor_->CanRedo());
+    undoAction_->setText(QStringLiteral("&") + QString::fromStdString(editor_->UndoText()));
+    redoAction_->setText(QStringLiteral("&") + QString::fromStdString(editor_->RedoText()));
 }
 
 // Ctrl+Z and the redo keys reach these only where the focused control does not take
 // them for itself: the text field undoes its own typing while it has some.
-void TForm1::Undo1Click() {
+void MainWindow::UndoClick() {
     editor_->Undo();
 }
 
-void TForm1::Redo1Click() {
+void MainWindow::RedoClick() {
     editor_->Redo();
 }
 
-void TForm1::Open1Click() {
+void MainWindow::OpenClick() {
     document_->Open();
 }
 
-void TForm1::Save1Click() {
+void MainWindow::SaveClick() {
     document_->Save();
 }
 
-void TForm1::SaveAs1Click() {
+void MainWindow::SaveAsClick() {
     document_->SaveAs();
 }
 
-void TForm1::OpenLayoutFile(const std::string& path) {
+void MainWindow::OpenLayoutFile(const std::string& path) {
     Handle([&] { document_->OpenFile(path); });
 }
 
-void TForm1::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     event->accept();
     QApplication::exit(0);
 }
