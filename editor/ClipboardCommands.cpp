@@ -68,8 +68,10 @@ void Editor::Duplicate() {
     Append(Offset(*layout_.SelectedWidget), "Duplicate");
 }
 
-// Named as a click would name a widget of its class, and counted as a creation.
+// Named as a click would name a widget of its class, and counted as a creation. A
+// handle drag ends with the selection it was dragging.
 void Editor::Append(Build widget, std::string_view stepName) {
+    handle_.reset();
     widget.Text = NameProposal(widget.WidgetClass, layout_.WidgetCounter);
     const std::ptrdiff_t selectedBefore = SelectedIndex();
     Build& added = layout_.Widgets.Append(std::make_unique<Build>(std::move(widget)));

@@ -184,3 +184,14 @@ TEST_F(EditorTest, HandlesNeedTheShownSelectionAndTheLeftButtonAlone) {
     ASSERT_EQ(layout.Widgets.Count(), 1u);
     EXPECT_EQ(layout.Widgets[0], TestWidget("Button", 150, 150, 60, 40, "W"));
 }
+
+TEST_F(EditorTest, AHandleDragEndsWhenACommandSelectsAnotherWidget) {
+    Place(100, 100, 60, 40);
+    editor.SetShowSelection(true);
+    editor.Press(ShiftKey::Left, 120, 120);
+    editor.Release(100, 100);
+    editor.Press(ShiftKey::Left, 159, 139);
+    editor.Duplicate();
+    editor.Move(ShiftKey::Left, 300, 300);
+    EXPECT_EQ(layout.Widgets[1], TestWidget("Button", 108, 108, 60, 40, "Button0"));
+}
