@@ -194,3 +194,16 @@ TEST_F(PreciseEditingForm, ViewOptionsAreRememberedForTheNextRun) {
     EXPECT_EQ(next.Model().Widgets[0].Left, 48);
     EXPECT_EQ(next.Model().Widgets[0].Top, 32);
 }
+
+// Ctrl+D and F4 are no keys of the text field's: they reach the window's entries.
+TEST_F(PreciseEditingForm, CtrlDAndF4ActFromTheTextField) {
+    textField->setFocus();
+    Click(40, 30);
+    ASSERT_EQ(QApplication::focusWidget(), textField);
+    textField->setCursorPosition(0);
+    Keys(Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(form.Model().Widgets.Count(), 2u);
+    EXPECT_EQ(textField->text(), "Button2");
+    Keys(Qt::Key_F4);
+    EXPECT_TRUE(Child<QWidget>(form, "propertiesWindow")->isVisible());
+}
