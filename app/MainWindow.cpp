@@ -1,9 +1,9 @@
 #include "MainWindow.h"
 #include "DataFolder.h"
+#include "SelectionMark.h"
 #include "commands/OutputAthena.h"
 #include "commands/OutputMOTIF.h"
 #include "commands/OutputTclTk.h"
-#include "editor/Handles.h"
 #include "ports/Guard.h"
 #include "preview/TestForm.h"
 #include "qt/BitmapFile.h"
@@ -302,14 +302,8 @@ void MainWindow::ShowSelection() {
     const Build* selected = layout_.HasSelection ? layout_.SelectedWidget : nullptr;
     propertiesWindow_->Show(selected, canvas_.TextHeight("azer"));
     std::optional<CanvasView::SelectionMark> mark;
-    if (selected && view_.ShowSelection) {
-        mark.emplace();
-        mark->Outline = QRect(selected->Left, selected->Top, selected->Width, selected->Height);
-        const auto boxes = HandleBoxes(*selected);
-        for (std::size_t i = 0; i < boxes.size(); ++i)
-            mark->Handles[i] =
-                QRect(QPoint(boxes[i].X1, boxes[i].Y1), QPoint(boxes[i].X2 - 1, boxes[i].Y2 - 1));
-    }
+    if (selected && view_.ShowSelection)
+        mark = SelectionMarkOf(*selected);
     canvasView_->SetMarks(mark, view_.Grid.Snap ? view_.Grid.Size : 0);
 }
 
