@@ -7,6 +7,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -59,6 +61,25 @@ QStringList Captions(const QList<QAction*>& actions) {
 }
 
 } // namespace
+
+// The additions measure nothing at start-up: the raster is made by the first command,
+// and the panel shows through until then.
+TEST_F(PreciseEditingForm, StartUpLeavesTheRasterUnmade) {
+    EXPECT_EQ(form.Canvas().Raster(), nullptr);
+}
+
+TEST_F(PreciseEditingForm, ItemListsShowTheirItemCount) {
+    Child<QComboBox>(form, "ClassList")->setCurrentText("CheckBox");
+    textField->setText("Box");
+    Click(40, 30);
+    Action("propertiesAction")->trigger();
+    const int lines = 60 / form.Canvas().TextHeight("azer");
+    auto* height = Child<QSpinBox>(form, "propertyHeight");
+    height->setValue(60);
+    emit height->editingFinished();
+    EXPECT_EQ(Child<QLabel>(form, "propertyItems")->text(), QString::number(lines));
+    EXPECT_TRUE(Child<QLabel>(form, "propertyItems")->isVisible());
+}
 
 TEST_F(PreciseEditingForm, EditAndViewMenusHoldTheNewEntriesWithTheirKeys) {
     EXPECT_EQ(Captions(editMenu->actions()),
