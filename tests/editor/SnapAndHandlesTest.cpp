@@ -195,3 +195,44 @@ TEST_F(EditorTest, AHandleDragEndsWhenACommandSelectsAnotherWidget) {
     editor.Move(ShiftKey::Left, 300, 300);
     EXPECT_EQ(layout.Widgets[1], TestWidget("Button", 108, 108, 60, 40, "Button0"));
 }
+
+// On every grid, and on both sides of zero, the dragged sides of a handle drag land on
+// the grid and the others stay where they were.
+TEST_F(EditorTest, SnappedHandleDragsPutTheDraggedSidesOnTheGrid) {
+    const auto onGrid = [](int value, int size) { return ((value % size) + size) % size == 0; };
+    for (const Int16 size : {Int16{2}, Int16{8}, Int16{64}}) {
+        for (const Int16 origin : {Int16{100}, Int16{-300}}) {
+            for (int h = 0; h < 8; ++h) {
+                SCOPED_TRACE(testing::Message()
+                             << "grid " << size << " at " << origin << " handle " << h);
+                editor.Load(WidgetList{}, 0);
+                Build& widget = Place(Add16(origin, 3), Add16(origin, 5), 150, 130);
+                const Build start = widget;
+                layout.Select(widget);
+                editor.SetShowSelection(true);
+                editor.SetGrid({true, size});
+                const HandleBox box = HandleBoxes(start)[static_cast<std::size_t>(h)];
+                const Int16 x = Wrap16(box.X1 + 2);
+                const Int16 y = Wrap16(box.Y1 + 2);
+                editor.Press(ShiftKey::Left, x, y);
+                editor.Move(ShiftKey::Left, Add16(x, 37), Add16(y, -29));
+                const auto handle = static_cast<Handle>(h);
+                const bool left = handle == Handle::TopLeft || handle == Handle::Left ||
+                                  handle == Handle::BottomLeft;
+                const bool right = handle == Handle::TopRight || handle == Handle::Right ||
+                                   handle == Handle::BottomRight;
+                const bool top = handle == Handle::TopLeft || handle == Handle::Top ||
+                                 handle == Handle::TopRight;
+                const bool bottom = handle == Handle::BottomLeft || handle == Handle::Bottom ||
+                                    handle == Handle::BottomRight;
+                const int x1 = widget.Left, x2 = widget.Left + widget.Width;
+                const int y1 = widget.Top, y2 = widget.Top + widget.Height;
+                EXPECT_TRUE(left ? onGrid(x1, size) : x1 == start.Left);
+                EXPECT_TRUE(right ? onGrid(x2, size) : x2 == start.Left + start.Width);
+                EXPECT_TRUE(top ? onGrid(y1, size) : y1 == start.Top);
+                EXPECT_TRUE(bottom ? onGrid(y2, size) : y2 == start.Top + start.Height);
+                EXPECT_NE(widget, start);
+            }
+        }
+    }
+}
