@@ -1,10 +1,10 @@
 #include "TForm1.h"
-#include "generator/athena/OutputAthena.h"
-#include "generator/motif/OutputMOTIF.h"
-#include "generator/tcltk/OutputTclTk.h"
+#include "generator/OutputCommand.h"
+#include "generator/Outputs.h"
 #include "preview/TestForm.h"
 #include "qt/BitmapFile.h"
 #include "qt/FixedRowHeight.h"
+#include "qt/Latin1.h"
 #include "qt/QtControlFactory.h"
 #include "qt/canvas/CanvasView.h"
 #include "toolkit/Guard.h"
@@ -117,6 +117,7 @@ void TForm1::BuildControls() {
     documentWindow_ = std::make_unique<QtDocumentWindow>(*this, *CreationArea);
     document_ = std::make_unique<LayoutDocument>(*editor_, layout_, canvas_, messages_, OpenDialog1,
                                                  SaveAsDialog1, *documentWindow_);
+    measures_ = std::make_unique<AreaMeasures>(canvas_, *CreationArea);
 }
 
 void TForm1::BuildMenu() {
@@ -133,9 +134,11 @@ void TForm1::BuildMenu() {
     Save1->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
     SaveAs1 = File1->addAction(QStringLiteral("Save &As..."));
     SaveAs1->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+S")));
-    OutputMOTIF1 = File1->addAction(QStringLiteral("Output MOTIF"));
-    OutputAthena1 = File1->addAction(QStringLiteral("Output Athena"));
-    OutPutTcltk1 = File1->addAction(QStringLiteral("OutPut Tcl-tk"));
+    for (std::size_t output = 0; output < Outputs.size(); ++output) {
+        QAction* action = File1->addAction(FromLatin1(Outputs[output].Caption));
+        connect(action, &QAction::triggered, this, Guard([this, output] { OutputClick(output); }));
+        outputDialogs_.push_back(std::make_unique<QtSaveDialog>(this));
+    }
     Exit1 = File1->addAction(QStringLiteral("&Exit"));
     Edit1 = menuBar()->addMenu(QStringLiteral("&Edit"));
     Undo1 = Edit1->addAction(QStringLiteral("&Undo"));
@@ -152,9 +155,6 @@ void TForm1::WireHandlers() {
     // activated is raised by the user's pick only, never by the program's selection.
     connect(ClassList, &QComboBox::activated, this, Guard([this] { ClassListChange(); }));
     connect(Exit1, &QAction::triggered, this, Guard([this] { Exit1Click(); }));
-    connect(OutputMOTIF1, &QAction::triggered, this, Guard([this] { OutputMOTIF1Click(); }));
-    connect(OutPutTcltk1, &QAction::triggered, this, Guard([this] { OutPutTcltk1Click(); }));
-    connect(OutputAthena1, &QAction::triggered, this, Guard([this] { OutputAthena1Click(); }));
     connect(Test1, &QAction::triggered, this, Guard([this] { Test1Click(); }));
     Image1->OnMouseDown = [this](ShiftState shift, Int16 x, Int16 y) {
         Handle([&] { Image1MouseDown(shift, x, y); });
@@ -199,29 +199,16 @@ void TForm1::Exit1Click() {
         QApplication::exit(1);
 }
 
-void TForm1::OutputMOTIF1Click() {
-    OutputMOTIF(SaveDialog1, messages_, layout_.Widgets, canvas_, [this] {
-        return ParentSize{CreationArea->width(), CreationArea->height()};
-    });
-}
-
-void TForm1::OutputAthena1Click() {
-    OutputAthena(AthenaSaveDialog, messages_, layout_.Widgets, canvas_, [this] {
-        return ParentSize{CreationArea->width(), CreationArea->height()};
-    });
-}
-
-void TForm1::OutPutTcltk1Click() {
-    OutputTclTk(TclTkSaveDialog, messages_, layout_.Widgets, canvas_, [this] {
-        return ParentSize{CreationArea->width(), CreationArea->height()};
-    });
+void TForm1::OutputClick(std::size_t output) {
+    RunOutputCommand(Outputs[output], *outputDialogs_[output], messages_, layout_.Widgets,
+                     *measures_);
 }
 
 // The preview's size is the layout area's size at this moment.
 void TForm1::Test1Click() {
     QtControlFactory factory(*this);
-    OpenTestForm(factory, layout_.Widgets, canvas_.TextHeight("azer"), CreationArea->width(),
-                 CreationArea->height());
+    const ParentSize area = measures_->Area();
+    OpenTestForm(factory, layout_.Widgets, measures_->TextHeight(), area.Width, area.Height);
 }
 
 void TForm1::Image1MouseDown(ShiftState shift, Int16 x, Int16 y) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "AreaMeasures.h"
 #include "canvas/Editor.h"
 #include "layoutfile/LayoutDocument.h"
 #include "model/Layout.h"
@@ -12,6 +13,7 @@
 #include "qt/canvas/QtCanvas.h"
 #include <QMainWindow>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QComboBox;
@@ -42,25 +44,17 @@ class TForm1 : public QMainWindow {
     QMenu* File1;
     QAction* Test1;
     QAction* Refresh1;
-    QAction* OutputMOTIF1;
-    QAction* OutputAthena1;
-    QAction* OutPutTcltk1;
     QPushButton* Button1;
     QAction* New1;
     QAction* Exit1;
     QMenu* Edit1;
     QAction* Undo1;
     QAction* Redo1;
-    QtSaveDialog SaveDialog1{this};
     QAction* Open1;
     QAction* Save1;
     QAction* SaveAs1;
     QtOpenDialog OpenDialog1{this};
     QtSaveAsDialog SaveAsDialog1{this};
-    // File > OutPut Tcl-tk offers the name it was given last, apart from Output MOTIF's.
-    QtSaveDialog TclTkSaveDialog{this};
-    // Output Athena offers the name it was given last, apart from Output MOTIF's.
-    QtSaveDialog AthenaSaveDialog{this};
 
     const Layout& Model() const { return layout_; }
     Layout& Model() { return layout_; }
@@ -97,9 +91,7 @@ class TForm1 : public QMainWindow {
     void FormCreate();
     void ClassListChange();
     void Exit1Click();
-    void OutputMOTIF1Click();
-    void OutPutTcltk1Click();
-    void OutputAthena1Click();
+    void OutputClick(std::size_t output);
     void Test1Click();
     void Image1MouseDown(ShiftState shift, Int16 x, Int16 y);
     void Image1MouseMove(ShiftState shift, Int16 x, Int16 y);
@@ -122,6 +114,9 @@ class TForm1 : public QMainWindow {
     std::unique_ptr<Editor> editor_;
     std::unique_ptr<QtDocumentWindow> documentWindow_;
     std::unique_ptr<LayoutDocument> document_;
+    std::unique_ptr<AreaMeasures> measures_;
+    // One per output, in the order of Outputs: each offers the name it was given last.
+    std::vector<std::unique_ptr<QtSaveDialog>> outputDialogs_;
 };
 
 } // namespace vorlentia

@@ -3,6 +3,7 @@
 #include "model/Catalogue.h"
 #include "qt/canvas/CanvasView.h"
 #include "support/FakeMessageBoxes.h"
+#include "support/MenuEntry.h"
 #include "support/TempDir.h"
 #include <QAbstractButton>
 #include <QAction>
@@ -33,7 +34,7 @@ void ChooseFile(const std::string& path, const std::function<void()>& command) {
 }
 
 std::string OutputMotif(TForm1& form, const std::string& path) {
-    ChooseFile(path, [&] { form.OutputMOTIF1->trigger(); });
+    ChooseFile(path, [&] { MenuEntry(*form.File1, "Output MOTIF")->trigger(); });
     return ReadFile(path);
 }
 

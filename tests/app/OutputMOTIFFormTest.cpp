@@ -1,6 +1,7 @@
 #include "app/TForm1.h"
 #include "qt/canvas/CanvasView.h"
 #include "support/FakeMessageBoxes.h"
+#include "support/MenuEntry.h"
 #include "support/MotifFiles.h"
 #include "support/NextModal.h"
 #include "support/TempDir.h"
@@ -39,7 +40,7 @@ class OutputMOTIFForm : public testing::Test {
             field->setText(QString::fromStdString(path));
             QTest::keyClick(field, Qt::Key_Return);
         });
-        form.OutputMOTIF1->trigger();
+        MenuEntry(*form.File1, "Output MOTIF")->trigger();
     }
 
     FakeMessageBoxes messages;

@@ -1,5 +1,6 @@
 #include "app/TForm1.h"
 #include "support/FakeMessageBoxes.h"
+#include "support/MenuEntry.h"
 #include "support/NextModal.h"
 #include "support/TempDir.h"
 #include <QAction>
@@ -43,7 +44,7 @@ class OutputTclTkForm : public testing::Test {
 TEST_F(OutputTclTkForm, WritesTheScriptWithTheCreationAreaSize) {
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    Choose(form.OutPutTcltk1, dir / "dialog.tcl");
+    Choose(MenuEntry(*form.File1, "OutPut Tcl-tk"), dir / "dialog.tcl");
     const std::string script = ReadFile(dir / "dialog.tcl");
     EXPECT_TRUE(script.starts_with("package require Tk 8.6\n")) << script;
     EXPECT_NE(script.find("    $father configure -width 420 -height 218\n"), std::string::npos);
@@ -51,17 +52,17 @@ TEST_F(OutputTclTkForm, WritesTheScriptWithTheCreationAreaSize) {
 }
 
 TEST_F(OutputTclTkForm, EachOutputOffersTheNameItWasGivenLast) {
-    Choose(form.OutPutTcltk1, dir / "dialog.tcl");
-    Choose(form.OutputMOTIF1, dir / "dialog.c");
-    EXPECT_EQ(Choose(form.OutPutTcltk1, ""), "dialog.tcl");
-    EXPECT_EQ(Choose(form.OutputMOTIF1, ""), "dialog.c");
+    Choose(MenuEntry(*form.File1, "OutPut Tcl-tk"), dir / "dialog.tcl");
+    Choose(MenuEntry(*form.File1, "Output MOTIF"), dir / "dialog.c");
+    EXPECT_EQ(Choose(MenuEntry(*form.File1, "OutPut Tcl-tk"), ""), "dialog.tcl");
+    EXPECT_EQ(Choose(MenuEntry(*form.File1, "Output MOTIF"), ""), "dialog.c");
     EXPECT_TRUE(ReadFile(dir / "dialog.tcl").starts_with("package require Tk 8.6\n"));
     EXPECT_TRUE(ReadFile(dir / "dialog.c").starts_with("typedef struct dialog {"));
 }
 
 TEST_F(OutputTclTkForm, FailuresReachTheUser) {
-    Choose(form.OutPutTcltk1, dir / "missing/dialog.tcl");
+    Choose(MenuEntry(*form.File1, "OutPut Tcl-tk"), dir / "missing/dialog.tcl");
     EXPECT_EQ(messages.warnings, std::vector<std::string>{"error file"});
-    Choose(form.OutPutTcltk1, "/dev/full");
+    Choose(MenuEntry(*form.File1, "OutPut Tcl-tk"), "/dev/full");
     EXPECT_EQ(messages.errors, std::vector<std::string>{"Disk full"});
 }

@@ -6,7 +6,8 @@
 #include "e2e/Input.h"
 #include "e2e/XServer.h"
 #include "generator/Layouts.h"
-#include "generator/tcltk/OutputTclTk.h"
+#include "generator/OutputCommand.h"
+#include "generator/Outputs.h"
 #include "preview/TestFormControls.h"
 #include "support/FakeMessageBoxes.h"
 #include "support/OutputFakes.h"
@@ -207,8 +208,9 @@ class RunningDialog {
         FakeMessageBoxes messages;
         MeasuringCanvas canvas;
         canvas.TextHeightValue = TestTextHeight;
-        Guarded(messages,
-                [&] { OutputTclTk(dialog, messages, widgets, canvas, [] { return Area; }); });
+        const CanvasMeasures measures(canvas, Area);
+        const Output& tclTk = *std::ranges::find(Outputs, "--tcltk", &Output::Option);
+        Guarded(messages, [&] { RunOutputCommand(tclTk, dialog, messages, widgets, measures); });
         if (!messages.warnings.empty() || !messages.errors.empty())
             throw std::runtime_error("the script was not written");
     }

@@ -2,7 +2,6 @@
 #include "generator/Layouts.h"
 #include "generator/OutputCommandTest.h"
 #include "generator/RecordingFile.h"
-#include "generator/athena/OutputAthena.h"
 #include "support/AthenaFiles.h"
 #include "support/FakeMessageBoxes.h"
 #include "support/OutputFakes.h"
@@ -273,7 +272,7 @@ TEST(AthenaProgram, AreaOfNoPixelsGivesTheSmallestWindow) {
 
 namespace {
 
-using OutputAthenaCommand = OutputCommandTest<OutputAthena>;
+using OutputAthenaCommand = OutputCommandTest<OutputRow("Output Athena")>;
 
 } // namespace
 

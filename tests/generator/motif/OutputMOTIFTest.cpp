@@ -1,6 +1,6 @@
-#include "generator/motif/OutputMOTIF.h"
 #include "generator/Layouts.h"
 #include "generator/OutputCommandTest.h"
+#include "generator/motif/MotifFile.h"
 #include "support/FakeMessageBoxes.h"
 #include "support/MotifFiles.h"
 #include "support/OutputFakes.h"
@@ -55,7 +55,7 @@ const std::string WorkedExampleFile =
     "XtManagechild(w_CheckBox1);\r\n"
     "}\r\n";
 
-class OutputCommand : public OutputCommandTest<OutputMOTIF> {
+class OutputCommand : public OutputCommandTest<OutputRow("Output MOTIF")> {
   protected:
     void ExpectNothingShown() const {
         EXPECT_TRUE(messages.warnings.empty());

@@ -1,7 +1,6 @@
 #include "generator/tcltk/TclTkScript.h"
 #include "generator/Layouts.h"
 #include "generator/OutputCommandTest.h"
-#include "generator/tcltk/OutputTclTk.h"
 #include "generator/tcltk/TclString.h"
 #include "preview/TestFormControls.h"
 #include "support/FakeMessageBoxes.h"
@@ -128,7 +127,7 @@ std::vector<std::string> CreationLines(const std::string& script) {
     return lines;
 }
 
-using OutputTclTkCommand = OutputCommandTest<OutputTclTk>;
+using OutputTclTkCommand = OutputCommandTest<OutputRow("OutPut Tcl-tk")>;
 
 } // namespace
 
