@@ -1,6 +1,7 @@
 #include "generator/tcltk/TclTkScript.h"
 #include "generator/Layouts.h"
 #include "generator/OutputCommandTest.h"
+#include "generator/RecordingFile.h"
 #include "generator/tcltk/TclString.h"
 #include "preview/TestFormControls.h"
 #include "support/FakeMessageBoxes.h"
@@ -16,6 +17,13 @@
 using namespace vorlentia;
 
 namespace {
+
+// The script as a text.
+std::string TclTkScript(const WidgetList& widgets, Int16 textHeight, ParentSize area) {
+    RecordingFile file;
+    WriteTclTkScript(file, widgets, textHeight, area);
+    return file.Bytes;
+}
 
 constexpr ParentSize Area{420, 218};
 
