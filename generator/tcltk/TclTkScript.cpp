@@ -54,8 +54,14 @@ class ItemCaption {
     std::string_view caption_;
 };
 
+// Check boxes and radio buttons are written as the items the preview makes for them.
+bool HasItems(const Build& widget) {
+    return widget.ControlClass == ControlKind::CheckBox ||
+           widget.ControlClass == ControlKind::RadioButton;
+}
+
 void WriteCallback(LineWriter& script, const Build& widget, std::string_view id) {
-    if (IsItemList(widget)) {
+    if (HasItems(widget)) {
         script.Line("proc f_", id, " {item} {");
     } else if (widget.ControlClass == ControlKind::PushButton) {
         script.Line("proc f_", id, " {} {");
@@ -113,7 +119,9 @@ void WriteMemo(LineWriter& script, const Build& widget, std::string_view id) {
     script.Line("    bind $base.w_", id, ".text <<Modified>> {f_", id, " %W}");
 }
 
-void WriteSingle(LineWriter& script, const Build& widget, std::string_view id) {
+// The widget's controls: one for most classes, one per item for check boxes
+// and radio buttons.
+void WriteControls(LineWriter& script, const Build& widget, std::string_view id, Int16 textHeight) {
     const TclWord text{widget.Text};
     switch (widget.ControlClass) {
     case ControlKind::PushButton:
@@ -140,11 +148,8 @@ void WriteSingle(LineWriter& script, const Build& widget, std::string_view id) {
         break;
     case ControlKind::CheckBox:
     case ControlKind::RadioButton:
-        // As the preview makes them for a class without items: a single control.
-        script.Line("    ",
-                    widget.ControlClass == ControlKind::CheckBox ? "checkbutton" : "radiobutton",
-                    " $base.w_", id, " -text ", text, " -anchor w");
-        break;
+        WriteItems(script, widget, id, textHeight);
+        return;
     }
     // Tk gives a placed control at least one pixel, so an empty one stays unplaced.
     if (widget.Width > 0 && widget.Height > 0)
@@ -154,8 +159,7 @@ void WriteSingle(LineWriter& script, const Build& widget, std::string_view id) {
 
 bool HasRadioItems(const WidgetList& widgets, Int16 textHeight) {
     return std::ranges::any_of(widgets.All(), [&](const Build& widget) {
-        return IsItemList(widget) && widget.ControlClass == ControlKind::RadioButton &&
-               ItemCount(widget, textHeight) > 0;
+        return widget.ControlClass == ControlKind::RadioButton && ItemCount(widget, textHeight) > 0;
     });
 }
 
@@ -175,12 +179,8 @@ void WriteTclTkScript(OutputFile& file, const WidgetList& widgets, Int16 textHei
     // not Tk's tristate value "", which would show every item half set.
     if (HasRadioItems(widgets, textHeight))
         script.Line("    set ::diag(radio) none");
-    for (std::size_t i = 0; i < ids.size(); ++i) {
-        if (IsItemList(widgets[i]))
-            WriteItems(script, widgets[i], ids[i], textHeight);
-        else
-            WriteSingle(script, widgets[i], ids[i]);
-    }
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        WriteControls(script, widgets[i], ids[i], textHeight);
     script.Add(Footer);
     script.Flush();
 }
