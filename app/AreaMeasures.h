@@ -1,6 +1,6 @@
 #pragma once
-#include "generator/WindowMeasures.h"
-#include "toolkit/Canvas.h"
+#include "commands/WindowMeasures.h"
+#include "ports/Canvas.h"
 
 class QWidget;
 

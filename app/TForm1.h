@@ -1,7 +1,7 @@
 #pragma once
 #include "AreaMeasures.h"
-#include "canvas/Editor.h"
-#include "layoutfile/LayoutDocument.h"
+#include "commands/LayoutDocument.h"
+#include "editor/Editor.h"
 #include "model/Layout.h"
 #include "qt/FocusReturn.h"
 #include "qt/QtDocumentWindow.h"

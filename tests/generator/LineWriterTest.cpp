@@ -1,7 +1,7 @@
 #include "generator/LineWriter.h"
 #include "generator/CString.h"
-#include "generator/RecordingFile.h"
 #include "model/Int16.h"
+#include "support/RecordingFile.h"
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
-#include "generator/WindowMeasures.h"
-#include "toolkit/Canvas.h"
-#include "toolkit/SaveDialog.h"
+#include "commands/WindowMeasures.h"
+#include "ports/Canvas.h"
+#include "ports/SaveDialog.h"
 #include <functional>
 #include <string>
 #include <vector>
