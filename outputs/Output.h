@@ -12,6 +12,8 @@ namespace vorlentia {
 // line of the canvas font; area is the size of the dialog.
 struct Output {
     std::string_view Caption;
+    // The File menu entry's object name, by which tests find it.
+    std::string_view EntryName;
     std::string_view FilterDescription;
     std::string_view FilterPattern;
     std::string_view Option;

@@ -26,35 +26,13 @@ class QPushButton;
 
 namespace vorlentia {
 
-// The main window: every control, the menu and the wiring of its handlers.
-class TForm1 : public QMainWindow {
+// The main window: every control, the menu and the wiring of its handlers. Each
+// control carries its component name as its object name (Button2, Image1, TextProp),
+// by which tests find it.
+class MainWindow : public QMainWindow {
   public:
-    explicit TForm1(MessageBoxes& messages);
-    ~TForm1() override;
-
-    QFrame* CreationArea;
-    QFrame* Panel1;
-    QGroupBox* GroupBox1;
-    QLabel* Label1;
-    QLabel* Label4;
-    QComboBox* ClassList;
-    QLineEdit* TextProp;
-    QPushButton* Button2;
-    CanvasView* Image1;
-    QMenu* File1;
-    QAction* Test1;
-    QAction* Refresh1;
-    QPushButton* Button1;
-    QAction* New1;
-    QAction* Exit1;
-    QMenu* Edit1;
-    QAction* Undo1;
-    QAction* Redo1;
-    QAction* Open1;
-    QAction* Save1;
-    QAction* SaveAs1;
-    QtOpenDialog OpenDialog1{this};
-    QtSaveAsDialog SaveAsDialog1{this};
+    explicit MainWindow(MessageBoxes& messages);
+    ~MainWindow() override;
 
     const Layout& Model() const { return layout_; }
     Layout& Model() { return layout_; }
@@ -70,6 +48,7 @@ class TForm1 : public QMainWindow {
   private:
     void BuildControls();
     void BuildMenu();
+    void NameControls();
     void WireHandlers();
 
     // Each handler runs inside the error guard. Any handler may create the
@@ -78,7 +57,7 @@ class TForm1 : public QMainWindow {
     // The Edit menu then shows what can be undone and redone.
     template <class Handler> void Handle(Handler&& handler) {
         Guarded(messages_, [&] {
-            const CanvasView::FlushOnExit flush(*Image1);
+            const CanvasView::FlushOnExit flush(*canvasView_);
             handler();
         });
         ShowHistory();
@@ -90,27 +69,54 @@ class TForm1 : public QMainWindow {
 
     void FormCreate();
     void ClassListChange();
-    void Exit1Click();
+    void ExitClick();
     void OutputClick(std::size_t output);
-    void Test1Click();
-    void Image1MouseDown(ShiftState shift, Int16 x, Int16 y);
-    void Image1MouseMove(ShiftState shift, Int16 x, Int16 y);
-    void Image1MouseUp(Int16 x, Int16 y);
-    void Button1Click();
-    void Button2Click();
-    void New1Click();
-    void Refresh1Click();
-    void Undo1Click();
-    void Redo1Click();
-    void Open1Click();
-    void Save1Click();
-    void SaveAs1Click();
+    void TestClick();
+    void CanvasMouseDown(ShiftState shift, Int16 x, Int16 y);
+    void CanvasMouseMove(ShiftState shift, Int16 x, Int16 y);
+    void CanvasMouseUp(Int16 x, Int16 y);
+    void RenameClick();
+    void DeleteClick();
+    void NewClick();
+    void RefreshClick();
+    void UndoClick();
+    void RedoClick();
+    void OpenClick();
+    void SaveClick();
+    void SaveAsClick();
 
     FocusReturningBoxes messages_;
     Layout layout_;
     QtCanvas canvas_;
-    std::unique_ptr<QtClassList> classList_;
-    std::unique_ptr<QtTextField> textField_;
+
+    QFrame* layoutArea_;
+    QFrame* widgetPanel_;
+    QGroupBox* widgetGroup_;
+    QLabel* classLabel_;
+    QLabel* textLabel_;
+    QComboBox* classList_;
+    QLineEdit* textField_;
+    QPushButton* deleteButton_;
+    QPushButton* renameButton_;
+    CanvasView* canvasView_;
+
+    QMenu* fileMenu_;
+    QAction* newAction_;
+    QAction* openAction_;
+    QAction* saveAction_;
+    QAction* saveAsAction_;
+    QAction* exitAction_;
+    QMenu* editMenu_;
+    QAction* undoAction_;
+    QAction* redoAction_;
+    QAction* testAction_;
+    QAction* refreshAction_;
+
+    QtOpenDialog openDialog_{this};
+    QtSaveAsDialog saveAsDialog_{this};
+
+    std::unique_ptr<QtClassList> editorClassList_;
+    std::unique_ptr<QtTextField> editorTextField_;
     std::unique_ptr<Editor> editor_;
     std::unique_ptr<QtDocumentWindow> documentWindow_;
     std::unique_ptr<LayoutDocument> document_;
