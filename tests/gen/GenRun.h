@@ -21,6 +21,8 @@ struct GenRun {
 struct GenStart {
     // Where standard output goes; empty for a file whose bytes GenRun::out holds.
     std::string stdoutTo = {};
+    // Standard output appends to stdoutTo, as the shell's >> does, rather than emptying it.
+    bool appendStdout = false;
     // Run as nobody, with no group of root's.
     bool asNobody = false;
 };
@@ -31,8 +33,9 @@ inline GenRun Gen(const TempDir& dir, const std::string& arguments, const GenSta
     std::filesystem::remove(dir / "stdout");
     std::filesystem::remove(dir / "stderr");
     const std::string out = start.stdoutTo.empty() ? dir / "stdout" : start.stdoutTo;
-    const std::string command =
-        std::string(VORLENTIA_GEN) + " " + arguments + " >" + out + " 2>" + (dir / "stderr");
+    const std::string command = std::string(VORLENTIA_GEN) + " " + arguments +
+                                (start.appendStdout ? " >>" : " >") + out + " 2>" +
+                                (dir / "stderr");
     const pid_t child = ::fork();
     if (child == 0) {
         if (start.asNobody &&

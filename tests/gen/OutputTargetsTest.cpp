@@ -262,3 +262,46 @@ TEST_F(OutputTargets, EachKindOfTargetKeepsWhatItIs) {
         privateFolder.reset();
     }
 }
+
+// An output that is the layout or another output would lose one of them: a usage error,
+// before anything is written.
+TEST_F(OutputTargets, AnOutputThatIsTheLayoutOrAnotherOutputIsAUsageError) {
+    const std::string layoutBytes = ReadFile(layout);
+    std::filesystem::create_hard_link(layout, dir / "twin.vlt");
+    std::filesystem::create_symlink("dialog.vlt", dir / "link.vlt");
+    WriteFile(dir / "kept.c", "kept");
+    std::filesystem::create_hard_link(dir / "kept.c", dir / "kept-twin.c");
+    const std::string a = dir / "a.c";
+    const std::string kept = dir / "kept.c";
+    struct Case {
+        std::string arguments;
+        std::string err; // its first line
+        GenStart start = {};
+    };
+    const Case cases[] = {
+        {"--motif " + layout, "--motif: " + layout + " is the layout file"},
+        {"--tcltk " + (dir / "twin.vlt"), "--tcltk: " + (dir / "twin.vlt") + " is the layout file"},
+        {"--athena " + (dir / "link.vlt"),
+         "--athena: " + (dir / "link.vlt") + " is the layout file"},
+        {"--motif - ", "--motif: - is the layout file", {.stdoutTo = layout, .appendStdout = true}},
+        {"--motif " + a + " --athena " + a, "--athena: " + a + " is the same file as --motif"},
+        {"--athena " + a + " --tcltk " + dir.Path().string() + "/./a.c",
+         "--tcltk: " + dir.Path().string() + "/./a.c is the same file as --athena"},
+        {"--motif " + kept + " --tcltk " + (dir / "kept-twin.c"),
+         "--tcltk: " + (dir / "kept-twin.c") + " is the same file as --motif"},
+        {"--motif - --athena -", "--athena: - is the same file as --motif"},
+        {"--motif - --athena " + kept,
+         "--athena: " + kept + " is the same file as --motif",
+         {.stdoutTo = kept, .appendStdout = true}},
+    };
+    for (const Case& c : cases) {
+        const GenRun run = Gen(dir, c.arguments + " " + layout, c.start);
+        EXPECT_EQ(run.code, 2) << c.arguments;
+        EXPECT_EQ(run.err.substr(0, run.err.find('\n')), c.err) << c.arguments;
+        EXPECT_EQ(run.out, "") << c.arguments;
+        EXPECT_TRUE(ReadFile(layout) == layoutBytes) << c.arguments;
+        EXPECT_EQ(ReadFile(kept), "kept") << c.arguments;
+        EXPECT_FALSE(std::filesystem::exists(a)) << c.arguments;
+        EXPECT_EQ(TemporariesIn(dir.Path()), std::vector<std::string>{}) << c.arguments;
+    }
+}
