@@ -25,16 +25,16 @@ std::string RefuseEmpty(const std::string& name) {
 // No output may overwrite the layout or another output: the run would lose one of them.
 void CheckTargetsApart(const std::string& layoutPath, const std::vector<std::string>& targets) {
     const NamedFile layout = Identify(layoutPath);
-    std::vector<NamedFile> earlier(Outputs.size());
+    std::vector<NamedFile> files(Outputs.size());
     for (std::size_t i = 0; i < Outputs.size(); ++i) {
         if (targets[i].empty())
             continue;
         const std::string option(Outputs[i].Option);
-        earlier[i] = Identify(targets[i]);
-        if (SameFile(earlier[i], layout))
+        files[i] = Identify(targets[i]);
+        if (SameFile(files[i], layout))
             throw CLI::ValidationError(option, targets[i] + " is the layout file");
         for (std::size_t j = 0; j < i; ++j)
-            if (!targets[j].empty() && SameFile(earlier[i], earlier[j]))
+            if (!targets[j].empty() && SameFile(files[i], files[j]))
                 throw CLI::ValidationError(option, targets[i] + " is the same file as " +
                                                        std::string(Outputs[j].Option));
     }

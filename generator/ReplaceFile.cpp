@@ -25,9 +25,9 @@ int OpenExisting(const std::string& path) {
     if (descriptor >= 0 || errno == ENOENT)
         return descriptor;
     const int error = errno;
-    struct stat status {};
     if (error == EISDIR)
         throw std::runtime_error("is a folder");
+    struct stat status {};
     if (error == ENXIO && ::stat(path.c_str(), &status) == 0 && S_ISFIFO(status.st_mode))
         throw std::runtime_error("no process reads this FIFO");
     Fail(error);
