@@ -11,7 +11,7 @@ namespace vorlentia {
 
 void WriteTarget(const std::string& target, const std::function<void(OutputFile&)>& write) {
     if (target != StandardOutput)
-        return ReplaceFile(target, write);
+        return ReplaceFile(target, write, FifoWithoutReader::Wait);
     const int descriptor = ::fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 0);
     if (descriptor < 0)
         throw std::runtime_error(IoErrorMessage(errno));

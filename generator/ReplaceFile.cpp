@@ -18,9 +18,10 @@ namespace {
 }
 
 // Opened through `path`, so that the system's own rules for following links hold, and
-// without blocking, so that a FIFO that no process reads is refused rather than waited
-// on. Neither made nor emptied; -1 when there is no such file yet.
-int OpenExisting(const std::string& path) {
+// without blocking, so that neither a FIFO that no process reads nor a device that
+// waits for a line is waited on unasked. Neither made nor emptied; -1 when there is no
+// such file yet.
+int OpenExisting(const std::string& path, FifoWithoutReader fifo) {
     const int descriptor = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor >= 0 || errno == ENOENT)
         return descriptor;
@@ -28,9 +29,14 @@ int OpenExisting(const std::string& path) {
     if (error == EISDIR)
         throw std::runtime_error("is a folder");
     struct stat status {};
-    if (error == ENXIO && ::stat(path.c_str(), &status) == 0 && S_ISFIFO(status.st_mode))
+    if (error != ENXIO || ::stat(path.c_str(), &status) != 0 || !S_ISFIFO(status.st_mode))
+        Fail(error);
+    if (fifo == FifoWithoutReader::Refuse)
         throw std::runtime_error("no process reads this FIFO");
-    Fail(error);
+    const int waited = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    if (waited < 0)
+        Fail(errno);
+    return waited;
 }
 
 // The rename itself reaches the disk with the folder; a failure here no longer risks
@@ -70,9 +76,10 @@ bool IsFileAt(const std::string& target, const struct stat& file) {
 
 } // namespace
 
-void ReplaceFile(const std::string& path, const std::function<void(OutputFile&)>& write) {
+void ReplaceFile(const std::string& path, const std::function<void(OutputFile&)>& write,
+                 FifoWithoutReader fifo) {
     const std::string target = FollowLinks(path);
-    const int descriptor = OpenExisting(path);
+    const int descriptor = OpenExisting(path, fifo);
     if (descriptor < 0)
         return WriteNew(target, write);
     auto existing = PosixOutputFile::Adopt(descriptor);

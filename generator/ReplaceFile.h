@@ -9,7 +9,7 @@ namespace vorlentia {
 // file is:
 // - a symbolic link stays; the file it names is the one written;
 // - a FIFO or a device is written in place, as Output MOTIF writes; a FIFO that no
-//   process reads is refused rather than waited on;
+//   process reads is refused or waited on, as `fifo` says;
 // - a regular file the user may not write is refused with "File access denied";
 // - a new file, and a regular file with one link whose owner, group and mode a new
 //   file can be given, are replaced: the bytes go to a new file in the same folder,
@@ -21,6 +21,12 @@ namespace vorlentia {
 //   file, at the price of what a failure part-way leaves in it.
 // A folder is refused with "is a folder". The system's failures throw
 // std::runtime_error with the message of IoErrorMessage; `write`'s go on as they are.
-void ReplaceFile(const std::string& path, const std::function<void(OutputFile&)>& write);
+//
+// A window refuses a FIFO without a reader, since it must not freeze; a command-line
+// tool waits for one, as the shell's own redirections do, so that a reader started
+// beside it is found however late it opens the FIFO.
+enum class FifoWithoutReader { Refuse, Wait };
+void ReplaceFile(const std::string& path, const std::function<void(OutputFile&)>& write,
+                 FifoWithoutReader fifo = FifoWithoutReader::Refuse);
 
 } // namespace vorlentia

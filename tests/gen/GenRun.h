@@ -27,9 +27,10 @@ struct GenStart {
     bool asNobody = false;
 };
 
-// Runs vorlentia-gen through the shell, as a user starts it, with the arguments, which hold
-// no characters the shell treats specially.
-inline GenRun Gen(const TempDir& dir, const std::string& arguments, const GenStart& start = {}) {
+// Starts vorlentia-gen through the shell, as a user starts it, with the arguments, which
+// hold no characters the shell treats specially; -1 when it cannot be started.
+inline pid_t StartGen(const TempDir& dir, const std::string& arguments,
+                      const GenStart& start = {}) {
     std::filesystem::remove(dir / "stdout");
     std::filesystem::remove(dir / "stderr");
     const std::string out = start.stdoutTo.empty() ? dir / "stdout" : start.stdoutTo;
@@ -44,11 +45,20 @@ inline GenRun Gen(const TempDir& dir, const std::string& arguments, const GenSta
         ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
         ::_exit(127);
     }
+    return child;
+}
+
+// Waits for the run StartGen started.
+inline GenRun FinishGen(pid_t child, const TempDir& dir, const GenStart& start = {}) {
     int status = 0;
     if (child < 0 || ::waitpid(child, &status, 0) != child)
         return {-1, "", "cannot run the shell"};
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1,
             start.stdoutTo.empty() ? ReadFile(dir / "stdout") : "", ReadFile(dir / "stderr")};
+}
+
+inline GenRun Gen(const TempDir& dir, const std::string& arguments, const GenStart& start = {}) {
+    return FinishGen(StartGen(dir, arguments, start), dir, start);
 }
 
 } // namespace vorlentia

@@ -2,6 +2,7 @@
 #include "generator/Layouts.h"
 #include "layoutfile/LayoutFileIo.h"
 #include "support/TempDir.h"
+#include <chrono>
 #include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace vorlentia;
@@ -204,11 +206,6 @@ TEST_F(OutputTargets, EachKindOfTargetKeepsWhatItIs) {
              reader = std::make_unique<FifoReader>(dir / "out");
          },
          [&] { return reader->Received(); }},
-        {"a FIFO that no process reads",
-         "out",
-         [&] { ASSERT_EQ(::mkfifo((dir / "out").c_str(), 0622), 0); },
-         {},
-         "no process reads this FIFO"},
         {"a null device, in a folder of a mount namespace of its own",
          "private/null",
          [&] {
@@ -261,6 +258,25 @@ TEST_F(OutputTargets, EachKindOfTargetKeepsWhatItIs) {
         reader.reset();
         privateFolder.reset();
     }
+}
+
+// A reader started beside vorlentia-gen may open the FIFO after it, as the shell's own
+// redirections allow: the run waits for it rather than refuse.
+TEST_F(OutputTargets, AFifoThatNoProcessReadsYetIsWaitedOn) {
+    const std::string expected = Expected();
+    const std::string fifo = dir / "out";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const pid_t run = StartGen(dir, "--motif " + fifo + " " + layout);
+    // A refusal comes within milliseconds; the run is still there, waiting.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(::waitpid(run, nullptr, WNOHANG), 0);
+    // The file fits in the FIFO's buffer, so the run ends before anything is read.
+    const FifoReader reader(fifo);
+    const GenRun finished = FinishGen(run, dir);
+    EXPECT_EQ(finished.code, 0) << finished.err;
+    const std::string received = reader.Received();
+    EXPECT_TRUE(received == expected) << received.size() << " bytes";
+    EXPECT_TRUE(std::filesystem::is_fifo(fifo));
 }
 
 // An output that is the layout or another output would lose one of them: a usage error,

@@ -3,9 +3,11 @@
 #include "support/TempDir.h"
 #include <algorithm>
 #include <cerrno>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace vorlentia;
 
@@ -161,4 +163,26 @@ TEST(ReplaceFile, LinksStayAndTheFileTheyLeadToIsWritten) {
     }
     EXPECT_EQ(Names(dir), (std::vector<std::string>{"ahead", "first", "loop", "real.vlt", "sub",
                                                     "to-loop", "to-sub"}));
+}
+
+// The editor must not freeze: a FIFO is written only while a process reads it, in place.
+TEST(ReplaceFile, AFifoIsWrittenInPlaceAndOneThatNoProcessReadsIsRefused) {
+    TempDir dir;
+    const std::string fifo = dir / "out.vlt";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    try {
+        ReplaceFile(fifo, [](OutputFile& file) { file.WriteBytes("lost"); });
+        FAIL() << "no failure";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "no process reads this FIFO");
+    }
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+    ReplaceFile(fifo, [](OutputFile& file) { file.WriteBytes("bytes"); });
+    char received[16] = {};
+    EXPECT_EQ(::read(reader, received, sizeof received), 5);
+    EXPECT_STREQ(received, "bytes");
+    ::close(reader);
+    EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+    EXPECT_EQ(Names(dir), std::vector<std::string>{"out.vlt"});
 }
