@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 #include "Reference.h"
 #include "Session.h"
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace e2e;
@@ -85,23 +86,38 @@ TEST(DialogArea, AnAreaAtTheBoundsComesBackFromSaveAsItWasRead) {
     }
 }
 
-// A window made wider than the bound keeps its area at the bound, so that the saved
-// file opens again.
-TEST(DialogArea, AWindowWiderThanTheBoundSavesTheBound) {
-    Session session;
-    const MainWindow main(session);
-    Output({"xdotool", "windowsize", "--sync", std::to_string(main.Window().id), "9000", "400"},
-           {.workingDirectory = {}, .environment = session.server.Environment()});
-    main.Focus();
-    session.input.Keys({"ctrl+s"});
-    main.ChooseInFileDialog("Save As", (session.directory.Path() / "wide.vlt").string());
-    const std::filesystem::path saved = session.directory.Path() / "wide.vlt";
-    const std::string text = ReadFile(saved);
-    EXPECT_NE(text.find("\"dialog\": {\"width\": 8192, \"height\": " +
-                        std::to_string(400 - main.MenuBarHeight() - WidgetPanelHeight) + "},"),
-              std::string::npos)
-        << text;
-    // vorlentia-gen reads it as Open does.
-    Output(
-        {VORLENTIA_GEN, "--motif", (session.directory.Path() / "wide.c").string(), saved.string()});
+// A window made larger or smaller than the bounds allow keeps its area within them,
+// so that the saved file opens again.
+TEST(DialogArea, AWindowResizedBeyondTheBoundsSavesTheBounds) {
+    struct Case {
+        int windowWidth, windowHeight;
+        int areaWidth;
+        std::function<int(const MainWindow&)> areaHeight;
+    };
+    const Case cases[] = {
+        {9000, 400, 8192,
+         [](const MainWindow& main) { return 400 - main.MenuBarHeight() - WidgetPanelHeight; }},
+        // Lower than the menu bar and the panel.
+        {300, 90, 300, [](const MainWindow&) { return 1; }},
+    };
+    for (const Case& resized : cases) {
+        SCOPED_TRACE(resized.windowWidth);
+        Session session;
+        const MainWindow main(session);
+        Output({"xdotool", "windowsize", "--sync", std::to_string(main.Window().id),
+                std::to_string(resized.windowWidth), std::to_string(resized.windowHeight)},
+               {.workingDirectory = {}, .environment = session.server.Environment()});
+        main.Focus();
+        session.input.Keys({"ctrl+s"});
+        main.ChooseInFileDialog("Save As", (session.directory.Path() / "resized.vlt").string());
+        const std::filesystem::path saved = session.directory.Path() / "resized.vlt";
+        const std::string text = ReadFile(saved);
+        EXPECT_NE(text.find("\"dialog\": {\"width\": " + std::to_string(resized.areaWidth) +
+                            ", \"height\": " + std::to_string(resized.areaHeight(main)) + "},"),
+                  std::string::npos)
+            << text;
+        // vorlentia-gen reads it as Open does.
+        Output({VORLENTIA_GEN, "--motif", (session.directory.Path() / "resized.c").string(),
+                saved.string()});
+    }
 }
