@@ -72,18 +72,26 @@ class Builder final : public json::json_sax_t {
         std::string key;
     };
 
-    json& Insert(json value) {
+    // Where the value goes: the document, the end of a list or the key last read. A
+    // plain value's key is needed no more and is moved into the object, which saves
+    // a copy; an object's or a list's stays, for the place of what fails inside it.
+    json& Insert(json value, bool keepKey) {
         if (open_.empty())
             return document_ = std::move(value);
-        json& container = *open_.back().value;
-        if (container.is_object())
-            return container[open_.back().key] = std::move(value);
-        container.push_back(std::move(value));
-        return container.back();
+        Unfinished& parent = open_.back();
+        if (parent.value->is_array()) {
+            parent.value->push_back(std::move(value));
+            return parent.value->back();
+        }
+        if (keepKey)
+            return (*parent.value)[parent.key] = std::move(value);
+        json& slot = (*parent.value)[std::move(parent.key)];
+        parent.key.clear();
+        return slot = std::move(value);
     }
 
     bool Add(json value) {
-        Insert(std::move(value));
+        Insert(std::move(value), false);
         return true;
     }
 
@@ -91,7 +99,7 @@ class Builder final : public json::json_sax_t {
         if (open_.size() == MaxLayoutNesting)
             Fail("lists and objects nested more than " + std::to_string(MaxLayoutNesting) +
                  " deep");
-        open_.push_back({&Insert(std::move(container)), {}});
+        open_.push_back({&Insert(std::move(container), true), {}});
         return true;
     }
 
