@@ -1,4 +1,5 @@
 #include "TForm1.h"
+#include "DataFolder.h"
 #include "generator/athena/OutputAthena.h"
 #include "generator/motif/OutputMOTIF.h"
 #include "generator/tcltk/OutputTclTk.h"
@@ -178,9 +179,11 @@ void TForm1::WireHandlers() {
 
 void TForm1::FormCreate() {
     // A failed load skips the bitmaps after it; the missing pictures paint as nothing.
+    // The working directory's bitmaps come first, then the installed ones.
     Handle([this] {
+        const std::filesystem::path installed = DataFolder();
         for (const auto& [picture, file] : BitmapFiles)
-            canvas_.SetPicture(picture, LoadBitmapFile(file));
+            canvas_.SetPicture(picture, LoadBitmapFile(FindBitmapFile(file, installed)));
     });
     // The catalogue and the proposal are set up after a failed load all the
     // same, so that every later command has its list and its class.
