@@ -55,7 +55,7 @@ TEST(DialogArea, AnAreaOutsideTheBoundsIsReportedAndTheWindowStaysUp) {
         const TopLevel box = session.screen.VisibleWindows("Vorlentia").back();
         EXPECT_TRUE(LooksLikeReference(session, box,
                                        {"error", "Vorlentia",
-                                        "area.vlt: \"dialog\": \"" + bad.first +
+                                        "Cannot open area.vlt: \"dialog\": \"" + bad.first +
                                             "\": " + bad.second + " is outside 1..8192."}));
         session.input.Focus(box.id);
         session.input.Keys({"Return"});
