@@ -1,4 +1,5 @@
 #pragma once
+#include "model/DialogArea.h"
 #include "model/Int16.h"
 #include "model/Layout.h"
 #include <cstddef>
@@ -11,18 +12,14 @@ namespace vorlentia {
 inline constexpr std::string_view LayoutFormatName = "Vorlentia layout";
 inline constexpr int LayoutFormatVersion = 1;
 
-// Bounds of what a layout file may hold, all far beyond any real dialog.
+// Bounds of what a layout file may hold, all far beyond any real dialog (the
+// dialog area's are in model/DialogArea.h).
 // A file is refused from its size, before it is read: a million widgets take
 // about 100 MB.
 inline constexpr long long MaxLayoutFileBytes = 128LL * 1024 * 1024;
 // A layout's own values nest 3 deep (the file, its widget list, a widget);
 // skipped keys may nest up to this depth in all.
 inline constexpr std::size_t MaxLayoutNesting = 8;
-// Each side of the dialog area is 1 to this many pixels: the main window holds
-// the area and 100 pixels more in height, within the 32767 an X window can
-// have, and memory stays within reason (an area of 8192 x 8192 costs the
-// editor about 300 MB). Largest screens are 7680 x 4320.
-inline constexpr int MaxDialogSide = 8192;
 
 // What a layout file holds besides the widgets: the size of the dialog area and
 // the canvas text height when it was saved, so that code generated from the file

@@ -1,5 +1,5 @@
 #include "QtDocumentWindow.h"
-#include "layoutfile/LayoutFormat.h"
+#include "model/DialogArea.h"
 #include <QString>
 #include <QWidget>
 
