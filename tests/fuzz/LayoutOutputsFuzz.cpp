@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <string>
 #include <string_view>
 #include <tcl.h>
@@ -136,7 +137,8 @@ void WriteOutputs(std::string_view text) {
     LayoutFile layout;
     try {
         layout = ParseLayout(text, "fuzzed.vlt");
-    } catch (const LayoutFileError&) {
+    } catch (const std::exception&) {
+        // How the reader refuses a file is the layout reader target's to check.
         return;
     }
     if (Items(layout.Widgets, layout.Header.TextHeight) > MostItems)
