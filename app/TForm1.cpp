@@ -1,4 +1,5 @@
 #include "TForm1.h"
+#include "DataFolder.h"
 #include "generator/athena/OutputAthena.h"
 #include "generator/motif/OutputMOTIF.h"
 #include "generator/tcltk/OutputTclTk.h"
@@ -6,6 +7,7 @@
 #include "qt/BitmapFile.h"
 #include "qt/FixedRowHeight.h"
 #include "qt/QtControlFactory.h"
+#include "qt/UndoKeysPassOn.h"
 #include "qt/canvas/CanvasView.h"
 #include "toolkit/Guard.h"
 #include <QApplication>
@@ -113,6 +115,7 @@ void TForm1::BuildControls() {
 
     classList_ = std::make_unique<QtClassList>(*ClassList);
     textField_ = std::make_unique<QtTextField>(*TextProp);
+    new UndoKeysPassOn(*TextProp);
     editor_ = std::make_unique<Editor>(layout_, canvas_, *classList_, *textField_, messages_);
     documentWindow_ = std::make_unique<QtDocumentWindow>(*this, *CreationArea);
     document_ = std::make_unique<LayoutDocument>(*editor_, layout_, canvas_, messages_, OpenDialog1,
@@ -178,9 +181,11 @@ void TForm1::WireHandlers() {
 
 void TForm1::FormCreate() {
     // A failed load skips the bitmaps after it; the missing pictures paint as nothing.
+    // The working directory's bitmaps come first, then the installed ones.
     Handle([this] {
+        const std::filesystem::path installed = DataFolder();
         for (const auto& [picture, file] : BitmapFiles)
-            canvas_.SetPicture(picture, LoadBitmapFile(file));
+            canvas_.SetPicture(picture, LoadBitmapFile(FindBitmapFile(file, installed)));
     });
     // The catalogue and the proposal are set up after a failed load all the
     // same, so that every later command has its list and its class.
@@ -260,7 +265,7 @@ void TForm1::ShowHistory() {
 }
 
 // Ctrl+Z and the redo keys reach these only where the focused control does not take
-// them for itself: the text field undoes its own typing.
+// them for itself: the text field undoes its own typing while it has some.
 void TForm1::Undo1Click() {
     editor_->Undo();
 }

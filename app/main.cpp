@@ -1,3 +1,4 @@
+#include "CommandLine.h"
 #include "TForm1.h"
 #include <QApplication>
 #include <QIcon>
@@ -7,6 +8,10 @@
 #include <thread>
 
 int main(int argc, char** argv) {
+    // Help, version and usage errors are answered before any display is opened.
+    const vorlentia::CommandLine commandLine = vorlentia::ParseCommandLine(argc, argv);
+    if (commandLine.exitCode)
+        return *commandLine.exitCode;
     // A reader that goes away or a file-size limit must fail the write (EPIPE, EFBIG),
     // which is reported, instead of ending the editor and losing the layout.
     std::signal(SIGPIPE, SIG_IGN);
@@ -15,8 +20,12 @@ int main(int argc, char** argv) {
     // as setting up the application; doing both at once shortens start-up. The join
     // comes before the first font is loaded.
     std::thread fontConfiguration([] { FcInit(); });
-    QApplication application(argc, argv);
+    // Qt sees no arguments: the command line is the editor's alone.
+    int qtArgc = 1;
+    QApplication application(qtArgc, argv);
     fontConfiguration.join();
+    // Ties the window to the installed desktop entry, for the desktop's task list.
+    QGuiApplication::setDesktopFileName(QStringLiteral("vorlentia"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/mainicon.png")));
     vorlentia::QtMessageBoxes messages;
     vorlentia::TForm1 form(messages);
@@ -26,8 +35,8 @@ int main(int argc, char** argv) {
     form.activateWindow();
     // vorlentia FILE.vlt: the file is opened once the window is up, so that a
     // failure is reported over it and leaves the empty editor.
-    if (argc > 1)
+    if (commandLine.layoutFile)
         QTimer::singleShot(0, &form,
-                           [&form, path = std::string(argv[1])] { form.OpenLayoutFile(path); });
+                           [&form, path = *commandLine.layoutFile] { form.OpenLayoutFile(path); });
     return application.exec();
 }

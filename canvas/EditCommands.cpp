@@ -70,15 +70,17 @@ void Editor::Refresh() {
 
 void Editor::ReplaceAll(std::span<const Build> widgets) {
     if (!std::ranges::equal(layout_.Widgets.All(), widgets)) {
-        history_.Record(
-            {0, Copies(layout_.Widgets), {widgets.begin(), widgets.end()}, SelectedIndex(), -1});
+        Step step{
+            0, Copies(layout_.Widgets), {widgets.begin(), widgets.end()}, SelectedIndex(), -1};
+        step.NewDocument = true;
+        history_.Record(std::move(step));
         layout_.Widgets.Splice(0, layout_.Widgets.Count(), widgets);
     }
     layout_.ClearSelection();
 }
 
 void Editor::Undo() {
-    EndDrag();
+    EndPress();
     if (history_.Undo(layout_)) {
         RepaintAll();
         Changed();
@@ -86,18 +88,20 @@ void Editor::Undo() {
 }
 
 void Editor::Redo() {
-    EndDrag();
+    EndPress();
     if (history_.Redo(layout_)) {
         RepaintAll();
         Changed();
     }
 }
 
-void Editor::EndDrag() {
+// A resize drag may outlive its press: a release without a selection leaves it on.
+void Editor::EndPress() {
     history_.Close();
-    if (resizing_) {
+    if (pressed_ || resizing_) {
+        pressed_ = false;
         resizing_ = false;
-        dragEnded_ = true;
+        pressEnded_ = true;
     }
 }
 
@@ -106,9 +110,12 @@ void Editor::RepaintAll() {
     RedrawAll(canvas_, layout_.Widgets);
 }
 
+// The history starts afresh: no undo may bring an older layout back under the file's name.
 void Editor::Load(const WidgetList& widgets, Int16 counter) {
-    EndDrag();
-    ReplaceAll(Copies(widgets));
+    EndPress();
+    layout_.Widgets.Splice(0, layout_.Widgets.Count(), Copies(widgets));
+    layout_.ClearSelection();
+    history_.Clear();
     layout_.WidgetCounter = counter;
     RepaintAll();
     textField_.SetText(NameProposal(classList_.Text(), layout_.WidgetCounter));

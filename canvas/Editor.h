@@ -33,9 +33,9 @@ class Editor {
     // True when the user said Yes and the layout was emptied.
     bool New();
     void Refresh();
-    // Replaces the whole layout, as opening a file does, as one step: nothing
-    // selected, these widgets and counter, the canvas cleared and every widget
-    // painted, and the proposal for the current class with the new counter.
+    // Replaces the whole layout, as opening a file does, and starts a fresh
+    // history: nothing selected, these widgets and counter, the canvas cleared and
+    // every widget painted, and the proposal for the current class with the new counter.
     void Load(const WidgetList& widgets, Int16 counter);
 
     // A number naming the state of the widgets: every step of the history gives
@@ -43,16 +43,20 @@ class Editor {
     // selection alone never changes it. Whether the layout has unsaved changes is
     // decided by comparing it with the number when saved.
     std::uint64_t Revision() const { return history_.Mark(); }
+    // A number naming the document the layout is in: Load and File > New answered Yes
+    // start a new one, undoing that New goes back to the one before.
+    std::uint64_t Document() const { return history_.Document(); }
     // Called after every change of the revision.
     std::function<void()> OnChange;
 
     // Put the layout back as before the last step, or take the next step again;
-    // the canvas is cleared and every widget painted. A resize drag ends first:
-    // its later moves resize nothing and its release moves nothing.
+    // the canvas is cleared and every widget painted. A press ends first: the
+    // later moves of its resize drag resize nothing and its release moves nothing.
     void Undo();
     void Redo();
-    // The whole list becomes these widgets, as one step, and nothing is selected;
-    // no step when they equal the list. Paints nothing.
+    // The whole list becomes these widgets, as one step that starts a new document
+    // (File > New), and nothing is selected; no step when they equal the list.
+    // Paints nothing.
     void ReplaceAll(std::span<const Build> widgets);
 
     bool CanUndo() const { return history_.CanUndo(); }
@@ -70,7 +74,7 @@ class Editor {
     // True when the widget changed, and so a step was recorded.
     bool RecordChange(const Build& before);
     void RecordResize(const Build& widget, Int16 width, Int16 height);
-    void EndDrag();
+    void EndPress();
     void RepaintAll();
     void Changed();
 
@@ -82,8 +86,10 @@ class Editor {
     bool resizing_ = false;
     Int16 lastX_ = 0;
     Int16 lastY_ = 0;
-    // Undo or Redo ended a resize drag whose release has not come yet.
-    bool dragEnded_ = false;
+    // A button is down on the canvas.
+    bool pressed_ = false;
+    // Undo, Redo or Load ended a press whose release has not come yet.
+    bool pressEnded_ = false;
     History history_;
 };
 

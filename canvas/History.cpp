@@ -67,6 +67,22 @@ bool History::Redo(Layout& layout) {
     return true;
 }
 
+void History::Clear() {
+    steps_.clear();
+    done_ = 0;
+    records_ = 0;
+    open_ = false;
+    base_ = NewId();
+    baseDocument_ = base_;
+}
+
+std::uint64_t History::Document() const {
+    for (std::size_t i = done_; i > 0; --i)
+        if (steps_[i - 1].Change.NewDocument)
+            return steps_[i - 1].Id;
+    return baseDocument_;
+}
+
 void History::Push(Step step) {
     DropRedoable();
     records_ += RecordsOf(step);
@@ -86,6 +102,8 @@ void History::DropRedoable() {
 void History::DropOldest() {
     records_ -= RecordsOf(steps_.front().Change);
     base_ = steps_.front().Id;
+    if (steps_.front().Change.NewDocument)
+        baseDocument_ = base_;
     steps_.pop_front();
     --done_;
 }

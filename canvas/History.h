@@ -16,6 +16,8 @@ struct Step {
     std::vector<Build> After;
     std::ptrdiff_t SelectedBefore = -1;
     std::ptrdiff_t SelectedAfter = -1;
+    // After this step the layout is a new document (File > New), which undoing it leaves.
+    bool NewDocument = false;
 };
 
 // The steps that changed the layout, oldest first, for Undo and Redo. Memory is
@@ -43,11 +45,17 @@ class History {
     // the next one; false when there was none.
     bool Undo(Layout& layout);
     bool Redo(Layout& layout);
+    // Forgets every step, as when a file is opened; the marks go on from the newest.
+    void Clear();
 
     // Names the state the layout is in, for a caller to remember (when the
     // layout is saved, say) and compare later: an equal mark means the layout is
     // as it was then. Each step, and each change of an open one, has a new mark.
-    std::uint64_t Mark() const { return done_ == 0 ? base_ : steps_[done_ - 1].Id; }
+    // An open step that has come back to where it began has the mark from before it.
+    std::uint64_t Mark() const { return MarkAt(OpenAndUnchanged() ? done_ - 1 : done_); }
+    // Names the document the layout is in: the mark of the latest NewDocument step in the
+    // layout, or of the state where the history began.
+    std::uint64_t Document() const;
 
   private:
     struct Entry {
@@ -55,6 +63,7 @@ class History {
         std::uint64_t Id;
     };
 
+    std::uint64_t MarkAt(std::size_t done) const { return done == 0 ? base_ : steps_[done - 1].Id; }
     bool OpenAndUnchanged() const;
     void Push(Step step);
     void DropRedoable();
@@ -64,7 +73,8 @@ class History {
     std::deque<Entry> steps_;
     std::size_t done_ = 0; // steps_[0, done_) are in the layout
     std::size_t records_ = 0;
-    std::uint64_t base_ = 0; // the mark of the state before the oldest step kept
+    std::uint64_t base_ = 0;         // the mark of the state before the oldest step kept
+    std::uint64_t baseDocument_ = 0; // the document of that state
     std::uint64_t lastId_ = 0;
     bool open_ = false;
 };

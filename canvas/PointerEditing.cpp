@@ -19,7 +19,8 @@ Editor::Editor(Layout& layout, Canvas& canvas, const ClassListField& classList,
 
 void Editor::Press(ShiftState shift, Int16 x, Int16 y) {
     history_.Close();
-    dragEnded_ = false;
+    pressed_ = true;
+    pressEnded_ = false;
     const std::ptrdiff_t selected = SelectedIndex();
     layout_.ClearSelection();
     Build* hit = WidgetAt(x, y);
@@ -62,8 +63,10 @@ void Editor::Move(ShiftState shift, Int16 x, Int16 y) {
     const Int16 width = widget.Width;
     const Int16 height = widget.Height;
     ResizeStep(widget, x, y);
-    if (widget.Width != width || widget.Height != height)
+    if (widget.Width != width || widget.Height != height) {
         RecordResize(widget, width, height);
+        Changed();
+    }
 }
 
 // The size follows the pointer's motion since the previous step; motion is
@@ -78,18 +81,17 @@ void Editor::ResizeStep(Build& widget, Int16 x, Int16 y) {
     RedrawAll(canvas_, layout_.Widgets);
     lastX_ = x;
     lastY_ = y;
-    if (dW != 0 || dH != 0)
-        Changed();
 }
 
 void Editor::Release(Int16 x, Int16 y) {
     history_.Close();
+    pressed_ = false;
     RedrawAll(canvas_, layout_.Widgets);
     if (!layout_.HasSelection)
         return;
-    if (resizing_ || dragEnded_) {
+    if (resizing_ || pressEnded_) {
         resizing_ = false;
-        dragEnded_ = false;
+        pressEnded_ = false;
         RedrawAll(canvas_, layout_.Widgets);
         return;
     }

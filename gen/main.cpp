@@ -39,7 +39,8 @@ int Generate(const std::string& layoutPath, const std::vector<std::string>& targ
 int main(int argc, char** argv) {
     CLI::App app{"Writes the source code of a dialog from its Vorlentia layout file.",
                  "vorlentia-gen"};
-    app.set_version_flag("--version", "vorlentia-gen, layout format version " +
+    app.set_version_flag("--version", "vorlentia-gen " VORLENTIA_VERSION
+                                      ", layout format version " +
                                           std::to_string(LayoutFormatVersion));
     std::string layoutPath;
     app.add_option("LAYOUT", layoutPath, "The layout file (.vlt)")->required();

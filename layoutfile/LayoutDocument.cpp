@@ -1,5 +1,6 @@
 #include "LayoutDocument.h"
 #include "LayoutFileIo.h"
+#include <stdexcept>
 
 namespace vorlentia {
 
@@ -14,9 +15,16 @@ LayoutDocument::LayoutDocument(Editor& editor, const Layout& layout, Canvas& can
                                MessageBoxes& messages, OpenDialog& openDialog,
                                SaveDialog& saveAsDialog, DocumentWindow& window)
     : editor_(editor), layout_(layout), canvas_(canvas), messages_(messages),
-      openDialog_(openDialog), saveAsDialog_(saveAsDialog), window_(window),
-      savedRevision_(editor.Revision()) {
-    editor_.OnChange = [this] { window_.SetCaption(Caption()); };
+      openDialog_(openDialog), saveAsDialog_(saveAsDialog), window_(window) {
+    Follow();
+    editor_.OnChange = [this] {
+        Follow();
+        window_.SetCaption(Caption());
+    };
+}
+
+void LayoutDocument::Follow() {
+    files_.try_emplace(editor_.Document(), File{{}, editor_.Revision()});
 }
 
 void LayoutDocument::Open() {
@@ -27,18 +35,30 @@ void LayoutDocument::Open() {
         OpenFile(openDialog_.FileName());
 }
 
+// The reader's messages begin with the file's name.
 void LayoutDocument::OpenFile(const std::string& path) {
-    const LayoutFile file = LoadLayoutFile(path);
+    const LayoutFile file = [&] {
+        try {
+            return LoadLayoutFile(path);
+        } catch (const LayoutFileError& error) {
+            throw std::runtime_error("Cannot open " + std::string(error.what()));
+        } catch (const std::exception& error) {
+            throw std::runtime_error("Cannot open " + path + ": " + error.what());
+        }
+    }();
     window_.ResizeArea(file.Header.DialogWidth, file.Header.DialogHeight);
     editor_.Load(file.Widgets, file.Header.WidgetCounter);
+    // The documents before are out of reach of undo.
+    files_.clear();
+    Follow();
     Clean(path);
 }
 
 void LayoutDocument::Save() {
-    if (fileName_.empty())
+    if (Current().Name.empty())
         SaveAs();
     else
-        SaveTo(fileName_);
+        SaveTo(Current().Name);
 }
 
 void LayoutDocument::SaveAs() {
@@ -51,7 +71,11 @@ void LayoutDocument::SaveAs() {
 void LayoutDocument::SaveTo(const std::string& path) {
     const LayoutHeader header{Wrap16(window_.AreaWidth()), Wrap16(window_.AreaHeight()),
                               canvas_.TextHeight("azer"), layout_.WidgetCounter};
-    SaveLayoutFile(path, header, layout_.Widgets);
+    try {
+        SaveLayoutFile(path, header, layout_.Widgets);
+    } catch (const std::exception& error) {
+        throw std::runtime_error("Cannot save " + path + ": " + error.what());
+    }
     Clean(path);
 }
 
@@ -60,15 +84,15 @@ void LayoutDocument::Emptied() {
 }
 
 void LayoutDocument::Clean(std::string fileName) {
-    fileName_ = std::move(fileName);
-    savedRevision_ = editor_.Revision();
+    files_.at(editor_.Document()) = {std::move(fileName), editor_.Revision()};
     window_.SetCaption(Caption());
 }
 
 std::string LayoutDocument::Caption() const {
-    if (fileName_.empty())
+    const std::string& path = Current().Name;
+    if (path.empty())
         return "Vorlentia";
-    const std::string name = fileName_.substr(fileName_.find_last_of('/') + 1);
+    const std::string name = path.substr(path.find_last_of('/') + 1);
     return (Modified() ? "*" : "") + name + " - Vorlentia";
 }
 

@@ -7,13 +7,16 @@
 #include "toolkit/OpenDialog.h"
 #include "toolkit/SaveDialog.h"
 #include <cstdint>
+#include <map>
 #include <string>
 
 namespace vorlentia {
 
 // The layout as a file: the file it was last opened from or saved to, whether
 // it has changed since (the one place that knows), and the commands Open, Save
-// and Save As. Failures throw, for the handler's guard to report; a file that
+// and Save As. Each document of the editor's history keeps its own file, so
+// undoing File > New brings back the file and its saved state. Failures throw,
+// naming the action and the file, for the handler's guard to report; a file that
 // cannot be read leaves the layout as it was.
 class LayoutDocument {
   public:
@@ -33,14 +36,22 @@ class LayoutDocument {
     // nothing unsaved.
     void Emptied();
 
-    bool Modified() const { return editor_.Revision() != savedRevision_; }
+    bool Modified() const { return editor_.Revision() != Current().SavedRevision; }
     // "Vorlentia" until a file is opened or saved, then "<file name> - Vorlentia",
     // with a leading "*" while there are unsaved changes.
     std::string Caption() const;
 
   private:
+    struct File {
+        std::string Name;
+        std::uint64_t SavedRevision = 0;
+    };
+
     void SaveTo(const std::string& path);
     void Clean(std::string fileName);
+    // A document not seen before is a new one: no file, nothing unsaved.
+    void Follow();
+    const File& Current() const { return files_.at(editor_.Document()); }
 
     Editor& editor_;
     const Layout& layout_;
@@ -49,8 +60,8 @@ class LayoutDocument {
     OpenDialog& openDialog_;
     SaveDialog& saveAsDialog_;
     DocumentWindow& window_;
-    std::string fileName_;
-    std::uint64_t savedRevision_;
+    // By the editor's document number.
+    std::map<std::uint64_t, File> files_;
 };
 
 } // namespace vorlentia

@@ -71,4 +71,15 @@ QImage LoadBitmapFile(const std::string& name) {
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
+std::string FindBitmapFile(const std::string& name, const std::filesystem::path& dataFolder) {
+    std::error_code unreadable;
+    // symlink_status: a link of that name is the user's choice, even a broken one.
+    if (std::filesystem::exists(std::filesystem::symlink_status(name, unreadable)))
+        return name;
+    const std::filesystem::path installed = dataFolder / name;
+    if (std::filesystem::exists(std::filesystem::symlink_status(installed, unreadable)))
+        return installed.string();
+    return name;
+}
+
 } // namespace vorlentia

@@ -394,3 +394,94 @@ TEST_F(EditorTest, TheMarkTellsWhenTheLayoutIsBackWhereItWas) {
     editor.Undo();
     EXPECT_NE(editor.Revision(), during);
 }
+
+// A press on free canvas makes a widget; Undo with the button still down takes it back
+// and selects the widget before, which the release must leave where it is.
+TEST_F(EditorTest, UndoDuringALeftPressEndsThePressAndItsReleaseMovesNothing) {
+    Place(10, 10, 100, 50);
+    editor.Press(Left, 20, 20);
+    editor.Release(20, 20);
+    editor.Press(Left, 300, 200);
+    editor.Undo();
+    ASSERT_EQ(layout.Widgets.Count(), 1u);
+    EXPECT_EQ(layout.SelectedWidget, &layout.Widgets[0]);
+    editor.Release(400, 300);
+    EXPECT_EQ(layout.Widgets[0].Left, 20);
+    EXPECT_EQ(layout.Widgets[0].Top, 20);
+    EXPECT_TRUE(editor.CanRedo());
+    // The next click moves as ever.
+    editor.Press(Left, 30, 30);
+    editor.Release(50, 60);
+    EXPECT_EQ(layout.Widgets[0].Left, 50);
+}
+
+// Whoever is told of a change sees the state after it, within a resize drag too; a
+// drag back to where it began is the state before it.
+TEST_F(EditorTest, EveryNotificationSeesTheMarkAfterTheEvent) {
+    Place(10, 10, 100, 50);
+    std::vector<std::uint64_t> seen;
+    editor.OnChange = [&] { seen.push_back(editor.Revision()); };
+    const auto start = editor.Revision();
+    editor.Press(Right, 50, 30);
+    editor.Move(Right, 70, 40);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_NE(seen.back(), start);
+    EXPECT_EQ(seen.back(), editor.Revision());
+    editor.Move(Right, 50, 30);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen.back(), start);
+    EXPECT_FALSE(editor.CanUndo());
+    editor.Release(50, 30);
+    EXPECT_EQ(editor.Revision(), start);
+
+    editor.Press(Right, 50, 30);
+    editor.Move(Right, 90, 60);
+    editor.Release(90, 60);
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_NE(seen.back(), start);
+    EXPECT_EQ(editor.Revision(), seen.back());
+}
+
+// Load starts a fresh history in a new document; File > New starts a new document that
+// undoing it leaves again.
+TEST_F(EditorTest, LoadForgetsTheHistoryAndNewStartsADocumentThatUndoLeaves) {
+    editor.Press(Left, 10, 10);
+    const auto before = editor.Document();
+    WidgetList loaded;
+    loaded.Append(NewBuild(200, 100, "Opened", "Label", ControlKind::Label));
+    editor.Load(loaded, 4);
+    EXPECT_FALSE(editor.CanUndo());
+    EXPECT_FALSE(editor.CanRedo());
+    EXPECT_NE(editor.Document(), before);
+    editor.Undo();
+    EXPECT_EQ(layout.Widgets.Count(), 1u);
+
+    const auto opened = editor.Document();
+    editor.Press(Left, 10, 10);
+    EXPECT_EQ(editor.Document(), opened);
+    messages.answer = true;
+    ASSERT_TRUE(editor.New());
+    const auto emptied = editor.Document();
+    EXPECT_NE(emptied, opened);
+    editor.Undo();
+    EXPECT_EQ(editor.Document(), opened);
+    editor.Redo();
+    EXPECT_EQ(editor.Document(), emptied);
+}
+
+// The step of File > New may leave the history when it is the oldest; its document stays.
+TEST_F(EditorTest, TheDocumentOutlivesItsNewStepInTheHistory) {
+    Place(0, 0, 100, 100);
+    messages.answer = true;
+    ASSERT_TRUE(editor.New());
+    const auto emptied = editor.Document();
+    Place(0, 0, 100, 100);
+    for (Int16 i = 1; i <= 1000; ++i) {
+        editor.Press(Left, i, i);
+        editor.Release(i, i);
+    }
+    EXPECT_EQ(editor.Document(), emptied);
+    while (editor.CanUndo())
+        editor.Undo();
+    EXPECT_EQ(editor.Document(), emptied);
+}

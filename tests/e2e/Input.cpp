@@ -41,4 +41,27 @@ void Input::Drag(Point from, Point to, int button) const {
              std::to_string(to.x), std::to_string(to.y), "mouseup", b});
 }
 
+void Input::DragThrough(const std::vector<Point>& points, int button) const {
+    const std::string b = std::to_string(button);
+    std::vector<std::string> arguments;
+    for (const Point& point : points) {
+        arguments.insert(arguments.end(),
+                         {"mousemove", std::to_string(point.x), std::to_string(point.y)});
+        if (arguments.size() == 3)
+            arguments.insert(arguments.end(), {"mousedown", b});
+    }
+    arguments.insert(arguments.end(), {"mouseup", b});
+    Xdotool(arguments);
+}
+
+void Input::Press(Point at, int button) const {
+    Xdotool({"mousemove", std::to_string(at.x), std::to_string(at.y), "mousedown",
+             std::to_string(button)});
+}
+
+void Input::Release(Point at, int button) const {
+    Xdotool({"mousemove", std::to_string(at.x), std::to_string(at.y), "mouseup",
+             std::to_string(button)});
+}
+
 } // namespace e2e

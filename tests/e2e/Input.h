@@ -25,6 +25,12 @@ class Input {
     void MoveTo(Point at) const;
     // Press at `from`, move to `to` with the button held, release there.
     void Drag(Point from, Point to, int button = 1) const;
+    // Press at the first point, move to each later one in turn, one motion each, with the
+    // button held, release at the last.
+    void DragThrough(const std::vector<Point>& points, int button = 1) const;
+    // Moves the pointer there and presses the button, or releases it there.
+    void Press(Point at, int button = 1) const;
+    void Release(Point at, int button = 1) const;
 
   private:
     void Xdotool(std::vector<std::string> arguments) const;

@@ -182,3 +182,40 @@ TEST(BitmapFile, FileThatIsNoRegularFileIsRefusedAsUnopenable) {
     for (const std::string& path : {fifo, zero, folder, dir / "missing.bmp"})
         EXPECT_EQ(LoadError(path), "Cannot open file " + path);
 }
+
+// The working directory's entry of the name wins whatever it is, as it always has; only
+// where it has none is the installed data folder asked.
+TEST(BitmapFile, FoundInTheWorkingDirectoryFirstThenInTheDataFolder) {
+    enum class Entry { None, File, Folder, BrokenLink };
+    const auto make = [](const std::filesystem::path& path, Entry entry) {
+        if (entry == Entry::File)
+            WriteFile(path.string(), "BM");
+        else if (entry == Entry::Folder)
+            std::filesystem::create_directory(path);
+        else if (entry == Entry::BrokenLink)
+            std::filesystem::create_symlink("nowhere.bmp", path);
+    };
+    const struct {
+        Entry working;
+        Entry installed;
+        bool fromDataFolder;
+    } cases[] = {
+        {Entry::File, Entry::File, false},       {Entry::None, Entry::File, true},
+        {Entry::None, Entry::None, false},       {Entry::Folder, Entry::File, false},
+        {Entry::BrokenLink, Entry::File, false}, {Entry::None, Entry::BrokenLink, true},
+    };
+    const std::filesystem::path before = std::filesystem::current_path();
+    for (const auto& c : cases) {
+        TempDir working;
+        TempDir data;
+        make(working.Path() / "button.bmp", c.working);
+        make(data.Path() / "button.bmp", c.installed);
+        std::filesystem::current_path(working.Path());
+        const std::string found = FindBitmapFile("button.bmp", data.Path());
+        std::filesystem::current_path(before);
+        EXPECT_EQ(found, c.fromDataFolder ? data / "button.bmp" : "button.bmp")
+            << int(c.working) << " " << int(c.installed);
+    }
+    // A data folder that is not there leaves the name as it is.
+    EXPECT_EQ(FindBitmapFile("absent.bmp", "/nonexistent"), "absent.bmp");
+}
