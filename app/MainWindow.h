@@ -1,4 +1,5 @@
 #pragma once
+#include "AreaMeasures.h"
 #include "PropertiesWindow.h"
 #include "QtClipboard.h"
 #include "ViewSettings.h"
@@ -15,6 +16,7 @@
 #include "qt/canvas/QtCanvas.h"
 #include <QMainWindow>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QComboBox;
@@ -78,9 +80,7 @@ class MainWindow : public QMainWindow {
     void FormCreate();
     void ClassListChange();
     void ExitClick();
-    void OutputMotifClick();
-    void OutputTclTkClick();
-    void OutputAthenaClick();
+    void OutputClick(std::size_t output);
     void TestClick();
     void CanvasMouseDown(ShiftState shift, Int16 x, Int16 y);
     void CanvasMouseMove(ShiftState shift, Int16 x, Int16 y);
@@ -115,9 +115,6 @@ class MainWindow : public QMainWindow {
     QAction* openAction_;
     QAction* saveAction_;
     QAction* saveAsAction_;
-    QAction* outputMotifAction_;
-    QAction* outputAthenaAction_;
-    QAction* outputTclTkAction_;
     QAction* exitAction_;
     QMenu* editMenu_;
     QAction* undoAction_;
@@ -134,13 +131,8 @@ class MainWindow : public QMainWindow {
     QAction* testAction_;
     QAction* refreshAction_;
 
-    QtSaveDialog motifSaveDialog_{this};
     QtOpenDialog openDialog_{this};
     QtSaveAsDialog saveAsDialog_{this};
-    // File > OutPut Tcl-tk offers the name it was given last, apart from Output MOTIF's.
-    QtSaveDialog tclTkSaveDialog_{this};
-    // Output Athena offers the name it was given last, apart from Output MOTIF's.
-    QtSaveDialog athenaSaveDialog_{this};
 
     std::unique_ptr<QtClassList> editorClassList_;
     std::unique_ptr<QtTextField> editorTextField_;
@@ -150,6 +142,9 @@ class MainWindow : public QMainWindow {
     QtClipboard clipboard_;
     ViewSettings view_ = LoadViewSettings();
     PropertiesWindow* propertiesWindow_;
+    std::unique_ptr<AreaMeasures> measures_;
+    // One per output, in the order of Outputs: each offers the name it was given last.
+    std::vector<std::unique_ptr<QtSaveDialog>> outputDialogs_;
 };
 
 } // namespace vorlentia

@@ -1,33 +1,18 @@
-#include "commands/OutputAthena.h"
-#include "commands/OutputMOTIF.h"
-#include "commands/OutputTclTk.h"
+#include "cli/GenRun.h"
+#include "commands/OutputCommand.h"
 #include "layoutfile/LayoutFileIo.h"
 #include "model/Catalogue.h"
+#include "outputs/Outputs.h"
 #include "support/FakeMessageBoxes.h"
 #include "support/Layouts.h"
 #include "support/OutputFakes.h"
 #include "support/TempDir.h"
+#include <algorithm>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 using namespace vorlentia;
 
 namespace {
-
-struct GenRun {
-    int code;
-    std::string out;
-    std::string err;
-};
-
-// Runs vorlentia-gen with the arguments, which hold no characters the shell treats specially.
-GenRun Gen(const TempDir& dir, const std::string& arguments) {
-    const std::string command = std::string(VORLENTIA_GEN) + " " + arguments + " >" +
-                                (dir / "stdout") + " 2>" + (dir / "stderr");
-    const int status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(dir / "stdout"),
-            ReadFile(dir / "stderr")};
-}
 
 WidgetList EveryClass() {
     WidgetList widgets;
@@ -45,16 +30,13 @@ WidgetList EveryClass() {
 // Each of the editor's output commands, with the text height and area the file
 // holds, gives the same bytes as the option of the same output.
 TEST(VorlentiaGen, WritesTheBytesOfEachOutputCommand) {
-    using Command = void (*)(SaveDialog&, MessageBoxes&, const WidgetList&, Canvas&,
-                             const std::function<ParentSize()>&);
     const struct {
         std::string option;
-        Command command;
         std::string sizeShown; // how the file gives the dialog area its height
     } outputs[] = {
-        {"--motif", OutputMOTIF, "XmHeight,251"},
-        {"--athena", OutputAthena, "251"},
-        {"--tcltk", OutputTclTk, "-height 251"},
+        {"--motif", "XmHeight,251"},
+        {"--athena", "251"},
+        {"--tcltk", "-height 251"},
     };
     TempDir dir;
     const WidgetList widgets = EveryClass();
@@ -65,7 +47,11 @@ TEST(VorlentiaGen, WritesTheBytesOfEachOutputCommand) {
         FakeMessageBoxes messages;
         MeasuringCanvas canvas;
         canvas.TextHeightValue = 17;
-        output.command(dialog, messages, widgets, canvas, [] { return ParentSize{437, 251}; });
+        const ParentSize area{437, 251};
+        const CanvasMeasures measures(canvas, area);
+        const auto row = std::ranges::find(Outputs, output.option, &Output::Option);
+        ASSERT_NE(row, Outputs.end()) << output.option;
+        RunOutputCommand(*row, dialog, messages, widgets, measures);
 
         const GenRun run =
             Gen(dir, output.option + " " + (dir / "gen.out") + " " + (dir / "dialog.vlt"));
@@ -108,6 +94,13 @@ TEST(VorlentiaGen, ExitCodesAndMessages) {
         {"--motif", 2, "--motif: 1 required FILE missing"},
         {"--motif " + (dir / "a.c") + " --bogus " + layout, 2,
          "The following argument was not expected: --bogus"},
+        // Named before the output that the run lacks as well.
+        {"--bogus " + layout, 2, "The following argument was not expected: --bogus\n"},
+        {"--motif '' " + layout, 2, "--motif: the file name is empty\n"},
+        {"--motif " + (dir / "a.c") + " --tcltk '' " + layout, 2,
+         "--tcltk: the file name is empty\n"},
+        {"--athena " + dir.Path().string() + " " + layout, 1,
+         "vorlentia-gen: " + dir.Path().string() + ": is a folder\n"},
         {"--motif " + (dir / "a.c") + " " + (dir / "absent.vlt"), 1,
          "vorlentia-gen: " + (dir / "absent.vlt") + ": File not found\n"},
         {"--motif " + (dir / "kept.c") + " " + (dir / "bad.vlt"), 1,
@@ -122,6 +115,12 @@ TEST(VorlentiaGen, ExitCodesAndMessages) {
     }
     EXPECT_NE(Gen(dir, "--help").out.find("--motif FILE"), std::string::npos);
     EXPECT_NE(Gen(dir, "--version").out.find("layout format version 1"), std::string::npos);
+    // Help and version that cannot be written fail the run.
+    for (const std::string arguments : {"--help", "--version"}) {
+        const GenRun run = Gen(dir, arguments, {.stdoutTo = "/dev/full"});
+        EXPECT_EQ(run.code, 1) << arguments;
+        EXPECT_EQ(run.err, "vorlentia-gen: standard output: Disk full\n") << arguments;
+    }
     EXPECT_EQ(ReadFile(dir / "kept.c"), "kept");
     EXPECT_FALSE(std::filesystem::exists(dir / "a.c"));
 }
