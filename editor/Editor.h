@@ -18,8 +18,9 @@
 namespace vorlentia {
 
 // Everything that edits the layout: the pointer on the canvas (press, move,
-// release) and the commands rename, delete, new and refresh, and the history
-// of what they changed with undo and redo. It is the only writer of the model
+// release, handle drags, snapping), the commands rename, delete, new, refresh,
+// cut, copy, paste and duplicate, the Properties fields, and the history of what
+// they changed with undo and redo. It is the only writer of the model
 // and repaints through the paint routines.
 class Editor {
   public:
@@ -58,11 +59,10 @@ class Editor {
 
     // View > Snap to Grid and Grid Size.
     void SetGrid(GridOptions grid) { grid_ = grid; }
-    const GridOptions& Grid() const { return grid_; }
     // View > Show Selection: with it on, a left-button drag that starts on a
     // handle of the selected widget resizes it from that side or corner.
     void SetShowSelection(bool on) { showSelection_ = on; }
-    bool ShowSelection() const { return showSelection_; }
+
     // True when the user said Yes and the layout was emptied.
     bool New();
     void Refresh();
