@@ -4,10 +4,12 @@
 #include "qt/canvas/CanvasView.h"
 #include "support/Child.h"
 #include "support/FakeMessageBoxes.h"
+#include "support/NextModal.h"
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -227,4 +229,24 @@ TEST_F(PreciseEditingForm, CtrlDAndF4ActFromTheTextField) {
     EXPECT_EQ(textField->text(), "Button2");
     Keys(Qt::Key_F4);
     EXPECT_TRUE(Child<QWidget>(form, "propertiesWindow")->isVisible());
+}
+
+// Grid Size asks for 2 to 64 pixels; the size chosen snaps the next click and is kept.
+TEST_F(PreciseEditingForm, GridSizeAsksForTheSpacingAndKeepsIt) {
+    Action("snapToGridAction")->trigger();
+    {
+        AnswerNextModal answer([](QWidget& dialog) {
+            auto& input = dynamic_cast<QInputDialog&>(dialog);
+            EXPECT_EQ(input.intMinimum(), 2);
+            EXPECT_EQ(input.intMaximum(), 64);
+            EXPECT_EQ(input.intValue(), 8);
+            input.setIntValue(20);
+            input.accept();
+        });
+        Action("gridSizeAction")->trigger();
+    }
+    EXPECT_EQ(LoadViewSettings().Grid.Size, 20);
+    Click(31, 29);
+    EXPECT_EQ(form.Model().Widgets[0].Left, 40);
+    EXPECT_EQ(form.Model().Widgets[0].Top, 20);
 }
