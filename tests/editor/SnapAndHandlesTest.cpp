@@ -1,6 +1,7 @@
 #include "EditorFixture.h"
 
 using namespace vorlentia;
+using Calls = std::vector<std::string>;
 
 TEST(SnapToGrid, NearestMultipleOnBothSidesOfZeroAndAtTheEnds) {
     struct Case {
@@ -235,4 +236,51 @@ TEST_F(EditorTest, SnappedHandleDragsPutTheDraggedSidesOnTheGrid) {
             }
         }
     }
+}
+
+namespace {
+
+// One editing session, returned as what it painted and the widgets it left.
+std::pair<std::vector<std::string>, std::vector<Build>> Session(bool showSelection) {
+    Layout layout;
+    RecordingCanvas canvas;
+    FakeClassList classList;
+    FakeTextField textField;
+    FakeMessageBoxes messages;
+    Editor editor{layout, canvas, classList, textField, messages};
+    editor.SetShowSelection(showSelection);
+    editor.Press(ShiftKey::Left, 40, 40);
+    editor.Release(40, 40);
+    editor.Press(ShiftKey::Left, 60, 50); // inside, away from the handles
+    editor.Move(ShiftKey::Left, 200, 100);
+    editor.Release(200, 100);
+    editor.Press(ShiftKey::Right, 210, 110);
+    editor.Move(ShiftKey::Right, 240, 130);
+    editor.Release(240, 130);
+    editor.Press(ShiftKey::Left, 10, 300);
+    editor.Undo();
+    editor.Redo();
+    return {canvas.Calls, {layout.Widgets.All().begin(), layout.Widgets.All().end()}};
+}
+
+} // namespace
+
+// Shown or not, the selection paints nothing on the canvas: away from the handles the
+// same events paint the same calls and leave the same widgets.
+TEST(ShowSelection, PaintsNothingOnTheCanvasAndEditsAsWithout) {
+    EXPECT_EQ(Session(true), Session(false));
+}
+
+// A handle drag paints as a resize step does: erase, draw, every widget again.
+TEST_F(EditorTest, AHandleDragPaintsAsAResizeStep) {
+    Place(100, 100, 60, 40, "A");
+    editor.SetShowSelection(true);
+    editor.Press(ShiftKey::Left, 120, 120);
+    editor.Release(100, 100);
+    editor.Press(ShiftKey::Left, 159, 139);
+    canvas.Calls.clear();
+    editor.Move(ShiftKey::Left, 169, 149);
+    EXPECT_EQ(canvas.Calls, (Calls{"Pen FFFFFF", "Rectangle 100 100 160 140", "Pen 000000",
+                                   "StretchDraw 100 100 170 150 Button", "TextOut 132 121 A",
+                                   "StretchDraw 100 100 170 150 Button", "TextOut 132 121 A"}));
 }
