@@ -62,6 +62,19 @@ std::string Screen::Property(WindowId window, const char* name) {
     return value;
 }
 
+std::vector<WindowId> Screen::ChildrenBottomFirst(WindowId parent) {
+    Window root = 0;
+    Window up = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    std::vector<WindowId> ids;
+    if (XQueryTree(display_, parent, &root, &up, &children, &count) == 0)
+        return ids;
+    ids.assign(children, children + count);
+    XFree(children);
+    return ids;
+}
+
 std::vector<TopLevel> Screen::VisibleWindows() {
     Window root = 0;
     Window parent = 0;
