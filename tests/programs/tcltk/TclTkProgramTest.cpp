@@ -235,7 +235,8 @@ class RunningDialog {
                                  std::stoi(words[5]), std::stoi(words[6]), std::stoi(words[7]),
                                  Bytes(words.size() > 8 ? words[8] : "")});
             } else if (words[0] == "window") {
-                windows[words[1]] = {std::stoul(words[2], nullptr, 0), std::stoul(words[3], nullptr, 0)};
+                windows[words[1]] = {std::stoul(words[2], nullptr, 0),
+                                     std::stoul(words[3], nullptr, 0)};
             } else if (words[0] == "fit") {
                 fits[words[1]] = {std::stoi(words[2]), std::stoi(words[3])};
             } else if (words[0] == "row") {
@@ -302,8 +303,8 @@ TEST(TclTkProgram, ItemCaptionsFitTheirControls) {
         const Shown& shown = dialog.shown[i];
         SCOPED_TRACE(shown.path);
         EXPECT_EQ(std::vector({shown.x, shown.y, shown.width, shown.height}),
-                  std::vector<int>({expected[i].Left, expected[i].Top, expected[i].Width,
-                               expected[i].Height}));
+                  std::vector<int>(
+                      {expected[i].Left, expected[i].Top, expected[i].Width, expected[i].Height}));
         const auto [captionWidth, asked] = dialog.fits.at(shown.path);
         EXPECT_GT(captionWidth, 0);
         EXPECT_LE(asked, shown.width) << "caption " << captionWidth << " pixels wide";
