@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <utility>
 
@@ -152,6 +153,10 @@ void MainWindow::BuildMenu() {
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     ShowHistory();
     testAction_ = menuBar()->addAction(QStringLiteral("Test"));
+    testInMenu_ = menuBar()->addMenu(QStringLiteral("Test &in"));
+    testInMotifAction_ = testInMenu_->addAction(QStringLiteral("&Motif"));
+    testInAthenaAction_ = testInMenu_->addAction(QStringLiteral("&Athena"));
+    testInTkAction_ = testInMenu_->addAction(QStringLiteral("&Tk"));
     refreshAction_ = menuBar()->addAction(QStringLiteral("&Refresh"));
 }
 
@@ -181,6 +186,10 @@ void MainWindow::NameControls() {
         {undoAction_, "Undo1"},
         {redoAction_, "Redo1"},
         {testAction_, "Test1"},
+        {testInMenu_, "TestIn1"},
+        {testInMotifAction_, "TestInMotif1"},
+        {testInAthenaAction_, "TestInAthena1"},
+        {testInTkAction_, "TestInTk1"},
         {refreshAction_, "Refresh1"},
     };
     for (const auto& [control, name] : names)
@@ -195,6 +204,11 @@ void MainWindow::WireHandlers() {
     connect(outputTclTkAction_, &QAction::triggered, this, Guard([this] { OutputTclTkClick(); }));
     connect(outputAthenaAction_, &QAction::triggered, this, Guard([this] { OutputAthenaClick(); }));
     connect(testAction_, &QAction::triggered, this, Guard([this] { TestClick(); }));
+    for (const auto& [action, toolkit] :
+         {std::pair{testInMotifAction_, Toolkit::Motif},
+          std::pair{testInAthenaAction_, Toolkit::Athena}, std::pair{testInTkAction_, Toolkit::Tk}})
+        connect(action, &QAction::triggered, this,
+                Guard([this, toolkit] { TestInClick(toolkit); }));
     canvasView_->OnMouseDown = [this](ShiftState shift, Int16 x, Int16 y) {
         Handle([&] { CanvasMouseDown(shift, x, y); });
     };
@@ -263,6 +277,21 @@ void MainWindow::TestClick() {
     QtControlFactory factory(*this);
     OpenTestForm(factory, layout_.Widgets, canvas_.TextHeight("azer"), layoutArea_->width(),
                  layoutArea_->height());
+}
+
+// The dialog as the Output command writes it, at the layout area's size now.
+void MainWindow::TestInClick(Toolkit toolkit) {
+    auto run = testInRuns_.emplace(testInRuns_.end());
+    try {
+        // A run that ends is let go once its own handler has returned.
+        *run = std::make_unique<TestInRun>(
+            this, messages_, toolkit, layout_.Widgets, canvas_.TextHeight("azer"),
+            ParentSize{layoutArea_->width(), layoutArea_->height()},
+            [this, run] { QTimer::singleShot(0, this, [this, run] { testInRuns_.erase(run); }); });
+    } catch (...) {
+        testInRuns_.erase(run);
+        throw;
+    }
 }
 
 void MainWindow::CanvasMouseDown(ShiftState shift, Int16 x, Int16 y) {

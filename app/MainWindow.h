@@ -1,4 +1,5 @@
 #pragma once
+#include "TestInRun.h"
 #include "commands/LayoutDocument.h"
 #include "editor/Editor.h"
 #include "model/Layout.h"
@@ -11,6 +12,7 @@
 #include "qt/canvas/CanvasView.h"
 #include "qt/canvas/QtCanvas.h"
 #include <QMainWindow>
+#include <list>
 #include <memory>
 
 class QAction;
@@ -72,6 +74,7 @@ class MainWindow : public QMainWindow {
     void OutputTclTkClick();
     void OutputAthenaClick();
     void TestClick();
+    void TestInClick(Toolkit toolkit);
     void CanvasMouseDown(ShiftState shift, Int16 x, Int16 y);
     void CanvasMouseMove(ShiftState shift, Int16 x, Int16 y);
     void CanvasMouseUp(Int16 x, Int16 y);
@@ -113,6 +116,10 @@ class MainWindow : public QMainWindow {
     QAction* undoAction_;
     QAction* redoAction_;
     QAction* testAction_;
+    QMenu* testInMenu_;
+    QAction* testInMotifAction_;
+    QAction* testInAthenaAction_;
+    QAction* testInTkAction_;
     QAction* refreshAction_;
 
     QtSaveDialog motifSaveDialog_{this};
@@ -128,6 +135,8 @@ class MainWindow : public QMainWindow {
     std::unique_ptr<Editor> editor_;
     std::unique_ptr<QtDocumentWindow> documentWindow_;
     std::unique_ptr<LayoutDocument> document_;
+    // The Test in runs whose program still runs; they end before anything else goes.
+    std::list<std::unique_ptr<TestInRun>> testInRuns_;
 };
 
 } // namespace vorlentia
