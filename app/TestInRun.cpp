@@ -1,6 +1,7 @@
 #include "TestInRun.h"
 #include "fileio/PosixOutputFile.h"
 #include "ports/Guard.h"
+#include <QDir>
 #include <QFile>
 #include <stdexcept>
 
@@ -30,7 +31,8 @@ constexpr int PoliteEndMs = 1000;
 TestInRun::TestInRun(QWidget* window, MessageBoxes& messages, Toolkit toolkit,
                      const WidgetList& widgets, Int16 textHeight, ParentSize area,
                      std::function<void()> ended)
-    : messages_(messages), toolkit_(toolkit), title_(std::string("Test in ") + Name(toolkit)),
+    : folder_(QDir::tempPath() + QStringLiteral("/vorlentia-test-in-XXXXXX")), messages_(messages),
+      toolkit_(toolkit), title_(std::string("Test in ") + Name(toolkit)),
       steps_(StepsFor(toolkit, folder_.path().toStdString())), ended_(std::move(ended)),
       progress_(
           QString::fromStdString("Building the dialog for " + std::string(Name(toolkit)) + "..."),
@@ -138,7 +140,7 @@ void TestInRun::Report(QProcess& process, int exitCode) {
             ? title_ + ": " + program + " ended with exit code " + std::to_string(exitCode) + "."
             : title_ + " needs " + package + ": install it (Debian: apt-get install " + package +
                   ").";
-    messages_.Warning(text + "\n\n" + output);
+    messages_.Warning(text + "\n\n" + FirstLines(output));
 }
 
 void TestInRun::End() {

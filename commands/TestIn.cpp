@@ -21,28 +21,38 @@ std::vector<std::string> Joined(std::vector<std::string> command,
 } // namespace
 
 // The compiler commands are the README's; -Wno-unused-variable is the one it gives
-// for a layout without check boxes or radio buttons.
+// for a layout without check boxes or radio buttons. They run in the folder and
+// name its files as they stand, so that the compiler's messages name no folder.
 ToolkitSteps StepsFor(Toolkit toolkit, const std::string& folder) {
     const std::string program = folder + "/dialog";
     switch (toolkit) {
     case Toolkit::Motif:
         return {folder + "/dialog.c",
                 {"vorlentia_motif.h", "example.c"},
-                {"gcc", "-std=c99", "-Wall", "-Werror", "-Wno-unused-variable", "-I" + folder,
-                 "-include", "vorlentia_motif.h", folder + "/dialog.c", folder + "/example.c", "-o",
-                 program, "-lXm", "-lXt", "-lX11"},
+                {"gcc", "-std=c99", "-Wall", "-Werror", "-Wno-unused-variable", "-I.", "-include",
+                 "vorlentia_motif.h", "dialog.c", "example.c", "-o", "dialog", "-lXm", "-lXt",
+                 "-lX11"},
                 Joined({program}, TopLeft)};
     case Toolkit::Athena:
         return {folder + "/dialog.c",
                 {},
-                {"gcc", "-std=c99", "-DVORLENTIA_MAIN", folder + "/dialog.c", "-o", program,
-                 "-lXaw", "-lXmu", "-lXt", "-lX11"},
+                {"gcc", "-std=c99", "-DVORLENTIA_MAIN", "dialog.c", "-o", "dialog", "-lXaw",
+                 "-lXmu", "-lXt", "-lX11"},
                 Joined({program}, TopLeft)};
     case Toolkit::Tk:
-        return {
-            folder + "/dialog.tcl", {}, {}, Joined({"wish8.6", folder + "/dialog.tcl"}, TopLeft)};
+        return {folder + "/dialog.tcl", {}, {}, Joined({"wish8.6", "dialog.tcl"}, TopLeft)};
     }
     return {};
+}
+
+std::string FirstLines(std::string_view output) {
+    std::size_t end = std::string_view::npos;
+    for (int line = 0; line < ShownLines; ++line) {
+        end = output.find('\n', end + 1);
+        if (end == std::string_view::npos || end + 1 == output.size())
+            return std::string(output);
+    }
+    return std::string(output.substr(0, end + 1)) + "...\n";
 }
 
 void WriteDialog(Toolkit toolkit, OutputFile& file, const WidgetList& widgets, Int16 textHeight,

@@ -27,6 +27,11 @@ ToolkitSteps StepsFor(Toolkit toolkit, const std::string& folder);
 void WriteDialog(Toolkit toolkit, OutputFile& file, const WidgetList& widgets, Int16 textHeight,
                  ParentSize area);
 
+// The first lines of a failure's output, as many as a box on the screen shows,
+// and "..." after them when there are more.
+inline constexpr int ShownLines = 20;
+std::string FirstLines(std::string_view output);
+
 // The Debian package that a step's output shows missing (a header, a library),
 // or the one that holds a program that could not be started; empty for none.
 std::string MissingPackage(std::string_view output);

@@ -75,6 +75,20 @@ std::vector<WindowId> Screen::ChildrenBottomFirst(WindowId parent) {
     return ids;
 }
 
+std::vector<Rect> Screen::MappedChildren(WindowId parent) {
+    std::vector<Rect> rects;
+    for (const WindowId child : ChildrenBottomFirst(parent)) {
+        XWindowAttributes attributes;
+        if (XGetWindowAttributes(display_, child, &attributes) == 0 ||
+            attributes.map_state == IsUnmapped)
+            continue;
+        const int border = 2 * attributes.border_width;
+        rects.push_back(
+            {attributes.x, attributes.y, attributes.width + border, attributes.height + border});
+    }
+    return rects;
+}
+
 std::vector<TopLevel> Screen::VisibleWindows() {
     Window root = 0;
     Window parent = 0;

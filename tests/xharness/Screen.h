@@ -49,6 +49,9 @@ class Screen {
     void WaitUntilGone(WindowId window, Seconds timeout = Seconds(20));
     // A window's child windows in their stacking order, bottom first.
     std::vector<WindowId> ChildrenBottomFirst(WindowId parent);
+    // The outer rectangles (border included) of a window's mapped children, in their
+    // parent, bottom first.
+    std::vector<Rect> MappedChildren(WindowId parent);
     // The window that has the keyboard focus; the root window or none when no window has it.
     WindowId FocusedWindow();
 
