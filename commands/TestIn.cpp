@@ -74,14 +74,14 @@ std::string MissingPackage(std::string_view output) {
     // What gcc says of a missing header or library, and the package that has it.
     static constexpr std::array<std::pair<std::string_view, std::string_view>, 10> Parts{{
         {"Xm/Xm.h: No such file", "libmotif-dev"},
-        {"cannot find -lXm", "libmotif-dev"},
+        {"cannot find -lXm:", "libmotif-dev"},
         {"X11/Xaw/AsciiText.h: No such file", "libxaw7-dev"},
-        {"cannot find -lXaw", "libxaw7-dev"},
-        {"cannot find -lXmu", "libxmu-dev"},
+        {"cannot find -lXaw:", "libxaw7-dev"},
+        {"cannot find -lXmu:", "libxmu-dev"},
         {"X11/Intrinsic.h: No such file", "libxt-dev"},
-        {"cannot find -lXt", "libxt-dev"},
+        {"cannot find -lXt:", "libxt-dev"},
         {"X11/Xlib.h: No such file", "libx11-dev"},
-        {"cannot find -lX11", "libx11-dev"},
+        {"cannot find -lX11:", "libx11-dev"},
         {"stdint.h: No such file", "libc6-dev"},
     }};
     for (const auto& [says, package] : Parts)
