@@ -77,16 +77,19 @@ std::vector<WindowId> Screen::ChildrenBottomFirst(WindowId parent) {
 
 std::vector<Rect> Screen::MappedChildren(WindowId parent) {
     std::vector<Rect> rects;
-    for (const WindowId child : ChildrenBottomFirst(parent)) {
-        XWindowAttributes attributes;
-        if (XGetWindowAttributes(display_, child, &attributes) == 0 ||
-            attributes.map_state == IsUnmapped)
-            continue;
-        const int border = 2 * attributes.border_width;
-        rects.push_back(
-            {attributes.x, attributes.y, attributes.width + border, attributes.height + border});
-    }
+    for (const WindowId child : ChildrenBottomFirst(parent))
+        if (const std::optional<Rect> rect = MappedGeometry(child))
+            rects.push_back(*rect);
     return rects;
+}
+
+std::optional<Rect> Screen::MappedGeometry(WindowId window) {
+    XWindowAttributes attributes;
+    if (XGetWindowAttributes(display_, window, &attributes) == 0 ||
+        attributes.map_state == IsUnmapped)
+        return std::nullopt;
+    const int border = 2 * attributes.border_width;
+    return Rect{attributes.x, attributes.y, attributes.width + border, attributes.height + border};
 }
 
 std::vector<TopLevel> Screen::VisibleWindows() {

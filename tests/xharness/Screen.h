@@ -52,6 +52,8 @@ class Screen {
     // The outer rectangles (border included) of a window's mapped children, in their
     // parent, bottom first.
     std::vector<Rect> MappedChildren(WindowId parent);
+    // A mapped window's outer rectangle in its parent; none for an unmapped one.
+    std::optional<Rect> MappedGeometry(WindowId window);
     // The window that has the keyboard focus; the root window or none when no window has it.
     WindowId FocusedWindow();
 
