@@ -152,6 +152,25 @@ TEST_P(TestIn, ShowsTheDialogAtThePreviewsPlacesAndLeavesNothingBehind) {
     EXPECT_EQ(TestInFolders(temporary), 0);
 }
 
+// The window's close request (the window manager's close box) ends the program
+// without a word, and its folder goes with it while the editor runs on.
+TEST_P(TestIn, ClosingTheWindowEndsTheProgramQuietly) {
+    Session session(AllBitmaps, Opening(Controls));
+    MainWindow main(session, "dialog.vlt - Vorlentia", {});
+    main.ChooseTestIn(GetParam());
+    const TopLevel shown = session.screen.WaitForNewWindow({main.Window().id}, Seconds(60));
+    session.screen.RequestClose(shown.id);
+    session.screen.WaitUntilGone(shown.id);
+    const std::filesystem::path temporary = session.directory.Path() / "tmp";
+    WaitUntil([&] { return TestInFolders(temporary) == 0; }, "the folder to go");
+    EXPECT_EQ(ProcessesIn(temporary), 0);
+    EXPECT_TRUE(session.program->Running());
+    std::vector<WindowId> windows;
+    for (const TopLevel& window : session.screen.VisibleWindows())
+        windows.push_back(window.id);
+    EXPECT_EQ(windows, std::vector<WindowId>{main.Window().id});
+}
+
 INSTANTIATE_TEST_SUITE_P(Toolkits, TestIn, testing::Values('m', 'a', 't'), [](const auto& info) {
     return info.param == 'm' ? "Motif" : info.param == 'a' ? "Athena" : "Tk";
 });
