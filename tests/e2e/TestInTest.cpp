@@ -44,19 +44,25 @@ std::string LayoutFile(const std::vector<Placed>& widgets) {
     return text + "  ]\n}\n";
 }
 
+// A program put in front of the path: its name and its shell script.
+struct FakeProgram {
+    std::string name;
+    std::string script;
+};
+
 // The editor with the layout opened, its temporary files in a folder of the test's,
-// and `gcc` in front of the path when `slowGcc` (a compiler that waits a while first).
-Start Opening(const std::vector<Placed>& widgets, bool slowGcc = false,
+// and the given programs in front of the path (or the path replaced by `path`).
+Start Opening(const std::vector<Placed>& widgets, const std::vector<FakeProgram>& fakes = {},
               const std::string& path = "") {
     return {.prepare =
                 [=](const std::filesystem::path& directory) {
                     vorlentia::WriteFile(directory / "dialog.vlt", LayoutFile(widgets));
                     std::filesystem::create_directory(directory / "tmp");
                     std::filesystem::create_directory(directory / "bin");
-                    if (slowGcc) {
-                        vorlentia::WriteFile(directory / "bin" / "gcc",
-                                             "#!/bin/sh\nsleep 3\nexec /usr/bin/gcc \"$@\"\n");
-                        std::filesystem::permissions(directory / "bin" / "gcc",
+                    for (const FakeProgram& fake : fakes) {
+                        vorlentia::WriteFile(directory / "bin" / fake.name,
+                                             "#!/bin/sh\n" + fake.script + "\n");
+                        std::filesystem::permissions(directory / "bin" / fake.name,
                                                      std::filesystem::perms::owner_all);
                     }
                 },
@@ -178,8 +184,8 @@ INSTANTIATE_TEST_SUITE_P(Toolkits, TestIn, testing::Values('m', 'a', 't'), [](co
 // The proposed name with a space goes into the Motif file as it stands; the compiler's
 // message comes in a box, and the editor answers while the build runs.
 TEST(TestInMotif, ADrawingAreaNamedWithASpaceShowsTheCompilersMessage) {
-    Session session(AllBitmaps,
-                    Opening({{"Drawing Area", "Drawing Area0", {20, 20, 60, 60}}}, true));
+    Session session(AllBitmaps, Opening({{"Drawing Area", "Drawing Area0", {20, 20, 60, 60}}},
+                                        {{"gcc", "sleep 3\nexec /usr/bin/gcc \"$@\""}}));
     MainWindow main(session, "dialog.vlt - Vorlentia", {});
     main.ChooseTestIn('m');
     const TopLevel progress =
@@ -200,7 +206,7 @@ TEST(TestInMotif, ADrawingAreaNamedWithASpaceShowsTheCompilersMessage) {
 
 // Without gcc or wish on the path, the box names the package to install.
 TEST(TestInMissingTools, TheBoxNamesWhatToInstall) {
-    Session session(AllBitmaps, Opening(Controls, false, "/nonexistent"));
+    Session session(AllBitmaps, Opening(Controls, {}, "/nonexistent"));
     MainWindow main(session, "dialog.vlt - Vorlentia", {});
     for (const auto& [key, says] :
          {std::pair{'a', "Test in Athena needs gcc: install gcc (Debian: apt-get install gcc)."},
@@ -210,5 +216,18 @@ TEST(TestInMissingTools, TheBoxNamesWhatToInstall) {
         EXPECT_TRUE(main.BoxLooksLike("Warning", {"warning", says}));
         main.Answer("Warning", "Return");
     }
+    EXPECT_EQ(TestInFolders(session.directory.Path() / "tmp"), 0);
+}
+
+// What wish says when it fails comes in the box, after its exit code.
+TEST(TestInTk, WhatAFailingWishSaysComesInABox) {
+    Session session(AllBitmaps,
+                    Opening(Controls, {{"wish8.6", "echo 'Error in startup script' >&2\nexit 3"}}));
+    MainWindow main(session, "dialog.vlt - Vorlentia", {});
+    main.ChooseTestIn('t');
+    EXPECT_TRUE(main.BoxLooksLike(
+        "Warning",
+        {"warning", "Test in Tk: wish8.6 ended with exit code 3.\n\nError in startup script\n"}));
+    main.Answer("Warning", "Return");
     EXPECT_EQ(TestInFolders(session.directory.Path() / "tmp"), 0);
 }
