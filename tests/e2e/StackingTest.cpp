@@ -60,11 +60,16 @@ TEST_P(Stacking, ALaterControlIsAboveAnEarlierOne) {
                                  .launcher = {"env", "QT_USE_NATIVE_WINDOWS=1"},
                                  .arguments = {"dialog.vlt"}});
     MainWindow main(session, "dialog.vlt - Vorlentia", {});
-    if (GetParam() == 0)
+    // The programs' windows bear their names; a progress box may come first.
+    TopLevel shown;
+    if (GetParam() == 0) {
         main.ChooseTest();
-    else
+        shown = session.screen.WaitForNewWindow({main.Window().id});
+    } else {
         main.ChooseTestIn(GetParam());
-    const TopLevel shown = session.screen.WaitForNewWindow({main.Window().id}, Seconds(60));
+        shown = session.screen.WaitForWindow(GetParam() == 't' ? "dialog.tcl" : "dialog", {},
+                                             Seconds(60));
+    }
     std::optional<Stacked> found;
     WaitUntil([&] { return (found = FindButtons(session.screen, shown.id)).has_value(); },
               "both buttons in the window tree");

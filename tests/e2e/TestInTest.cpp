@@ -118,6 +118,11 @@ std::string CompilerSays(const std::filesystem::path& layout, const std::filesys
 
 class TestIn : public testing::TestWithParam<char> {};
 
+// The title of the dialog's window, the program's name (a progress box may come first).
+std::string DialogTitle(char toolkitKey) {
+    return toolkitKey == 't' ? "dialog.tcl" : "dialog";
+}
+
 } // namespace
 
 // Every control at the preview's place, the window at the top-left; the editor ends
@@ -126,7 +131,7 @@ TEST_P(TestIn, ShowsTheDialogAtThePreviewsPlacesAndLeavesNothingBehind) {
     Session session(AllBitmaps, Opening(Controls));
     MainWindow main(session, "dialog.vlt - Vorlentia", {});
     main.ChooseTestIn(GetParam());
-    const TopLevel shown = session.screen.WaitForNewWindow({main.Window().id}, Seconds(60));
+    const TopLevel shown = session.screen.WaitForWindow(DialogTitle(GetParam()), {}, Seconds(60));
     EXPECT_EQ(shown.geometry, (Rect{0, 0, 420, 218}));
     std::vector<Rect> want;
     for (const Placed& control : Controls)
@@ -164,7 +169,7 @@ TEST_P(TestIn, ClosingTheWindowEndsTheProgramQuietly) {
     Session session(AllBitmaps, Opening(Controls));
     MainWindow main(session, "dialog.vlt - Vorlentia", {});
     main.ChooseTestIn(GetParam());
-    const TopLevel shown = session.screen.WaitForNewWindow({main.Window().id}, Seconds(60));
+    const TopLevel shown = session.screen.WaitForWindow(DialogTitle(GetParam()), {}, Seconds(60));
     session.screen.RequestClose(shown.id);
     session.screen.WaitUntilGone(shown.id);
     const std::filesystem::path temporary = session.directory.Path() / "tmp";
