@@ -1,12 +1,12 @@
 #include "MainWindow.h"
 #include "DataFolder.h"
-#include "commands/OutputAthena.h"
-#include "commands/OutputMOTIF.h"
-#include "commands/OutputTclTk.h"
+#include "commands/OutputCommand.h"
+#include "outputs/Outputs.h"
 #include "ports/Guard.h"
 #include "preview/TestForm.h"
 #include "qt/BitmapFile.h"
 #include "qt/FixedRowHeight.h"
+#include "qt/Latin1.h"
 #include "qt/QtControlFactory.h"
 #include "qt/UndoKeysPassOn.h"
 #include "qt/canvas/CanvasView.h"
@@ -125,6 +125,7 @@ void MainWindow::BuildControls() {
     documentWindow_ = std::make_unique<QtDocumentWindow>(*this, *layoutArea_);
     document_ = std::make_unique<LayoutDocument>(*editor_, layout_, canvas_, messages_, openDialog_,
                                                  saveAsDialog_, *documentWindow_);
+    measures_ = std::make_unique<AreaMeasures>(canvas_, *layoutArea_);
 }
 
 void MainWindow::BuildMenu() {
@@ -141,9 +142,12 @@ void MainWindow::BuildMenu() {
     saveAction_->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
     saveAsAction_ = fileMenu_->addAction(QStringLiteral("Save &As..."));
     saveAsAction_->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+S")));
-    outputMotifAction_ = fileMenu_->addAction(QStringLiteral("Output MOTIF"));
-    outputAthenaAction_ = fileMenu_->addAction(QStringLiteral("Output Athena"));
-    outputTclTkAction_ = fileMenu_->addAction(QStringLiteral("OutPut Tcl-tk"));
+    for (std::size_t output = 0; output < Outputs.size(); ++output) {
+        QAction* action = fileMenu_->addAction(FromLatin1(Outputs[output].Caption));
+        action->setObjectName(FromLatin1(Outputs[output].EntryName));
+        connect(action, &QAction::triggered, this, Guard([this, output] { OutputClick(output); }));
+        outputDialogs_.push_back(std::make_unique<QtSaveDialog>(this));
+    }
     exitAction_ = fileMenu_->addAction(QStringLiteral("&Exit"));
     editMenu_ = menuBar()->addMenu(QStringLiteral("&Edit"));
     undoAction_ = editMenu_->addAction(QStringLiteral("&Undo"));
@@ -178,9 +182,6 @@ void MainWindow::NameControls() {
         {openAction_, "Open1"},
         {saveAction_, "Save1"},
         {saveAsAction_, "SaveAs1"},
-        {outputMotifAction_, "OutputMOTIF1"},
-        {outputAthenaAction_, "OutputAthena1"},
-        {outputTclTkAction_, "OutPutTcltk1"},
         {exitAction_, "Exit1"},
         {editMenu_, "Edit1"},
         {undoAction_, "Undo1"},
@@ -200,9 +201,6 @@ void MainWindow::WireHandlers() {
     // activated is raised by the user's pick only, never by the program's selection.
     connect(classList_, &QComboBox::activated, this, Guard([this] { ClassListChange(); }));
     connect(exitAction_, &QAction::triggered, this, Guard([this] { ExitClick(); }));
-    connect(outputMotifAction_, &QAction::triggered, this, Guard([this] { OutputMotifClick(); }));
-    connect(outputTclTkAction_, &QAction::triggered, this, Guard([this] { OutputTclTkClick(); }));
-    connect(outputAthenaAction_, &QAction::triggered, this, Guard([this] { OutputAthenaClick(); }));
     connect(testAction_, &QAction::triggered, this, Guard([this] { TestClick(); }));
     for (const auto& [action, toolkit] :
          {std::pair{testInMotifAction_, Toolkit::Motif},
@@ -254,29 +252,16 @@ void MainWindow::ExitClick() {
         QApplication::exit(1);
 }
 
-void MainWindow::OutputMotifClick() {
-    OutputMOTIF(motifSaveDialog_, messages_, layout_.Widgets, canvas_, [this] {
-        return ParentSize{layoutArea_->width(), layoutArea_->height()};
-    });
-}
-
-void MainWindow::OutputAthenaClick() {
-    OutputAthena(athenaSaveDialog_, messages_, layout_.Widgets, canvas_, [this] {
-        return ParentSize{layoutArea_->width(), layoutArea_->height()};
-    });
-}
-
-void MainWindow::OutputTclTkClick() {
-    OutputTclTk(tclTkSaveDialog_, messages_, layout_.Widgets, canvas_, [this] {
-        return ParentSize{layoutArea_->width(), layoutArea_->height()};
-    });
+void MainWindow::OutputClick(std::size_t output) {
+    RunOutputCommand(Outputs[output], *outputDialogs_[output], messages_, layout_.Widgets,
+                     *measures_);
 }
 
 // The preview's size is the layout area's size at this moment.
 void MainWindow::TestClick() {
     QtControlFactory factory(*this);
-    OpenTestForm(factory, layout_.Widgets, canvas_.TextHeight("azer"), layoutArea_->width(),
-                 layoutArea_->height());
+    const ParentSize area = measures_->Area();
+    OpenTestForm(factory, layout_.Widgets, measures_->TextHeight(), area.Width, area.Height);
 }
 
 // The dialog as the Output command writes it, at the layout area's size now.
@@ -285,8 +270,7 @@ void MainWindow::TestInClick(Toolkit toolkit) {
     try {
         // A run that ends is let go once its own handler has returned.
         *run = std::make_unique<TestInRun>(
-            this, messages_, toolkit, layout_.Widgets, canvas_.TextHeight("azer"),
-            ParentSize{layoutArea_->width(), layoutArea_->height()},
+            this, messages_, toolkit, layout_.Widgets, measures_->TextHeight(), measures_->Area(),
             [this, run] { QTimer::singleShot(0, this, [this, run] { testInRuns_.erase(run); }); });
     } catch (...) {
         testInRuns_.erase(run);

@@ -1,7 +1,5 @@
 #include "TestIn.h"
-#include "generator/athena/AthenaProgram.h"
-#include "generator/motif/MotifFile.h"
-#include "generator/tcltk/TclTkScript.h"
+#include "outputs/Outputs.h"
 #include <array>
 #include <utility>
 
@@ -55,19 +53,10 @@ std::string FirstLines(std::string_view output) {
     return std::string(output.substr(0, end + 1)) + "...\n";
 }
 
+// The toolkits are in the order of the outputs.
 void WriteDialog(Toolkit toolkit, OutputFile& file, const WidgetList& widgets, Int16 textHeight,
                  ParentSize area) {
-    switch (toolkit) {
-    case Toolkit::Motif:
-        WriteMotifFile(file, widgets, textHeight, area);
-        return;
-    case Toolkit::Athena:
-        WriteAthenaProgram(file, widgets, textHeight, area);
-        return;
-    case Toolkit::Tk:
-        WriteTclTkScript(file, widgets, textHeight, area);
-        return;
-    }
+    Outputs[static_cast<std::size_t>(toolkit)].Write(file, widgets, textHeight, area);
 }
 
 std::string MissingPackage(std::string_view output) {
