@@ -1,14 +1,15 @@
 #include "TForm1.h"
 #include "DataFolder.h"
-#include "generator/athena/OutputAthena.h"
-#include "generator/motif/OutputMOTIF.h"
-#include "generator/tcltk/OutputTclTk.h"
+#include "commands/OutputAthena.h"
+#include "commands/OutputMOTIF.h"
+#include "commands/OutputTclTk.h"
+#include "ports/Guard.h"
 #include "preview/TestForm.h"
 #include "qt/BitmapFile.h"
 #include "qt/FixedRowHeight.h"
 #include "qt/QtControlFactory.h"
+#include "qt/UndoKeysPassOn.h"
 #include "qt/canvas/CanvasView.h"
-#include "toolkit/Guard.h"
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -114,6 +115,7 @@ void TForm1::BuildControls() {
 
     classList_ = std::make_unique<QtClassList>(*ClassList);
     textField_ = std::make_unique<QtTextField>(*TextProp);
+    new UndoKeysPassOn(*TextProp);
     editor_ = std::make_unique<Editor>(layout_, canvas_, *classList_, *textField_, messages_);
     documentWindow_ = std::make_unique<QtDocumentWindow>(*this, *CreationArea);
     document_ = std::make_unique<LayoutDocument>(*editor_, layout_, canvas_, messages_, OpenDialog1,
@@ -263,7 +265,7 @@ void TForm1::ShowHistory() {
 }
 
 // Ctrl+Z and the redo keys reach these only where the focused control does not take
-// them for itself: the text field undoes its own typing.
+// them for itself: the text field undoes its own typing while it has some.
 void TForm1::Undo1Click() {
     editor_->Undo();
 }

@@ -1,6 +1,6 @@
 #pragma once
-#include "canvas/Editor.h"
-#include "layoutfile/LayoutDocument.h"
+#include "commands/LayoutDocument.h"
+#include "editor/Editor.h"
 #include "model/Layout.h"
 #include "qt/FocusReturn.h"
 #include "qt/QtDocumentWindow.h"

@@ -1,9 +1,9 @@
 #pragma once
 // What the output and layout-file benchmarks share: the layouts they write and
 // the floor of one write call they are measured against.
-#include "generator/OutputFile.h"
+#include "fileio/OutputFile.h"
+#include "fileio/PosixOutputFile.h"
 #include "generator/ParentSize.h"
-#include "generator/PosixOutputFile.h"
 #include "model/Catalogue.h"
 #include "model/Layout.h"
 #include <benchmark/benchmark.h>

@@ -3,7 +3,7 @@
 // full copy of the 800 x 400 raster, measured in the same run, the least a
 // repaint of the whole canvas can cost. The history's costs are given in resize
 // steps of the same layout: recording a step must stay far below one.
-#include "canvas/Editor.h"
+#include "editor/Editor.h"
 #include "qt/BitmapFile.h"
 #include "qt/canvas/CanvasView.h"
 #include "qt/canvas/QtCanvas.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "OutputFile.h"
+#include "fileio/OutputFile.h"
 #include "model/Text.h"
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 #include "LayoutFileIo.h"
-#include "generator/IoError.h"
-#include "generator/ReplaceFile.h"
+#include "fileio/IoError.h"
+#include "fileio/ReplaceFile.h"
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>

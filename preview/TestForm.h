@@ -1,7 +1,7 @@
 #pragma once
 #include "model/Int16.h"
 #include "model/Layout.h"
-#include "toolkit/ControlFactory.h"
+#include "preview/ControlFactory.h"
 
 namespace vorlentia {
 

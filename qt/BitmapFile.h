@@ -1,5 +1,5 @@
 #pragma once
-#include "toolkit/Picture.h"
+#include "ports/Picture.h"
 #include <QImage>
 #include <filesystem>
 #include <string>

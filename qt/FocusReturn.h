@@ -1,5 +1,5 @@
 #pragma once
-#include "toolkit/MessageBoxes.h"
+#include "ports/MessageBoxes.h"
 
 class QWidget;
 

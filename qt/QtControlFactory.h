@@ -1,5 +1,5 @@
 #pragma once
-#include "toolkit/ControlFactory.h"
+#include "preview/ControlFactory.h"
 
 class QWidget;
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "toolkit/DocumentWindow.h"
+#include "ports/DocumentWindow.h"
 
 class QWidget;
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "toolkit/Fields.h"
+#include "ports/Fields.h"
 
 class QComboBox;
 class QLineEdit;

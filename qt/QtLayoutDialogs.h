@@ -1,7 +1,7 @@
 #pragma once
 #include "QtFileDialog.h"
-#include "toolkit/OpenDialog.h"
-#include "toolkit/SaveDialog.h"
+#include "ports/OpenDialog.h"
+#include "ports/SaveDialog.h"
 
 namespace vorlentia {
 

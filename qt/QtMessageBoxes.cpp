@@ -1,7 +1,7 @@
 #include "QtMessageBoxes.h"
 #include "CentredMessageBox.h"
 #include "Latin1.h"
-#include "toolkit/ApplicationTitle.h"
+#include "ports/ApplicationTitle.h"
 #include <QCoreApplication>
 #include <QPushButton>
 

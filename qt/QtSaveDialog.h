@@ -1,6 +1,6 @@
 #pragma once
 #include "QtFileDialog.h"
-#include "toolkit/SaveDialog.h"
+#include "ports/SaveDialog.h"
 
 namespace vorlentia {
 

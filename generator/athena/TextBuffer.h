@@ -1,6 +1,6 @@
 #pragma once
+#include "fileio/OutputFile.h"
 #include "generator/CString.h"
-#include "generator/OutputFile.h"
 #include <charconv>
 #include <string>
 #include <string_view>

@@ -1,5 +1,5 @@
 #pragma once
-#include "generator/OutputFile.h"
+#include "fileio/OutputFile.h"
 #include "model/Int16.h"
 #include "model/Layout.h"
 

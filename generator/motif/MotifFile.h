@@ -1,6 +1,6 @@
 #pragma once
 #include "CreationSection.h"
-#include "generator/OutputFile.h"
+#include "fileio/OutputFile.h"
 #include "model/Int16.h"
 #include "model/Layout.h"
 

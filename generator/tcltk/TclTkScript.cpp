@@ -244,16 +244,4 @@ void WriteTclTkScript(OutputFile& file, const WidgetList& widgets, Int16 textHei
     script.Flush();
 }
 
-std::string TclTkScript(const WidgetList& widgets, Int16 textHeight, ParentSize area) {
-    class TextFile final : public OutputFile {
-      public:
-        std::string Bytes;
-
-      protected:
-        void Put(std::string_view bytes) override { Bytes += bytes; }
-    } text;
-    WriteTclTkScript(text, widgets, textHeight, area);
-    return std::move(text.Bytes);
-}
-
 } // namespace vorlentia

@@ -1,9 +1,8 @@
 #pragma once
-#include "generator/OutputFile.h"
+#include "fileio/OutputFile.h"
 #include "generator/ParentSize.h"
 #include "model/Int16.h"
 #include "model/Layout.h"
-#include <string>
 
 namespace vorlentia {
 
@@ -15,8 +14,5 @@ namespace vorlentia {
 // Plain ASCII, lines ending with LF, written with WriteBytes.
 void WriteTclTkScript(OutputFile& file, const WidgetList& widgets, Int16 textHeight,
                       ParentSize area);
-
-// The same script as a text.
-std::string TclTkScript(const WidgetList& widgets, Int16 textHeight, ParentSize area);
 
 } // namespace vorlentia

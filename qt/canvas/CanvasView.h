@@ -1,6 +1,6 @@
 #pragma once
 #include "model/Int16.h"
-#include "toolkit/ShiftState.h"
+#include "ports/ShiftState.h"
 #include <QWidget>
 #include <functional>
 

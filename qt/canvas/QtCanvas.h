@@ -2,7 +2,7 @@
 #include "PaintQueue.h"
 #include "ScaledPictures.h"
 #include "TextCells.h"
-#include "toolkit/Canvas.h"
+#include "ports/Canvas.h"
 #include <QFont>
 #include <QImage>
 #include <QRect>

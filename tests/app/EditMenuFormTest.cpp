@@ -132,3 +132,26 @@ TEST_F(EditMenuForm, UndoInTheMiddleOfAResizeDragEndsIt) {
     EXPECT_EQ(form.Model().Widgets[0].Width, 76);
     EXPECT_TRUE(form.Redo1->isEnabled());
 }
+
+// The program's proposal is no typing: with nothing of its own to undo or redo, the
+// text field lets the keys act on the layout, and takes them again once it has some.
+TEST_F(EditMenuForm, TheTextFieldPassesTheKeysOnWhileItHasNothingToUndo) {
+    form.TextProp->setFocus();
+    QTest::mouseClick(form.Image1, Qt::LeftButton, {}, QPoint(40, 30));
+    QTest::mouseClick(form.Image1, Qt::LeftButton, {}, QPoint(50, 40));
+    ASSERT_EQ(QApplication::focusWidget(), form.TextProp);
+    Keys(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Lefts(), std::vector<Int16>{40});
+    Keys(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Lefts(), std::vector<Int16>{50});
+    Keys(Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClicks(form.TextProp, "T");
+    Keys(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(form.TextProp->text(), "Button1");
+    EXPECT_EQ(Lefts(), std::vector<Int16>{40});
+    // Now the field has typing to redo: the redo key is its own.
+    Keys(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(form.TextProp->text(), "Button1T");
+    EXPECT_EQ(Lefts(), std::vector<Int16>{40});
+    EXPECT_TRUE(form.Redo1->isEnabled());
+}

@@ -229,7 +229,7 @@ TEST_F(LayoutFileForm, ABadFileIsReportedAndTheLayoutStaysAsItWas) {
         messages.errors.clear();
         form.OpenLayoutFile(dir / "bad.vlt");
         ASSERT_EQ(messages.errors.size(), 1u);
-        EXPECT_EQ(messages.errors[0].rfind(dir / "bad.vlt" + c.message, 0), 0u)
+        EXPECT_EQ(messages.errors[0].rfind("Cannot open " + dir / "bad.vlt" + c.message, 0), 0u)
             << messages.errors[0];
         EXPECT_EQ(Title(form), "*good.vlt - Vorlentia");
         EXPECT_EQ(form.TextProp->text().toStdString(), proposal);
@@ -237,17 +237,45 @@ TEST_F(LayoutFileForm, ABadFileIsReportedAndTheLayoutStaysAsItWas) {
     EXPECT_EQ(OutputMotif(form, dir / "after.c"), before);
 }
 
-TEST_F(LayoutFileForm, AFailedSaveIsReportedAndKeepsTheFileAndTheMark) {
+// Each file command names what it did not do and the file.
+TEST_F(LayoutFileForm, AFailedCommandIsReportedWithItsActionAndFile) {
+    messages.answer = true;
     Click(40, 30);
-    ChooseFile(dir / "missing/dialog.vlt", [&] { form.SaveAs1->trigger(); });
-    EXPECT_EQ(messages.errors, std::vector<std::string>{"File not found"});
-    EXPECT_EQ(Title(form), "Vorlentia");
+    WriteFile(dir / "bad.vlt", "not json");
+    const std::string missing = dir / "missing/dialog.vlt";
+    ChooseFile(missing, [&] { form.SaveAs1->trigger(); });
+    ChooseFile(missing, [&] { form.Save1->trigger(); });
+    ChooseFile(dir / "bad.vlt", [&] { form.Open1->trigger(); });
+    form.OpenLayoutFile("missing.vlt");
+    const std::string expected[] = {
+        "Cannot save " + missing + ": File not found",
+        "Cannot save " + missing + ": File not found",
+        "Cannot open " + dir / "bad.vlt" + ": line 1, column 2: ",
+        "Cannot open missing.vlt: File not found",
+    };
+    ASSERT_EQ(messages.errors.size(), std::size(expected));
+    for (std::size_t i = 0; i < std::size(expected); ++i)
+        EXPECT_EQ(messages.errors[i].rfind(expected[i], 0), 0u) << messages.errors[i];
+}
+
+TEST_F(LayoutFileForm, AFailedSaveKeepsTheFileAndTheMark) {
+    Click(40, 30);
+    ChooseFile(dir / "a.vlt", [&] { form.SaveAs1->trigger(); });
+    Click(45, 35);
+    std::filesystem::remove(dir / "a.vlt");
+    std::filesystem::create_directory(dir / "a.vlt");
+    form.Save1->trigger();
+    ASSERT_EQ(messages.errors.size(), 1u);
+    EXPECT_EQ(messages.errors[0].rfind("Cannot save " + dir / "a.vlt: ", 0), 0u)
+        << messages.errors[0];
+    EXPECT_EQ(Title(form), "*a.vlt - Vorlentia");
     EXPECT_TRUE(form.Document().Modified());
 }
 
 // The unsaved mark follows the history: undone back to the state last saved, the
-// caption is clean again; opening a file is one step, which Undo takes back.
-TEST_F(LayoutFileForm, UndoBackToTheSavedStateClearsTheMarkAndUndoesAnOpen) {
+// caption is clean again. Opening a file starts a fresh history, so nothing brings an
+// older layout back under its name.
+TEST_F(LayoutFileForm, UndoBackToTheSavedStateClearsTheMarkAndNeverUndoesAnOpen) {
     Click(40, 30);
     ChooseFile(dir / "a.vlt", [&] { form.SaveAs1->trigger(); });
     Click(45, 35);
@@ -265,12 +293,46 @@ TEST_F(LayoutFileForm, UndoBackToTheSavedStateClearsTheMarkAndUndoesAnOpen) {
     ChooseFile(dir / "b.vlt", [&] { form.Open1->trigger(); });
     ASSERT_EQ(form.Model().Widgets.Count(), 2u);
     EXPECT_EQ(Title(form), "b.vlt - Vorlentia");
+    EXPECT_FALSE(form.Undo1->isEnabled());
+    EXPECT_FALSE(form.Redo1->isEnabled());
 
     form.Undo1->trigger();
-    ASSERT_EQ(form.Model().Widgets.Count(), 1u);
-    EXPECT_EQ(form.Model().Widgets[0].Left, 45);
-    EXPECT_EQ(Title(form), "*b.vlt - Vorlentia");
-    form.Redo1->trigger();
     EXPECT_EQ(form.Model().Widgets.Count(), 2u);
     EXPECT_EQ(Title(form), "b.vlt - Vorlentia");
+
+    form.OpenLayoutFile(dir / "a.vlt");
+    EXPECT_EQ(Title(form), "a.vlt - Vorlentia");
+    EXPECT_FALSE(form.Undo1->isEnabled());
+}
+
+// File > New answered Yes starts a layout of no file; undone, the file and its saved
+// state come back with the widgets, and Save writes to that file again.
+TEST_F(LayoutFileForm, UndoingNewBringsBackTheFileAndItsSavedState) {
+    Click(40, 30);
+    ChooseFile(dir / "a.vlt", [&] { form.SaveAs1->trigger(); });
+    const std::string saved = ReadFile(dir / "a.vlt");
+    messages.answer = true;
+    form.New1->trigger();
+    EXPECT_EQ(Title(form), "Vorlentia");
+    EXPECT_FALSE(form.Document().Modified());
+
+    form.Undo1->trigger();
+    EXPECT_EQ(Title(form), "a.vlt - Vorlentia");
+    form.Redo1->trigger();
+    EXPECT_EQ(Title(form), "Vorlentia");
+    Click(100, 100);
+    ChooseFile(dir / "b.vlt", [&] { form.Save1->trigger(); });
+    EXPECT_EQ(Title(form), "b.vlt - Vorlentia");
+
+    form.Undo1->trigger(); // the click
+    EXPECT_EQ(Title(form), "*b.vlt - Vorlentia");
+    form.Undo1->trigger(); // File > New
+    EXPECT_EQ(Title(form), "a.vlt - Vorlentia");
+    Click(200, 100);
+    EXPECT_EQ(Title(form), "*a.vlt - Vorlentia");
+    form.Save1->trigger();
+    EXPECT_EQ(Title(form), "a.vlt - Vorlentia");
+    EXPECT_NE(ReadFile(dir / "a.vlt"), saved);
+    ASSERT_EQ(form.Model().Widgets.Count(), 2u);
+    EXPECT_TRUE(messages.errors.empty());
 }

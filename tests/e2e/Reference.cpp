@@ -1,5 +1,5 @@
 #include "Reference.h"
-#include "Process.h"
+#include "xharness/Process.h"
 #include <algorithm>
 #include <chrono>
 #include <thread>

@@ -1,9 +1,9 @@
 #pragma once
-#include "Input.h"
-#include "Process.h"
-#include "Screen.h"
-#include "XServer.h"
 #include "support/TempDir.h"
+#include "xharness/Input.h"
+#include "xharness/Process.h"
+#include "xharness/Screen.h"
+#include "xharness/XServer.h"
 #include <filesystem>
 #include <functional>
 #include <memory>

@@ -16,7 +16,8 @@ std::string ReadFile(const std::filesystem::path& path) {
 } // namespace
 
 // A delete and a move taken back with Ctrl+Z: the file written afterwards is the one
-// written before both. In the text field Ctrl+Z is the field's own and leaves the layout.
+// written before both. In the text field with typing of its own Ctrl+Z is the field's
+// and leaves the layout.
 TEST(Undo, CtrlZTwiceTakesBackADeleteAndAMove) {
     Session session;
     MainWindow main{session};
@@ -30,8 +31,8 @@ TEST(Undo, CtrlZTwiceTakesBackADeleteAndAMove) {
     main.PressDelete();
     session.input.Drag(main.OnCanvas(30, 30), main.OnCanvas(300, 40), 1);
     main.OutputMotif((directory / "edited.c").string());
-    // The file dialog's round trip leaves the focus in the text field.
     main.Focus();
+    main.SetTextProp("typed");
     session.input.Keys({"ctrl+z"});
     session.input.Keys({"alt+c", "ctrl+z", "ctrl+z"});
     main.OutputMotif((directory / "undone.c").string());
@@ -43,4 +44,43 @@ TEST(Undo, CtrlZTwiceTakesBackADeleteAndAMove) {
     EXPECT_EQ(edited.find("w_Gone"), std::string::npos);
     EXPECT_NE(edited.find("XtSetArg(args[ac],XmX,300);ac++;"), std::string::npos);
     EXPECT_EQ(ReadFile(directory / "undone.c"), before);
+}
+
+// The text the editor proposes after a click is no typing of the field's: Ctrl+Z there
+// takes back the new widget, and Ctrl+Shift+Z makes it again.
+TEST(Undo, CtrlZInTheTextFieldRightAfterAClickTakesBackTheNewWidget) {
+    Session session;
+    MainWindow main{session};
+    const std::filesystem::path directory = session.directory.Path();
+    main.Create("Button", "Ok", 20, 20);
+    main.Create("Label", "Title", 200, 100);
+    session.input.Keys({"ctrl+z"});
+    main.OutputMotif((directory / "undone.c").string());
+    // The file dialog's round trip leaves the focus in the text field, with no typing.
+    session.input.Keys({"ctrl+shift+z"});
+    main.OutputMotif((directory / "redone.c").string());
+
+    const std::string undone = ReadFile(directory / "undone.c");
+    EXPECT_NE(undone.find("w_Ok=XmCreatePushButton"), std::string::npos);
+    EXPECT_EQ(undone.find("w_Title"), std::string::npos);
+    EXPECT_NE(ReadFile(directory / "redone.c").find("w_Title=XmCreateLabel"), std::string::npos);
+}
+
+// A press on free canvas makes a widget; Ctrl+Z with the button held takes it back and
+// selects the widget before, which the release leaves where it is.
+TEST(Undo, CtrlZDuringALeftPressEndsThePress) {
+    Session session;
+    MainWindow main{session};
+    const std::filesystem::path directory = session.directory.Path();
+    main.Create("Button", "Ok", 20, 20);
+    session.input.Keys({"alt+c"});
+    session.input.Press(main.OnCanvas(200, 100));
+    session.input.Keys({"ctrl+z"});
+    session.input.Release(main.OnCanvas(300, 150));
+    main.OutputMotif((directory / "after.c").string());
+
+    const std::string after = ReadFile(directory / "after.c");
+    EXPECT_NE(after.find("XtSetArg(args[ac],XmX,20);ac++;"), std::string::npos) << after;
+    EXPECT_EQ(after.find("XtSetArg(args[ac],XmX,300);ac++;"), std::string::npos) << after;
+    EXPECT_EQ(after.find("w_Button1"), std::string::npos) << after;
 }

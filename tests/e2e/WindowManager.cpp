@@ -1,5 +1,5 @@
 #include "WindowManager.h"
-#include "Screen.h"
+#include "xharness/Screen.h"
 #include <X11/Xlib.h>
 #include <stdexcept>
 

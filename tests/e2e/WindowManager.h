@@ -1,5 +1,5 @@
 #pragma once
-#include "XServer.h"
+#include "xharness/XServer.h"
 #include <memory>
 
 namespace e2e {

@@ -1,5 +1,5 @@
 #include "generator/Identifiers.h"
-#include "generator/Layouts.h"
+#include "support/Layouts.h"
 #include <cctype>
 #include <gtest/gtest.h>
 

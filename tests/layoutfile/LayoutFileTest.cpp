@@ -1,8 +1,8 @@
-#include "generator/Layouts.h"
-#include "generator/RecordingFile.h"
 #include "generator/motif/MotifFile.h"
 #include "layoutfile/LayoutFileIo.h"
 #include "model/Catalogue.h"
+#include "support/Layouts.h"
+#include "support/RecordingFile.h"
 #include "support/TempDir.h"
 #include <filesystem>
 #include <gtest/gtest.h>

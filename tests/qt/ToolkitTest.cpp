@@ -1,7 +1,7 @@
+#include "ports/ApplicationTitle.h"
 #include "qt/Latin1.h"
 #include "qt/QtMessageBoxes.h"
 #include "support/NextModal.h"
-#include "toolkit/ApplicationTitle.h"
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -85,7 +85,7 @@ TEST(QtMessageBoxes, ErrorReportHasStopIconAndEndsWithFullStop) {
     Shown shown;
     const auto answer = AnswerNextBox(shown, "OK");
     messages.ErrorReport("Cannot open file radio.bmp");
-    EXPECT_EQ(shown.title, "Toolkit_test");
+    EXPECT_EQ(shown.title, "Qt_test");
     EXPECT_EQ(shown.text, "Cannot open file radio.bmp.");
     EXPECT_EQ(shown.icon, QMessageBox::Critical);
     EXPECT_EQ(shown.buttons, QStringList{"OK"});

@@ -1,5 +1,5 @@
 #pragma once
-#include "toolkit/Canvas.h"
+#include "ports/Canvas.h"
 #include <string_view>
 
 namespace vorlentia {

@@ -1,6 +1,6 @@
 #pragma once
-#include "toolkit/Canvas.h"
-#include "toolkit/SaveDialog.h"
+#include "ports/Canvas.h"
+#include "ports/SaveDialog.h"
 #include <functional>
 #include <string>
 #include <vector>

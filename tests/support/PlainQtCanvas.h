@@ -1,9 +1,9 @@
 #pragma once
+#include "ports/Canvas.h"
 #include "qt/Latin1.h"
 #include "qt/canvas/QtCanvas.h"
 #include "qt/canvas/ScaledPictures.h"
 #include "qt/canvas/TextCells.h"
-#include "toolkit/Canvas.h"
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QImage>

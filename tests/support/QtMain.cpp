@@ -1,9 +1,14 @@
 // Entry point of the test binaries that need Qt: one QApplication for all
 // tests, on the offscreen platform unless one is chosen (also during discovery).
+// Each test binary starts in the build's tests folder, which holds the widget
+// bitmaps, so it runs the same by hand from any folder as under CTest.
 #include <QApplication>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 int main(int argc, char** argv) {
+    if (chdir(VORLENTIA_TEST_DIR) != 0)
+        return 1;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);

@@ -1,13 +1,13 @@
 #include "generator/athena/AthenaProgram.h"
-#include "generator/Layouts.h"
-#include "generator/OutputCommandTest.h"
-#include "generator/RecordingFile.h"
-#include "generator/athena/OutputAthena.h"
+#include "commands/OutputAthena.h"
+#include "ports/Guard.h"
 #include "support/AthenaFiles.h"
 #include "support/FakeMessageBoxes.h"
+#include "support/Layouts.h"
+#include "support/OutputCommandTest.h"
 #include "support/OutputFakes.h"
+#include "support/RecordingFile.h"
 #include "support/TempDir.h"
-#include "toolkit/Guard.h"
 #include <algorithm>
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "generator/Layouts.h"
-#include "generator/PosixOutputFile.h"
-#include "generator/RecordingFile.h"
+#include "fileio/PosixOutputFile.h"
 #include "generator/motif/CallbackSection.h"
 #include "generator/motif/CreationSection.h"
 #include "generator/motif/DialogSection.h"
 #include "model/Catalogue.h"
+#include "support/Layouts.h"
+#include "support/RecordingFile.h"
 #include "support/TempDir.h"
 #include <charconv>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-#include "generator/Layouts.h"
-#include "generator/RecordingFile.h"
 #include "generator/motif/CallbackSection.h"
 #include "generator/motif/CreationSection.h"
 #include "generator/motif/DialogSection.h"
+#include "support/Layouts.h"
+#include "support/RecordingFile.h"
 #include <gtest/gtest.h>
 
 using namespace vorlentia;
@@ -56,6 +56,11 @@ struct ClassCase {
     Lines callback;
     Lines classLines;
 };
+
+// Test names show the widget's text, not the bytes of the case.
+void PrintTo(const ClassCase& c, std::ostream* out) {
+    *out << c.text;
+}
 
 class EachClass : public testing::TestWithParam<ClassCase> {
   protected:

@@ -1,14 +1,15 @@
 #include "generator/tcltk/TclTkScript.h"
-#include "generator/Layouts.h"
-#include "generator/OutputCommandTest.h"
-#include "generator/tcltk/OutputTclTk.h"
+#include "commands/OutputTclTk.h"
 #include "generator/tcltk/TclString.h"
+#include "ports/Guard.h"
 #include "preview/TestFormControls.h"
 #include "support/FakeMessageBoxes.h"
+#include "support/Layouts.h"
+#include "support/OutputCommandTest.h"
 #include "support/OutputFakes.h"
+#include "support/RecordingFile.h"
 #include "support/TclTkFiles.h"
 #include "support/TempDir.h"
-#include "toolkit/Guard.h"
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <random>
@@ -19,6 +20,13 @@ using namespace vorlentia;
 namespace {
 
 constexpr ParentSize Area{420, 218};
+
+// The script as a text.
+std::string TclTkScript(const WidgetList& widgets, Int16 textHeight, ParentSize area) {
+    RecordingFile text;
+    WriteTclTkScript(text, widgets, textHeight, area);
+    return std::move(text.Bytes);
+}
 
 const std::string WorkedExampleScript =
     TclTkOpening +

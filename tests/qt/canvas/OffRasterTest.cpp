@@ -1,7 +1,7 @@
 // What lies off the raster costs nothing: its texts are never measured nor
 // rendered, and what is painted is exactly what the widgets on it give.
-#include "canvas/Editor.h"
-#include "canvas/Render.h"
+#include "editor/Editor.h"
+#include "editor/Render.h"
 #include "qt/BitmapFile.h"
 #include "qt/canvas/QtCanvas.h"
 #include "qt/canvas/TextCells.h"

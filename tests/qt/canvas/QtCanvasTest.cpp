@@ -1,5 +1,5 @@
 #include "qt/canvas/QtCanvas.h"
-#include "canvas/Render.h"
+#include "editor/Render.h"
 #include "qt/BitmapFile.h"
 #include "qt/canvas/CanvasView.h"
 #include "support/PlainQtCanvas.h"

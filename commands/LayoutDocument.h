@@ -1,0 +1,67 @@
+#pragma once
+#include "editor/Editor.h"
+#include "model/Layout.h"
+#include "ports/Canvas.h"
+#include "ports/DocumentWindow.h"
+#include "ports/MessageBoxes.h"
+#include "ports/OpenDialog.h"
+#include "ports/SaveDialog.h"
+#include <cstdint>
+#include <map>
+#include <string>
+
+namespace vorlentia {
+
+// The layout as a file: the file it was last opened from or saved to, whether
+// it has changed since (the one place that knows), and the commands Open, Save
+// and Save As. Each document of the editor's history keeps its own file, so
+// undoing File > New brings back the file and its saved state. Failures throw,
+// naming the action and the file, for the handler's guard to report; a file that
+// cannot be read leaves the layout as it was.
+class LayoutDocument {
+  public:
+    LayoutDocument(Editor& editor, const Layout& layout, Canvas& canvas, MessageBoxes& messages,
+                   OpenDialog& openDialog, SaveDialog& saveAsDialog, DocumentWindow& window);
+    LayoutDocument(const LayoutDocument&) = delete;
+    LayoutDocument& operator=(const LayoutDocument&) = delete;
+
+    // Asks "Are you sure" first when there are unsaved changes.
+    void Open();
+    // Reads the whole file, then replaces the layout and sizes the area as saved.
+    void OpenFile(const std::string& path);
+    // To the current file; without one, as Save As.
+    void Save();
+    void SaveAs();
+    // After File > New answered Yes: the empty layout belongs to no file and has
+    // nothing unsaved.
+    void Emptied();
+
+    bool Modified() const { return editor_.Revision() != Current().SavedRevision; }
+    // "Vorlentia" until a file is opened or saved, then "<file name> - Vorlentia",
+    // with a leading "*" while there are unsaved changes.
+    std::string Caption() const;
+
+  private:
+    struct File {
+        std::string Name;
+        std::uint64_t SavedRevision = 0;
+    };
+
+    void SaveTo(const std::string& path);
+    void Clean(std::string fileName);
+    // A document not seen before is a new one: no file, nothing unsaved.
+    void Follow();
+    const File& Current() const { return files_.at(editor_.Document()); }
+
+    Editor& editor_;
+    const Layout& layout_;
+    Canvas& canvas_;
+    MessageBoxes& messages_;
+    OpenDialog& openDialog_;
+    SaveDialog& saveAsDialog_;
+    DocumentWindow& window_;
+    // By the editor's document number.
+    std::map<std::uint64_t, File> files_;
+};
+
+} // namespace vorlentia

@@ -1,0 +1,130 @@
+#include "Editor.h"
+#include "Render.h"
+#include "model/Text.h"
+#include <algorithm>
+#include <vector>
+
+namespace vorlentia {
+
+namespace {
+
+std::vector<Build> Copies(const WidgetList& widgets) {
+    std::vector<Build> copies;
+    copies.reserve(widgets.Count());
+    for (const Build& widget : widgets.All())
+        copies.push_back(widget);
+    return copies;
+}
+
+} // namespace
+
+// The width stays what the first text gave it.
+void Editor::Rename() {
+    history_.Close();
+    if (!layout_.HasSelection) {
+        messages_.Warning("nothing selected");
+        return;
+    }
+    EraseWidget(canvas_, *layout_.SelectedWidget);
+    const Build before = *layout_.SelectedWidget;
+    layout_.SelectedWidget->Text = Cut255(textField_.Text());
+    const bool changed = RecordChange(before);
+    RedrawAll(canvas_, layout_.Widgets);
+    if (changed)
+        Changed();
+}
+
+void Editor::Delete() {
+    history_.Close();
+    if (layout_.HasSelection) {
+        EraseWidget(canvas_, *layout_.SelectedWidget);
+        const auto index = layout_.Widgets.IndexOf(layout_.SelectedWidget);
+        history_.Record(
+            {static_cast<std::size_t>(index), {*layout_.SelectedWidget}, {}, index, -1});
+        layout_.Widgets.RemoveAt(static_cast<std::size_t>(index));
+        RedrawAll(canvas_, layout_.Widgets);
+        Changed();
+    } else {
+        messages_.Warning("nothing selected");
+    }
+    layout_.ClearSelection();
+}
+
+// The canvas is blanked whatever the answer; a No keeps every widget, to show
+// again at the next full redraw.
+bool Editor::New() {
+    history_.Close();
+    const bool emptied = messages_.Confirm("Are you sure");
+    if (emptied)
+        ReplaceAll({});
+    ClearCanvas(canvas_, layout_.Widgets);
+    if (emptied)
+        Changed();
+    return emptied;
+}
+
+void Editor::Refresh() {
+    history_.Close();
+    RedrawAll(canvas_, layout_.Widgets);
+}
+
+void Editor::ReplaceAll(std::span<const Build> widgets) {
+    if (!std::ranges::equal(layout_.Widgets.All(), widgets)) {
+        Step step{
+            0, Copies(layout_.Widgets), {widgets.begin(), widgets.end()}, SelectedIndex(), -1};
+        step.NewDocument = true;
+        history_.Record(std::move(step));
+        layout_.Widgets.Splice(0, layout_.Widgets.Count(), widgets);
+    }
+    layout_.ClearSelection();
+}
+
+void Editor::Undo() {
+    EndPress();
+    if (history_.Undo(layout_)) {
+        RepaintAll();
+        Changed();
+    }
+}
+
+void Editor::Redo() {
+    EndPress();
+    if (history_.Redo(layout_)) {
+        RepaintAll();
+        Changed();
+    }
+}
+
+// A resize drag may outlive its press: a release without a selection leaves it on.
+void Editor::EndPress() {
+    history_.Close();
+    if (pressed_ || resizing_) {
+        pressed_ = false;
+        resizing_ = false;
+        pressEnded_ = true;
+    }
+}
+
+void Editor::RepaintAll() {
+    ClearCanvas(canvas_, layout_.Widgets);
+    RedrawAll(canvas_, layout_.Widgets);
+}
+
+// The history starts afresh: no undo may bring an older layout back under the file's name.
+void Editor::Load(const WidgetList& widgets, Int16 counter) {
+    EndPress();
+    layout_.Widgets.Splice(0, layout_.Widgets.Count(), Copies(widgets));
+    layout_.ClearSelection();
+    history_.Clear();
+    layout_.WidgetCounter = counter;
+    RepaintAll();
+    textField_.SetText(NameProposal(classList_.Text(), layout_.WidgetCounter));
+    Changed();
+}
+
+void Editor::Changed() {
+    if (OnChange)
+        OnChange();
+}
+
+} // namespace vorlentia

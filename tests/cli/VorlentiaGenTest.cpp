@@ -1,0 +1,127 @@
+#include "commands/OutputAthena.h"
+#include "commands/OutputMOTIF.h"
+#include "commands/OutputTclTk.h"
+#include "layoutfile/LayoutFileIo.h"
+#include "model/Catalogue.h"
+#include "support/FakeMessageBoxes.h"
+#include "support/Layouts.h"
+#include "support/OutputFakes.h"
+#include "support/TempDir.h"
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+using namespace vorlentia;
+
+namespace {
+
+struct GenRun {
+    int code;
+    std::string out;
+    std::string err;
+};
+
+// Runs vorlentia-gen with the arguments, which hold no characters the shell treats specially.
+GenRun Gen(const TempDir& dir, const std::string& arguments) {
+    const std::string command = std::string(VORLENTIA_GEN) + " " + arguments + " >" +
+                                (dir / "stdout") + " 2>" + (dir / "stderr");
+    const int status = std::system(command.c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(dir / "stdout"),
+            ReadFile(dir / "stderr")};
+}
+
+WidgetList EveryClass() {
+    WidgetList widgets;
+    int i = 0;
+    for (const CatalogueEntry& entry : Catalogue) {
+        ++i;
+        AddWidget(widgets, entry.ClassName, "W\xe9 \"" + std::to_string(i) + "\"", Wrap16(i * 40),
+                  Wrap16(i * 10), 60, Wrap16(20 + i * 9));
+    }
+    return widgets;
+}
+
+} // namespace
+
+// Each of the editor's output commands, with the text height and area the file
+// holds, gives the same bytes as the option of the same output.
+TEST(VorlentiaGen, WritesTheBytesOfEachOutputCommand) {
+    using Command = void (*)(SaveDialog&, MessageBoxes&, const WidgetList&, Canvas&,
+                             const std::function<ParentSize()>&);
+    const struct {
+        std::string option;
+        Command command;
+        std::string sizeShown; // how the file gives the dialog area its height
+    } outputs[] = {
+        {"--motif", OutputMOTIF, "XmHeight,251"},
+        {"--athena", OutputAthena, "251"},
+        {"--tcltk", OutputTclTk, "-height 251"},
+    };
+    TempDir dir;
+    const WidgetList widgets = EveryClass();
+    SaveLayoutFile(dir / "dialog.vlt", {437, 251, 17, 8}, widgets);
+    for (const auto& output : outputs) {
+        ScriptedSaveDialog dialog;
+        dialog.Chosen = dir / "editor.out";
+        FakeMessageBoxes messages;
+        MeasuringCanvas canvas;
+        canvas.TextHeightValue = 17;
+        output.command(dialog, messages, widgets, canvas, [] { return ParentSize{437, 251}; });
+
+        const GenRun run =
+            Gen(dir, output.option + " " + (dir / "gen.out") + " " + (dir / "dialog.vlt"));
+        EXPECT_EQ(run.code, 0) << output.option << run.err;
+        EXPECT_EQ(run.err, "") << output.option;
+        EXPECT_EQ(ReadFile(dir / "gen.out"), ReadFile(dir / "editor.out")) << output.option;
+        EXPECT_NE(ReadFile(dir / "gen.out").find(output.sizeShown), std::string::npos)
+            << output.option;
+    }
+}
+
+// One run writes every output asked for.
+TEST(VorlentiaGen, WritesSeveralOutputsInOneRun) {
+    TempDir dir;
+    SaveLayoutFile(dir / "dialog.vlt", {420, 218, 16, 1}, EveryClass());
+    const GenRun run = Gen(dir, "--motif " + (dir / "d.c") + " --tcltk " + (dir / "d.tcl") +
+                                    " --athena " + (dir / "a.c") + " " + (dir / "dialog.vlt"));
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_NE(ReadFile(dir / "d.c").find("Creation_Widget"), std::string::npos);
+    EXPECT_NE(ReadFile(dir / "a.c").find("#include <X11/Xaw/Form.h>"), std::string::npos);
+    EXPECT_EQ(ReadFile(dir / "d.tcl").rfind("package require Tk 8.6", 0), 0u);
+}
+
+TEST(VorlentiaGen, ExitCodesAndMessages) {
+    TempDir dir;
+    SaveLayoutFile(dir / "dialog.vlt", {420, 218, 16, 0}, WidgetList());
+    WriteFile(dir / "bad.vlt", "{");
+    WriteFile(dir / "kept.c", "kept");
+    const std::string layout = dir / "dialog.vlt";
+    struct Case {
+        std::string arguments;
+        int code;
+        std::string err; // the start of what goes to standard error
+    };
+    const Case cases[] = {
+        {"--help", 0, ""},
+        {"--version", 0, ""},
+        {"", 2, "LAYOUT is required"},
+        {layout, 2, "At least 1 option from [--motif,--athena,--tcltk] is required"},
+        {"--motif", 2, "--motif: 1 required FILE missing"},
+        {"--motif " + (dir / "a.c") + " --bogus " + layout, 2,
+         "The following argument was not expected: --bogus"},
+        {"--motif " + (dir / "a.c") + " " + (dir / "absent.vlt"), 1,
+         "vorlentia-gen: " + (dir / "absent.vlt") + ": File not found\n"},
+        {"--motif " + (dir / "kept.c") + " " + (dir / "bad.vlt"), 1,
+         "vorlentia-gen: " + (dir / "bad.vlt") + ": line 1, column 2: syntax error"},
+        {"--motif " + (dir / "missing/a.c") + " " + layout, 1,
+         "vorlentia-gen: " + (dir / "missing/a.c") + ": File not found\n"},
+    };
+    for (const Case& c : cases) {
+        const GenRun run = Gen(dir, c.arguments);
+        EXPECT_EQ(run.code, c.code) << c.arguments;
+        EXPECT_EQ(run.err.substr(0, c.err.size()), c.err) << c.arguments;
+    }
+    EXPECT_NE(Gen(dir, "--help").out.find("--motif FILE"), std::string::npos);
+    EXPECT_NE(Gen(dir, "--version").out.find("layout format version 1"), std::string::npos);
+    EXPECT_EQ(ReadFile(dir / "kept.c"), "kept");
+    EXPECT_FALSE(std::filesystem::exists(dir / "a.c"));
+}

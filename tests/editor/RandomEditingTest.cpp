@@ -1,0 +1,207 @@
+#include "editor/Editor.h"
+#include "support/FakeFields.h"
+#include "support/FakeMessageBoxes.h"
+#include "support/NullCanvas.h"
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <random>
+#include <vector>
+
+using namespace vorlentia;
+
+namespace {
+
+constexpr ShiftKey Keys[] = {ShiftKey::Shift, ShiftKey::Alt,    ShiftKey::Ctrl,  ShiftKey::Left,
+                             ShiftKey::Right, ShiftKey::Middle, ShiftKey::Double};
+
+std::ptrdiff_t SelectedIndex(const Layout& layout) {
+    return layout.HasSelection ? layout.Widgets.IndexOf(layout.SelectedWidget) : -1;
+}
+
+std::vector<Build> Copies(const Layout& layout) {
+    return {layout.Widgets.All().begin(), layout.Widgets.All().end()};
+}
+
+// The history the plain way: a full copy of the layout after every step, with the
+// selection on either side of it. Whether an event made a step is seen from the
+// layout; only Undo and Redo are foretold.
+class ReferenceHistory {
+  public:
+    struct Expected {
+        std::vector<Build> widgets;
+        std::ptrdiff_t selected;
+    };
+
+    explicit ReferenceHistory(const Layout& layout) : states_{{Copies(layout), -1, -1}} {}
+
+    // Resize moves one after another, with nothing else between, make one step; one
+    // that ends where it began is none.
+    void Seen(bool move, std::ptrdiff_t selectedBefore, const Layout& layout) {
+        if (!move)
+            EndDrag();
+        if (std::ranges::equal(layout.Widgets.All(), states_[at_].widgets))
+            return;
+        if (move && dragging_) {
+            states_[at_].widgets = Copies(layout);
+            return;
+        }
+        states_.resize(at_ + 1);
+        states_.push_back({Copies(layout), selectedBefore, SelectedIndex(layout)});
+        ++at_;
+        dragging_ = move;
+        if (states_.size() > History::MaxSteps + 1) {
+            states_.erase(states_.begin());
+            --at_;
+        }
+    }
+
+    // What the layout must be after an Undo (back) or a Redo; the same layout and
+    // selection when there is nothing to take back or again.
+    Expected Travel(bool back, const Layout& layout) {
+        EndDrag();
+        if (back && at_ > 0) {
+            --at_;
+            return {states_[at_].widgets, states_[at_ + 1].selectedBefore};
+        }
+        if (!back && at_ + 1 < states_.size()) {
+            ++at_;
+            return {states_[at_].widgets, states_[at_].selectedAfter};
+        }
+        return {Copies(layout), SelectedIndex(layout)};
+    }
+
+  private:
+    struct State {
+        std::vector<Build> widgets;
+        std::ptrdiff_t selectedBefore;
+        std::ptrdiff_t selectedAfter;
+    };
+
+    void EndDrag() {
+        if (dragging_ && states_[at_].widgets == states_[at_ - 1].widgets) {
+            states_.pop_back();
+            --at_;
+        }
+        dragging_ = false;
+    }
+
+    std::vector<State> states_;
+    std::size_t at_ = 0;
+    bool dragging_ = false;
+};
+
+// Random events over a layout, with the invariants that must hold after each.
+class RandomEditing {
+  public:
+    // The counter starts near its wrap so that the run passes 32767.
+    explicit RandomEditing(unsigned seed) : random_(seed) { layout_.WidgetCounter = 32000; }
+
+    // One event, or a run of Undo or Redo, each checked against the reference.
+    void Step(int step) {
+        const int roll = Pick(0, 109);
+        if (roll >= 100) {
+            const int times = Pick(0, 9) == 0 ? Pick(2, 40) : 1;
+            for (int i = 0; i < times; ++i)
+                ASSERT_NO_FATAL_FAILURE(Travel(roll < 105, step));
+            return;
+        }
+        const std::size_t before = layout_.Widgets.Count();
+        const std::ptrdiff_t selected = SelectedIndex(layout_);
+        const Kind kind = Event(roll);
+        if (kind == Kind::Press && layout_.Widgets.Count() == before + 1)
+            ++creations_;
+        reference_.Seen(kind == Kind::Move, selected, layout_);
+    }
+
+    void Check(int step) const {
+        if (layout_.HasSelection) {
+            ASSERT_GE(layout_.Widgets.IndexOf(layout_.SelectedWidget), 0) << "step " << step;
+        }
+        ASSERT_EQ(layout_.WidgetCounter, Wrap16(static_cast<int>(creations_))) << "step " << step;
+        ASSERT_EQ(canvas_.Pen, Black) << "step " << step;
+    }
+
+  private:
+    int Pick(int low, int high) { return std::uniform_int_distribution(low, high)(random_); }
+
+    // Mostly on and around the canvas, sometimes anywhere in 16 bits.
+    Int16 Coordinate(int extent) {
+        if (Pick(0, 9) == 0)
+            return Wrap16(Pick(-32768, 32767));
+        return Wrap16(Pick(-50, extent + 50));
+    }
+
+    // Mostly the right button alone, so that resize drags happen often.
+    ShiftState Shift() {
+        if (Pick(0, 2) == 0)
+            return ShiftKey::Right;
+        ShiftState shift;
+        for (ShiftKey key : Keys)
+            if (Pick(0, 3) == 0)
+                shift = shift | key;
+        return shift;
+    }
+
+    void Travel(bool back, int step) {
+        const ReferenceHistory::Expected expected = reference_.Travel(back, layout_);
+        back ? editor_.Undo() : editor_.Redo();
+        ASSERT_TRUE(std::ranges::equal(layout_.Widgets.All(), expected.widgets))
+            << (back ? "undo" : "redo") << " at step " << step;
+        ASSERT_EQ(SelectedIndex(layout_), expected.selected) << "step " << step;
+        ASSERT_FALSE(editor_.Resizing()) << "step " << step;
+    }
+
+    enum class Kind { Press, Move, Other };
+
+    Kind Event(int roll) {
+        if (roll < 1) {
+            messages_.answer = Pick(0, 1) == 1;
+            editor_.New();
+        } else if (roll < 4) {
+            textField_.Content = std::string(static_cast<std::size_t>(Pick(0, 300)), 'r');
+            editor_.Rename();
+        } else if (roll < 10) {
+            editor_.Delete();
+        } else if (roll < 30) {
+            PickClass();
+            editor_.Press(Shift(), Coordinate(800), Coordinate(400));
+            return Kind::Press;
+        } else if (roll < 80) {
+            editor_.Move(Shift(), Coordinate(800), Coordinate(400));
+            return Kind::Move;
+        } else {
+            editor_.Release(Coordinate(800), Coordinate(400));
+        }
+        return Kind::Other;
+    }
+
+    void PickClass() {
+        const CatalogueEntry& entry = Catalogue[static_cast<std::size_t>(Pick(0, 7))];
+        classList_.Name = entry.ClassName;
+        classList_.Kind = entry.ControlClass;
+    }
+
+    std::mt19937 random_;
+    Layout layout_;
+    NullCanvas canvas_;
+    FakeClassList classList_;
+    FakeTextField textField_;
+    FakeMessageBoxes messages_;
+    Editor editor_{layout_, canvas_, classList_, textField_, messages_};
+    ReferenceHistory reference_{layout_};
+    long creations_ = 32000;
+};
+
+} // namespace
+
+// Undo and Redo among the events: after each, the layout and the selection are those
+// that the reference history foretells.
+TEST(RandomEditing, KeepsSelectionInTheListCountsEveryCreationAndUndoesAsFullCopies) {
+    for (unsigned seed : {1u, 2u}) {
+        RandomEditing run(seed);
+        for (int step = 0; step < 60000; ++step) {
+            ASSERT_NO_FATAL_FAILURE(run.Step(step)) << "seed " << seed;
+            ASSERT_NO_FATAL_FAILURE(run.Check(step)) << "seed " << seed;
+        }
+    }
+}

@@ -1,0 +1,313 @@
+// Written Tcl/Tk scripts run in wish8.6 on an X server of their own: a checker
+// script sources each one and reports from inside the running program what
+// every control is and shows, which must be what the Test preview makes of
+// the same layout; real X input then goes into the running dialog, and the
+// global array diag must record it.
+#include "Keymap.h"
+#include "commands/OutputTclTk.h"
+#include "ports/Guard.h"
+#include "preview/TestFormControls.h"
+#include "support/FakeMessageBoxes.h"
+#include "support/Layouts.h"
+#include "support/OutputFakes.h"
+#include "support/TempDir.h"
+#include "xharness/Input.h"
+#include "xharness/XServer.h"
+#include <algorithm>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <map>
+#include <memory>
+#include <poll.h>
+#include <unistd.h>
+
+using namespace vorlentia;
+using e2e::Point;
+using e2e::Seconds;
+
+namespace {
+
+constexpr ParentSize Area{420, 218};
+
+WidgetList EveryClass() {
+    WidgetList widgets = EveryClassLayout();
+    AddWidget(widgets, "RadioButton", "Radio8", 300, 160, 110, 16);
+    return widgets;
+}
+
+// Texts that break a careless script, empty and negative rectangles, no items.
+WidgetList Hostile() {
+    const std::string every = EveryByte();
+    WidgetList widgets;
+    for (const CatalogueEntry& entry : Catalogue)
+        AddWidget(widgets, entry.ClassName, every, 5, 5, 200, 40);
+    for (const char* text :
+         {"int", "int", "int_2", "", "9 lives", "a.b", "Ok", "?\?=", "*/", "$[exec rm]", "$a",
+          "[pwd]", "{", "}", "\\", "\"", "x\"y$[a]", "caf\xe9"})
+        AddWidget(widgets, "Label", text, 10, 60, 50, 20);
+    AddWidget(widgets, "Button", "zero width", 30, 30, 0, 20);
+    AddWidget(widgets, "Label", "negative height", 30, 30, 40, -3);
+    AddWidget(widgets, "Drawing Area", "nothing", 30, 30, 0, 0);
+    AddWidget(widgets, "ListBox", "negative width", 30, 30, -40, 40);
+    AddWidget(widgets, "EditMultiLine", "flat", 30, 30, 40, 0);
+    AddWidget(widgets, "Edit", "off the corner", -30, -10, 50, 20);
+    AddWidget(widgets, "CheckBox", "no items", 30, 30, 80, 0);
+    AddWidget(widgets, "CheckBox", "too short", 30, 30, 80, 15);
+    AddWidget(widgets, "RadioButton", "negative items", 30, 30, 80, -40);
+    AddWidget(widgets, "RadioButton", "$[exec rm]", 250, 100, 80, 48);
+    return widgets;
+}
+
+// The Tk class each kind of control becomes, and whether it shows a text.
+std::pair<std::string, bool> TkClass(ControlKind kind) {
+    switch (kind) {
+    case ControlKind::PushButton:
+        return {"Button", true};
+    case ControlKind::CheckBox:
+        return {"Checkbutton", true};
+    case ControlKind::Shape:
+        return {"Canvas", false};
+    case ControlKind::Edit:
+        return {"Entry", true};
+    case ControlKind::Memo:
+        return {"Frame", true};
+    case ControlKind::Label:
+        return {"Label", true};
+    case ControlKind::ListBox:
+        return {"Listbox", false};
+    case ControlKind::RadioButton:
+        return {"Radiobutton", true};
+    }
+    return {"?", false};
+}
+
+// Words of one report line; a braced group is one word, braces dropped.
+std::vector<std::string> Words(const std::string& line) {
+    std::vector<std::string> words;
+    for (std::size_t at = 0; at < line.size();) {
+        if (line[at] == ' ') {
+            ++at;
+        } else if (line[at] == '{') {
+            const std::size_t end = line.find('}', at);
+            words.push_back(line.substr(at + 1, end - at - 1));
+            at = end + 1;
+        } else {
+            const std::size_t end = std::min(line.find(' ', at), line.size());
+            words.push_back(line.substr(at, end - at));
+            at = end;
+        }
+    }
+    return words;
+}
+
+// Character codes, as the checker reports them, as the Latin-1 bytes they stand for.
+std::string Bytes(const std::string& codes) {
+    std::string bytes;
+    for (const std::string& code : Words(codes)) {
+        const int value = std::stoi(code);
+        bytes += value < 256 ? static_cast<char>(value) : '?';
+    }
+    return bytes;
+}
+
+// Lines from a pipe, each waited for at most a while.
+class Lines {
+  public:
+    explicit Lines(int fd) : fd_(fd) {}
+    std::optional<std::string> Next(Seconds timeout) {
+        const auto deadline = std::chrono::steady_clock::now() + timeout;
+        for (;;) {
+            if (const std::size_t end = buffer_.find('\n'); end != std::string::npos) {
+                std::string line = buffer_.substr(0, end);
+                buffer_.erase(0, end + 1);
+                return line;
+            }
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                deadline - std::chrono::steady_clock::now());
+            pollfd readable{fd_, POLLIN, 0};
+            char chunk[4096];
+            if (left.count() <= 0 || poll(&readable, 1, int(left.count())) <= 0)
+                return std::nullopt;
+            const ssize_t got = read(fd_, chunk, sizeof chunk);
+            if (got <= 0)
+                return std::nullopt;
+            buffer_.append(chunk, std::size_t(got));
+        }
+    }
+
+  private:
+    int fd_;
+    std::string buffer_;
+};
+
+struct Shown {
+    std::string path, tkClass, manager;
+    int x = 0, y = 0, width = 0, height = 0;
+    std::string caption;
+};
+
+// A written dialog running in wish under the checker, on an X server of its own.
+class RunningDialog {
+  public:
+    RunningDialog(const WidgetList& widgets, bool forInput) {
+        WriteThroughTheCommand(widgets);
+        if (forInput)
+            GiveEacuteAKey(server.Display());
+        int fds[2];
+        if (pipe2(fds, O_CLOEXEC) != 0)
+            throw std::runtime_error("cannot make a pipe");
+        e2e::ProcessOptions options;
+        options.environment = server.Environment();
+        options.stdoutFd = fds[1];
+        std::vector<std::string> command{"wish8.6", CHECK_DIALOG, dir / "dialog.tcl"};
+        if (forInput)
+            command.push_back("input");
+        wish = std::make_unique<e2e::Process>(command, options);
+        close(fds[1]);
+        out_ = fds[0];
+        lines = std::make_unique<Lines>(out_);
+        ReadReport();
+    }
+    ~RunningDialog() {
+        wish.reset();
+        close(out_);
+    }
+
+    // Waits until diag holds `value` at `key`; returns the last report of diag.
+    std::map<std::string, std::string> WaitForDiag(const std::string& key,
+                                                   const std::string& value) {
+        while (diag[key] != value) {
+            const auto line = lines->Next(Seconds(10));
+            if (!line)
+                break;
+            const std::vector<std::string> words = Words(*line);
+            if (words.empty() || words[0] != "diag")
+                continue;
+            diag.clear();
+            for (std::size_t i = 1; i + 1 < words.size(); i += 2)
+                diag[words[i]] = Bytes(words[i + 1]);
+        }
+        return diag;
+    }
+
+    TempDir dir;
+    e2e::XServer server;
+    std::unique_ptr<e2e::Process> wish;
+    std::unique_ptr<Lines> lines;
+    Point origin;
+    int width = 0, height = 0;
+    std::vector<Shown> shown;
+    std::map<std::string, Point> rows;
+    std::map<std::string, std::string> diag;
+
+  private:
+    void WriteThroughTheCommand(const WidgetList& widgets) {
+        ScriptedSaveDialog dialog;
+        dialog.Chosen = dir / "dialog.tcl";
+        FakeMessageBoxes messages;
+        MeasuringCanvas canvas;
+        canvas.TextHeightValue = TestTextHeight;
+        Guarded(messages,
+                [&] { OutputTclTk(dialog, messages, widgets, canvas, [] { return Area; }); });
+        if (!messages.warnings.empty() || !messages.errors.empty())
+            throw std::runtime_error("the script was not written");
+    }
+
+    void ReadReport() {
+        for (;;) {
+            const auto line = lines->Next(Seconds(30));
+            if (!line)
+                throw std::runtime_error("the checker did not report");
+            const std::vector<std::string> words = Words(*line);
+            if (*line == "ready")
+                return;
+            if (words[0] == "dialog") {
+                origin = {std::stoi(words[1]), std::stoi(words[2])};
+                width = std::stoi(words[3]);
+                height = std::stoi(words[4]);
+            } else if (words[0] == "control") {
+                shown.push_back({words[1], words[2], words[3], std::stoi(words[4]),
+                                 std::stoi(words[5]), std::stoi(words[6]), std::stoi(words[7]),
+                                 Bytes(words.size() > 8 ? words[8] : "")});
+            } else if (words[0] == "row") {
+                rows[words[1]] = {std::stoi(words[2]) + std::stoi(words[4]) / 2,
+                                  std::stoi(words[3]) + std::stoi(words[5]) / 2};
+            } else if (words[0] == "diag") {
+                for (std::size_t i = 1; i + 1 < words.size(); i += 2)
+                    diag[words[i]] = Bytes(words[i + 1]);
+            }
+        }
+    }
+
+    int out_ = -1;
+};
+
+// Every control the preview makes is there, in order, of the matching Tk class; a
+// control with an empty rectangle exists unplaced, every other one is placed at the
+// preview's rectangle; every caption is the preview's, byte for byte.
+void ExpectShowsThePreview(const WidgetList& widgets) {
+    RunningDialog dialog(widgets, false);
+    EXPECT_EQ(dialog.width, Area.Width);
+    EXPECT_EQ(dialog.height, Area.Height);
+    const std::vector<PlannedControl> expected = TestFormControls(widgets, TestTextHeight);
+    ASSERT_EQ(dialog.shown.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const PlannedControl& control = expected[i];
+        const Shown& shown = dialog.shown[i];
+        const auto [tkClass, hasText] = TkClass(control.Kind);
+        SCOPED_TRACE(shown.path);
+        EXPECT_EQ(shown.tkClass, tkClass);
+        EXPECT_EQ(shown.caption, hasText ? control.Text : "");
+        if (control.Width <= 0 || control.Height <= 0) {
+            EXPECT_EQ(shown.manager, "");
+            continue;
+        }
+        EXPECT_EQ(shown.manager, "place");
+        EXPECT_EQ(std::vector({shown.x, shown.y, shown.width, shown.height}),
+                  std::vector<int>({control.Left, control.Top, control.Width, control.Height}));
+    }
+}
+
+} // namespace
+
+TEST(TclTkProgram, EveryClassShowsWhatThePreviewShows) {
+    ExpectShowsThePreview(EveryClass());
+}
+
+TEST(TclTkProgram, HostileLayoutShowsWhatThePreviewShows) {
+    ExpectShowsThePreview(Hostile());
+}
+
+TEST(TclTkProgram, DiagRecordsRealInput) {
+    RunningDialog dialog(EveryClass(), true);
+    const e2e::Input input(dialog.server.Environment());
+    const auto at = [&](int x, int y) { return Point{dialog.origin.x + x, dialog.origin.y + y}; };
+    // Check items: the first and the third of CheckBox1 (items 17 pixels high, 16 apart).
+    input.Click(at(50, 80 + 16 + 8));
+    dialog.WaitForDiag("t_CheckBox1,0", "1");
+    input.Click(at(50, 80 + 48 + 8));
+    dialog.WaitForDiag("t_CheckBox1,2", "1");
+    // Radio items of two widgets are one group.
+    input.Click(at(190, 140 + 32 + 8));
+    dialog.WaitForDiag("radio", "t_Radio7,1");
+    input.Click(at(310, 160 + 16 + 8));
+    dialog.WaitForDiag("radio", "t_Radio8,0");
+    // The edit's text replaced by a typed one; the multi-line edit's text extended.
+    const std::string typed = "\xe9x\"y$[a]";
+    input.Click(at(260, 105));
+    input.Keys({"ctrl+slash", "Delete"});
+    input.Type("éx\"y$[a]");
+    dialog.WaitForDiag("t_Edit3", typed);
+    input.Click(at(60, 170));
+    input.Keys({"ctrl+End"});
+    input.Type("éx\"y$[a]");
+    dialog.WaitForDiag("t_Memo4", "Memo4" + typed);
+    // The list's second row.
+    input.Click(dialog.rows.at(".w_ListBox6"));
+    const auto diag = dialog.WaitForDiag("t_ListBox6", "1");
+    const std::map<std::string, std::string> expected{
+        {"radio", "t_Radio8,0"},     {"t_CheckBox1,0", "1"}, {"t_CheckBox1,1", "0"},
+        {"t_CheckBox1,2", "1"},      {"t_Edit3", typed},     {"t_ListBox6", "1"},
+        {"t_Memo4", "Memo4" + typed}};
+    EXPECT_EQ(diag, expected);
+}
