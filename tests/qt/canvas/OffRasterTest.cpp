@@ -159,7 +159,7 @@ TEST(OffRaster, OpeningALargeLayoutPaintsExactlyTheWidgetsOnTheRaster) {
             opened.Append(std::move(widget));
         }
     ASSERT_GT(onRaster.Count(), 10u);
-    editor.Load(opened, 0);
+    editor.Load(std::move(opened), 0);
     PlainQtCanvas plain;
     LoadBitmaps(plain);
     ClearCanvas(plain, onRaster);
