@@ -20,7 +20,7 @@ const std::map<std::string_view, std::pair<const char*, const char*>> PeerClasse
     {"CheckBox", {"Fl_Check_Button", "QCheckBox"}},
     {"Drawing Area", {"Fl_Box", "QFrame"}},
     {"Edit", {"Fl_Input", "QLineEdit"}},
-    {"EditMultiLine", {"Fl_Multiline_Input", "QPlainTextEdit"}},
+    {"EditMultiLine", {"Fl_Input", "QPlainTextEdit"}}, // of type Multiline
     {"Label", {"Fl_Box", "QLabel"}},
     {"ListBox", {"Fl_Browser", "QListWidget"}},
     {"RadioButton", {"Fl_Round_Button", "QRadioButton"}},
@@ -34,7 +34,10 @@ void WriteFluid(const std::string& path, const WidgetList& widgets) {
     for (const Build& widget : widgets.All()) {
         out << "    " << PeerClasses.at(widget.WidgetClass).first << " {} {\n      label {"
             << widget.Text << "}\n      xywh {" << widget.Left << ' ' << widget.Top << ' '
-            << widget.Width << ' ' << widget.Height << "}\n    }\n";
+            << widget.Width << ' ' << widget.Height << "}\n";
+        if (widget.WidgetClass == "EditMultiLine")
+            out << "      type Multiline\n";
+        out << "    }\n";
     }
     out << "  }\n}\n";
 }
