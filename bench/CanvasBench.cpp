@@ -270,8 +270,7 @@ int main(int argc, char** argv) {
     for (const char* name : {"ResizeStep", "PlainResizeStep"}) {
         auto* bench = benchmark::RegisterBenchmark(
             name, name == std::string_view("ResizeStep") ? ResizeStep : PlainResizeStep, floor);
-        bench->Arg(100)->Arg(1000)->Arg(10000)->UseRealTime()->Unit(
-            benchmark::kMicrosecond);
+        bench->Arg(100)->Arg(1000)->Arg(10000)->UseRealTime()->Unit(benchmark::kMicrosecond);
     }
     using Measure = void (*)(benchmark::State&);
     const std::pair<const char*, Measure> history[] = {

@@ -123,6 +123,56 @@ TEST(LayoutFile, SkipsUnknownKeysAndCutsLongTexts) {
 
 namespace {
 
+struct Shape {
+    const char* what;
+    std::string text;
+    std::vector<std::string> texts; // of the widgets read, in order
+};
+
+const std::string Header1 = R"("format": "Vorlentia layout", "version": 1,
+    "dialog": {"width": 300, "height": 200}, "textHeight": 13, "widgetCounter": 2)";
+
+std::string Label(const std::string& text, const std::string& more = "") {
+    return R"({"class": "Label", "text": ")" + text +
+           R"(", "left": 1, "top": 2, "width": 3, "height": 4)" + more + "}";
+}
+
+// Shapes no saved file has, which large files are not read in: each must read as
+// the library itself reads them.
+const Shape Shapes[] = {
+    {"a key twice in a widget, the last counts",
+     "{" + Header1 + R"(, "widgets": [)" + Label("first", R"(, "text": "second")") + "]}",
+     {"second"}},
+    {"the widget list twice, the last counts",
+     "{" + Header1 + R"(, "widgets": [)" + Label("a") + R"(], "widgets": [)" + Label("b") + "]}",
+     {"b"}},
+    {"the widgets first",
+     R"({"widgets": [)" + Label("a") + "," + Label("b") + "], " + Header1 + "}",
+     {"a", "b"}},
+    {"an unknown key nested deep in a widget",
+     "{" + Header1 + R"(, "widgets": [)" + Label("a", R"(, "more": {"x": [[{"y": []}]]})") + "]}",
+     {"a"}},
+    {"an unknown key nested deep in the file",
+     "{" + Header1 + R"(, "later": [[[[1]]]], "widgets": [)" + Label("a") + "]}",
+     {"a"}},
+    {"no widgets", "{" + Header1 + R"(, "widgets": []})", {}},
+};
+
+} // namespace
+
+TEST(LayoutFile, ReadsFilesOfEveryShapeAsTheLibraryDoes) {
+    for (const Shape& shape : Shapes) {
+        const LayoutFile read = ParseLayout(shape.text, "shape.vlt");
+        std::vector<std::string> texts;
+        for (const Build& widget : read.Widgets.All())
+            texts.push_back(widget.Text);
+        EXPECT_EQ(texts, shape.texts) << shape.what;
+        EXPECT_EQ(read.Header.DialogWidth, 300) << shape.what;
+    }
+}
+
+namespace {
+
 struct BadFile {
     const char* what;
     std::string text;
@@ -192,6 +242,12 @@ const BadFile BadFiles[] = {
      R"({"format": "Vorlentia layout", "version": 1, "dialog": {"width": 1, "height": 1},
          "textHeight": 16, "widgetCounter": 0, "widgets": {}})",
      "bad.vlt: \"widgets\": should be a list, not {}"},
+    {"a bad widget before a bad format: the format first",
+     R"({"widgets": [)" + Widget("\"Slider\"", "\"x\"", "1") + R"(], "format": "Other"})",
+     "bad.vlt: not a Vorlentia layout file"},
+    {"a bad widget before a syntax error: the syntax first", File("1", Good + ", 5 6"),
+     "bad.vlt: line 5, column 0: syntax error while parsing array - unexpected number literal; "
+     "expected ']'"},
     {"a dialog height out of range",
      R"({"format": "Vorlentia layout", "version": 1, "dialog": {"width": 1, "height": 99999}})",
      "bad.vlt: \"dialog\": \"height\": 99999 is outside -32768..32767"},
