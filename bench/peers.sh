@@ -48,20 +48,24 @@ export XDG_RUNTIME_DIR="$work/runtime"
 cp "$root"/assets/*.bmp "$work/"
 cd "$work"
 
-# Median wall time in milliseconds of RUNS runs of a command.
+# Median wall time in milliseconds of RUNS runs of a command, by bash's own clock.
 median_ms() {
     local runs=$1
     shift
     local times=()
     for _ in $(seq "$runs"); do
-        local start end
-        start=$(date +%s%N)
+        local start=$EPOCHREALTIME
         "$@" >/dev/null
-        end=$(date +%s%N)
-        times+=($(((end - start) / 1000)))
+        local end=$EPOCHREALTIME
+        times+=("$(awk -v a="$start" -v b="$end" 'BEGIN { printf "%.3f", (b - a) * 1000 }')")
     done
     printf '%s\n' "${times[@]}" | sort -n | awk '{ v[NR] = $1 } END {
-        m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2; printf "%.1f", m / 1000 }'
+        m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2; printf "%.1f", m }'
+}
+
+# A copy that is on disk, as vorlentia-gen's output is before it replaces the old one.
+cp_and_sync() {
+    cp "$1" "$2" && sync "$2"
 }
 
 echo "Opening: from the start to the window shown and settled, and peak resident memory"
@@ -87,7 +91,8 @@ for count in "${counts[@]}"; do
         name="uic on the same design"
     else
         peer=$(median_ms 21 cp "$count.c" "$count.copy.c")
-        name="cp of its output"
+        synced=$(median_ms 21 cp_and_sync "$count.c" "$count.copy.c")
+        name="cp of its output (then synced: $synced ms)"
     fi
     ratio=$(awk -v a="$gen" -v b="$peer" 'BEGIN { printf "%.2f", a / b }')
     printf '| %s | %s ms | %s ms | %s: %s ms | %s x |\n' "$count" "$gen" "$start" "$name" "$peer" "$ratio"
