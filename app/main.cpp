@@ -1,5 +1,5 @@
 #include "CommandLine.h"
-#include "TForm1.h"
+#include "MainWindow.h"
 #include <QApplication>
 #include <QIcon>
 #include <QTimer>
@@ -28,15 +28,15 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("vorlentia"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/mainicon.png")));
     vorlentia::QtMessageBoxes messages;
-    vorlentia::TForm1 form(messages);
-    form.show();
+    vorlentia::MainWindow window(messages);
+    window.show();
     // Without a window manager no one gives the new window the focus, and a box
     // closed during start-up has left it on the root window.
-    form.activateWindow();
+    window.activateWindow();
     // vorlentia FILE.vlt: the file is opened once the window is up, so that a
     // failure is reported over it and leaves the empty editor.
     if (commandLine.layoutFile)
-        QTimer::singleShot(0, &form,
-                           [&form, path = *commandLine.layoutFile] { form.OpenLayoutFile(path); });
+        QTimer::singleShot(
+            0, &window, [&window, path = *commandLine.layoutFile] { window.OpenLayoutFile(path); });
     return application.exec();
 }

@@ -1,9 +1,11 @@
 // Resident memory of the editor after 10 and after 200 Test-and-close cycles with its
 // main window at the designed size, and the ratio of the two: a closed preview must
 // leave nothing behind. bench/preview_memory.sh runs it on an X server of its own.
-#include "app/TForm1.h"
+#include "app/MainWindow.h"
 #include "model/Build.h"
 #include "model/Catalogue.h"
+#include "support/Child.h"
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QTest>
@@ -23,8 +25,8 @@ double ResidentMebibytes() {
 
 // Test, wait for the preview to be shown and painted, close it, and let the event loop
 // run what the close left to do.
-void TestAndClose(vorlentia::TForm1& form) {
-    form.Test1->trigger();
+void TestAndClose(vorlentia::MainWindow& form) {
+    vorlentia::Child<QAction>(form, "Test1")->trigger();
     // The newest preview is the last child of that name.
     const QList<QWidget*> previews =
         form.findChildren<QWidget*>(QStringLiteral("TestForm"), Qt::FindDirectChildrenOnly);
@@ -45,7 +47,7 @@ int main(int argc, char** argv) {
     // The editor reads its bitmaps from the working directory.
     QDir::setCurrent(QStringLiteral(VORLENTIA_ASSETS));
     vorlentia::QtMessageBoxes messages;
-    vorlentia::TForm1 form(messages);
+    vorlentia::MainWindow form(messages);
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
         return 1;

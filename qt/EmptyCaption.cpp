@@ -1,6 +1,6 @@
 #include "EmptyCaption.h"
 #include <QGuiApplication>
-#include <QWidget>
+#include <QWindow>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -28,7 +28,7 @@ void SetEmpty(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t prop
 
 // Both the old and the extended window manager name: a window manager shows
 // the latter where it is set, and Qt sets it to the application's name.
-void GiveEmptyCaption(QWidget& window) {
+void GiveEmptyCaption(QWindow& window) {
     // The offscreen platform offers the interface too, without a connection.
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     xcb_connection_t* connection = x11 ? x11->connection() : nullptr;

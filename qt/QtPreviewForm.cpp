@@ -148,7 +148,11 @@ QSize QtPreviewForm::Extent() const {
 
 void QtPreviewForm::Show() {
     clientArea_->setMinimumSize(Extent());
-    GiveEmptyCaption(*this);
+    // The caption goes on the window's own QWindow: QWidget::winId() would mark the
+    // preview native, and Qt then gives every child widget of its owner, the main
+    // window's menu bar and client area, an X window of its own.
+    create();
+    GiveEmptyCaption(*windowHandle());
     show();
     raise();
     activateWindow();

@@ -1,5 +1,6 @@
-#include "app/TForm1.h"
+#include "app/MainWindow.h"
 #include "qt/canvas/CanvasView.h"
+#include "support/Child.h"
 #include "support/FakeMessageBoxes.h"
 #include "support/NextModal.h"
 #include <QAction>
@@ -45,85 +46,91 @@ class CanvasEditingForm : public ::testing::Test {
     }
 
     FakeMessageBoxes messages;
-    TForm1 form{messages};
+    MainWindow form{messages};
+    QLineEdit* textField = Child<QLineEdit>(form, "TextProp");
+    QPushButton* deleteButton = Child<QPushButton>(form, "Button2");
+    QPushButton* renameButton = Child<QPushButton>(form, "Button1");
+    CanvasView* canvasView = Child<CanvasView>(form, "Image1");
+    QAction* newAction = Child<QAction>(form, "New1");
+    QAction* refreshAction = Child<QAction>(form, "Refresh1");
 };
 
 } // namespace
 
 TEST_F(CanvasEditingForm, ClickOnEmptyCanvasCreatesPaintsAndSelects) {
-    QTest::mouseClick(form.Image1, Qt::LeftButton, {}, QPoint(40, 30));
+    QTest::mouseClick(canvasView, Qt::LeftButton, {}, QPoint(40, 30));
     EXPECT_EQ(Widgets(), (std::vector<Box>{{40, 30, 76, 30}}));
     ASSERT_TRUE(form.Model().HasSelection);
     EXPECT_EQ(Selected().Text, "Button0");
     EXPECT_EQ(Selected().WidgetClass, "Button");
-    EXPECT_EQ(form.TextProp->text(), "Button1");
+    EXPECT_EQ(textField->text(), "Button1");
     EXPECT_GT(Painted(QRect(40, 30, 76, 30)), 1000);
     EXPECT_TRUE(messages.warnings.empty());
     EXPECT_TRUE(messages.errors.empty());
 }
 
 TEST_F(CanvasEditingForm, ClickOnAWidgetMovesItsCornerToTheClickPoint) {
-    QTest::mouseClick(form.Image1, Qt::LeftButton, {}, QPoint(40, 30));
-    QTest::mouseClick(form.Image1, Qt::LeftButton, {}, QPoint(60, 45));
+    QTest::mouseClick(canvasView, Qt::LeftButton, {}, QPoint(40, 30));
+    QTest::mouseClick(canvasView, Qt::LeftButton, {}, QPoint(60, 45));
     EXPECT_EQ(Widgets(), (std::vector<Box>{{60, 45, 76, 30}}));
     EXPECT_EQ(Painted(QRect(40, 30, 20, 15)), 0);
 }
 
 TEST_F(CanvasEditingForm, LeftDragEndsWhereTheButtonIsReleasedEvenOffTheCanvas) {
-    QTest::mouseClick(form.Image1, Qt::LeftButton, {}, QPoint(40, 30));
-    QTest::mousePress(form.Image1, Qt::LeftButton, {}, QPoint(50, 40));
-    QTest::mouseMove(form.Image1, QPoint(5, 5));
-    QTest::mouseRelease(form.Image1, Qt::LeftButton, {}, QPoint(-20, -30));
+    QTest::mouseClick(canvasView, Qt::LeftButton, {}, QPoint(40, 30));
+    QTest::mousePress(canvasView, Qt::LeftButton, {}, QPoint(50, 40));
+    QTest::mouseMove(canvasView, QPoint(5, 5));
+    QTest::mouseRelease(canvasView, Qt::LeftButton, {}, QPoint(-20, -30));
     EXPECT_EQ(Widgets(), (std::vector<Box>{{-20, -30, 76, 30}}));
 }
 
 TEST_F(CanvasEditingForm, DoubleClickOnEmptyCanvasMakesTwoWidgets) {
     // As a real double click: press, release, double-click press, release.
-    QTest::mouseClick(form.Image1, Qt::LeftButton, {}, QPoint(50, 60));
-    QTest::mouseDClick(form.Image1, Qt::LeftButton, {}, QPoint(50, 60));
-    QTest::mouseRelease(form.Image1, Qt::LeftButton, {}, QPoint(50, 60));
+    QTest::mouseClick(canvasView, Qt::LeftButton, {}, QPoint(50, 60));
+    QTest::mouseDClick(canvasView, Qt::LeftButton, {}, QPoint(50, 60));
+    QTest::mouseRelease(canvasView, Qt::LeftButton, {}, QPoint(50, 60));
     EXPECT_EQ(Widgets(), (std::vector<Box>{{50, 60, 76, 30}, {50, 60, 76, 30}}));
-    EXPECT_EQ(form.TextProp->text(), "Button2");
+    EXPECT_EQ(textField->text(), "Button2");
 }
 
 TEST_F(CanvasEditingForm, RightDragResizesByThePointersTravel) {
-    QTest::mousePress(form.Image1, Qt::RightButton, {}, QPoint(100, 100));
-    QTest::mouseMove(form.Image1, QPoint(110, 110));
-    QTest::mouseMove(form.Image1, QPoint(130, 120));
-    QTest::mouseRelease(form.Image1, Qt::RightButton, {}, QPoint(130, 120));
+    QTest::mousePress(canvasView, Qt::RightButton, {}, QPoint(100, 100));
+    QTest::mouseMove(canvasView, QPoint(110, 110));
+    QTest::mouseMove(canvasView, QPoint(130, 120));
+    QTest::mouseRelease(canvasView, Qt::RightButton, {}, QPoint(130, 120));
     EXPECT_EQ(Widgets(), (std::vector<Box>{{100, 100, 96, 40}}));
     EXPECT_GT(Painted(QRect(180, 130, 15, 9)), 50);
 }
 
 TEST_F(CanvasEditingForm, RightPressWithShiftStartsNoResize) {
-    QTest::mousePress(form.Image1, Qt::RightButton, Qt::ShiftModifier, QPoint(100, 100));
-    QTest::mouseMove(form.Image1, QPoint(130, 120));
-    QTest::mouseRelease(form.Image1, Qt::RightButton, Qt::ShiftModifier, QPoint(130, 120));
+    QTest::mousePress(canvasView, Qt::RightButton, Qt::ShiftModifier, QPoint(100, 100));
+    QTest::mouseMove(canvasView, QPoint(130, 120));
+    QTest::mouseRelease(canvasView, Qt::RightButton, Qt::ShiftModifier, QPoint(130, 120));
     EXPECT_EQ(Widgets(), (std::vector<Box>{{130, 120, 76, 30}}));
 }
 
 TEST_F(CanvasEditingForm, RightDoubleClickStartsNoResize) {
-    QTest::mouseClick(form.Image1, Qt::RightButton, {}, QPoint(100, 100));
+    QTest::mouseClick(canvasView, Qt::RightButton, {}, QPoint(100, 100));
     // As a real double click on the new widget: its second press starts no resize,
     // so the release moves the corner.
-    QTest::mouseClick(form.Image1, Qt::RightButton, {}, QPoint(110, 110));
-    QTest::mouseDClick(form.Image1, Qt::RightButton, {}, QPoint(110, 110));
-    QTest::mouseMove(form.Image1, QPoint(120, 115));
-    QTest::mouseMove(form.Image1, QPoint(130, 120));
-    QTest::mouseRelease(form.Image1, Qt::RightButton, {}, QPoint(130, 120));
+    QTest::mouseClick(canvasView, Qt::RightButton, {}, QPoint(110, 110));
+    QTest::mouseDClick(canvasView, Qt::RightButton, {}, QPoint(110, 110));
+    QTest::mouseMove(canvasView, QPoint(120, 115));
+    QTest::mouseMove(canvasView, QPoint(130, 120));
+    QTest::mouseRelease(canvasView, Qt::RightButton, {}, QPoint(130, 120));
     EXPECT_EQ(Widgets(), (std::vector<Box>{{130, 120, 76, 30}}));
 }
 
 TEST_F(CanvasEditingForm, ChangeNameAndDeleteActOnTheSelection) {
-    QTest::mouseClick(form.Image1, Qt::LeftButton, {}, QPoint(40, 30));
-    QTest::mouseClick(form.Image1, Qt::LeftButton, {}, QPoint(300, 200));
-    QTest::mouseClick(form.Image1, Qt::LeftButton, {}, QPoint(50, 40));
-    form.TextProp->setText("Renamed");
-    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    QTest::mouseClick(canvasView, Qt::LeftButton, {}, QPoint(40, 30));
+    QTest::mouseClick(canvasView, Qt::LeftButton, {}, QPoint(300, 200));
+    QTest::mouseClick(canvasView, Qt::LeftButton, {}, QPoint(50, 40));
+    textField->setText("Renamed");
+    QTest::mouseClick(renameButton, Qt::LeftButton);
     EXPECT_EQ(form.Model().Widgets[0].Text, "Renamed");
     EXPECT_EQ(form.Model().Widgets[1].Text, "Button1");
 
-    QTest::mouseClick(form.Button2, Qt::LeftButton);
+    QTest::mouseClick(deleteButton, Qt::LeftButton);
     EXPECT_EQ(Widgets(), (std::vector<Box>{{300, 200, 76, 30}}));
     EXPECT_FALSE(form.Model().HasSelection);
     EXPECT_EQ(Painted(QRect(50, 40, 76, 30)), 0);
@@ -132,25 +139,25 @@ TEST_F(CanvasEditingForm, ChangeNameAndDeleteActOnTheSelection) {
 }
 
 TEST_F(CanvasEditingForm, WithoutSelectionChangeNameAndDeleteSayNothingSelected) {
-    QTest::mouseClick(form.Button1, Qt::LeftButton);
-    QTest::mouseClick(form.Button2, Qt::LeftButton);
+    QTest::mouseClick(renameButton, Qt::LeftButton);
+    QTest::mouseClick(deleteButton, Qt::LeftButton);
     EXPECT_EQ(messages.warnings,
               (std::vector<std::string>{"nothing selected", "nothing selected"}));
 }
 
 TEST_F(CanvasEditingForm, NewAnsweredNoBlanksTheCanvasAndRefreshBringsWidgetsBack) {
-    QTest::mouseClick(form.Image1, Qt::LeftButton, {}, QPoint(40, 30));
+    QTest::mouseClick(canvasView, Qt::LeftButton, {}, QPoint(40, 30));
     messages.answer = false;
-    form.New1->trigger();
+    newAction->trigger();
     EXPECT_EQ(messages.confirmations, std::vector<std::string>{"Are you sure"});
     EXPECT_EQ(Widgets().size(), 1u);
     EXPECT_EQ(Painted(QRect(40, 30, 76, 30)), 0);
     EXPECT_EQ(Painted(QRect(0, 0, 800, 1)), 800);
-    form.Refresh1->trigger();
+    refreshAction->trigger();
     EXPECT_GT(Painted(QRect(40, 30, 76, 30)), 1000);
 
     messages.answer = true;
-    form.New1->trigger();
+    newAction->trigger();
     EXPECT_EQ(Widgets().size(), 0u);
     EXPECT_FALSE(form.Model().HasSelection);
 }
@@ -158,7 +165,7 @@ TEST_F(CanvasEditingForm, NewAnsweredNoBlanksTheCanvasAndRefreshBringsWidgetsBac
 // The real message boxes, closed by a timer once they are up.
 TEST(CanvasEditingFormBoxes, ShowTheirTextsAndButtons) {
     QtMessageBoxes messages;
-    TForm1 form(messages);
+    MainWindow form(messages);
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     std::vector<std::string> seen;
@@ -175,11 +182,11 @@ TEST(CanvasEditingFormBoxes, ShowTheirTextsAndButtons) {
     };
     {
         const auto ok = answer("&OK");
-        QTest::mouseClick(form.Button2, Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>(form, "Button2"), Qt::LeftButton);
     }
     {
         const auto no = answer("&No");
-        form.New1->trigger();
+        Child<QAction>(form, "New1")->trigger();
     }
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0], "Warning: nothing selected [&OK]");

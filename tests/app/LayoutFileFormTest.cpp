@@ -1,7 +1,8 @@
-#include "app/TForm1.h"
+#include "app/MainWindow.h"
 #include "layoutfile/LayoutFileIo.h"
 #include "model/Catalogue.h"
 #include "qt/canvas/CanvasView.h"
+#include "support/Child.h"
 #include "support/FakeMessageBoxes.h"
 #include "support/TempDir.h"
 #include <QAbstractButton>
@@ -32,12 +33,12 @@ void ChooseFile(const std::string& path, const std::function<void()>& command) {
     command();
 }
 
-std::string OutputMotif(TForm1& form, const std::string& path) {
-    ChooseFile(path, [&] { form.OutputMOTIF1->trigger(); });
+std::string OutputMotif(MainWindow& form, const std::string& path) {
+    ChooseFile(path, [&] { Child<QAction>(form, "OutputMOTIF1")->trigger(); });
     return ReadFile(path);
 }
 
-std::string Title(const TForm1& form) {
+std::string Title(const MainWindow& form) {
     return form.windowTitle().toStdString();
 }
 
@@ -56,7 +57,7 @@ class LayoutFileForm : public testing::Test {
     }
 
     // Every class with every hostile text, straight into the model.
-    void Compose(TForm1& target) {
+    void Compose(MainWindow& target) {
         const std::string texts[] = {"", std::string(255, 'x'), EveryByte(), "\"q\" \\b\\"};
         int i = 0;
         for (const std::string& text : texts)
@@ -69,19 +70,30 @@ class LayoutFileForm : public testing::Test {
         target.Model().WidgetCounter = 42;
     }
 
-    void Click(int x, int y) { QTest::mouseClick(form.Image1, Qt::LeftButton, {}, QPoint(x, y)); }
+    void Click(int x, int y) { QTest::mouseClick(canvasView, Qt::LeftButton, {}, QPoint(x, y)); }
 
     FakeMessageBoxes messages;
-    TForm1 form{messages};
+    MainWindow form{messages};
+    QFrame* layoutArea = Child<QFrame>(form, "CreationArea");
+    QLineEdit* textField = Child<QLineEdit>(form, "TextProp");
+    QPushButton* renameButton = Child<QPushButton>(form, "Button1");
+    CanvasView* canvasView = Child<CanvasView>(form, "Image1");
+    QAction* newAction = Child<QAction>(form, "New1");
+    QAction* openAction = Child<QAction>(form, "Open1");
+    QAction* saveAction = Child<QAction>(form, "Save1");
+    QAction* saveAsAction = Child<QAction>(form, "SaveAs1");
+    QAction* undoAction = Child<QAction>(form, "Undo1");
+    QAction* redoAction = Child<QAction>(form, "Redo1");
+    QAction* refreshAction = Child<QAction>(form, "Refresh1");
     TempDir dir;
 };
 
 } // namespace
 
 TEST_F(LayoutFileForm, FileMenuEntriesHaveTheirShortcuts) {
-    EXPECT_EQ(form.Open1->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
-    EXPECT_EQ(form.Save1->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
-    EXPECT_EQ(form.SaveAs1->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+    EXPECT_EQ(openAction->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
+    EXPECT_EQ(saveAction->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+    EXPECT_EQ(saveAsAction->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
     EXPECT_EQ(Title(form), "Vorlentia");
 }
 
@@ -91,49 +103,49 @@ TEST_F(LayoutFileForm, AnOpenedLayoutWritesTheSameMotifFileAsBeforeTheSave) {
     form.resize(form.width() + 60, form.height() + 40);
     QApplication::processEvents();
     const std::string before = OutputMotif(form, dir / "before.c");
-    ChooseFile(dir / "hostile", [&] { form.SaveAs1->trigger(); });
+    ChooseFile(dir / "hostile", [&] { saveAsAction->trigger(); });
     EXPECT_EQ(Title(form), "hostile.vlt - Vorlentia");
 
     FakeMessageBoxes freshMessages;
-    TForm1 fresh{freshMessages};
+    MainWindow fresh{freshMessages};
     fresh.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&fresh));
     fresh.OpenLayoutFile(dir / "hostile.vlt");
     QApplication::processEvents();
     EXPECT_TRUE(freshMessages.errors.empty());
-    EXPECT_EQ(fresh.CreationArea->width(), form.CreationArea->width());
-    EXPECT_EQ(fresh.CreationArea->height(), form.CreationArea->height());
+    EXPECT_EQ(Child<QFrame>(fresh, "CreationArea")->width(), layoutArea->width());
+    EXPECT_EQ(Child<QFrame>(fresh, "CreationArea")->height(), layoutArea->height());
     EXPECT_EQ(OutputMotif(fresh, dir / "after.c"), before);
     EXPECT_FALSE(fresh.Model().HasSelection);
     EXPECT_EQ(fresh.Model().WidgetCounter, 42);
-    EXPECT_EQ(fresh.TextProp->text(), "Button42");
+    EXPECT_EQ(Child<QLineEdit>(fresh, "TextProp")->text(), "Button42");
     EXPECT_EQ(Title(fresh), "hostile.vlt - Vorlentia");
 }
 
 TEST_F(LayoutFileForm, TheCaptionMarksUnsavedChangesOnceAFileIsUsed) {
     Click(40, 30);
     EXPECT_EQ(Title(form), "Vorlentia");
-    ChooseFile(dir / "caption.vlt", [&] { form.SaveAs1->trigger(); });
+    ChooseFile(dir / "caption.vlt", [&] { saveAsAction->trigger(); });
     EXPECT_EQ(Title(form), "caption.vlt - Vorlentia");
     Click(45, 35); // selects and moves the widget
     EXPECT_EQ(Title(form), "*caption.vlt - Vorlentia");
-    form.Save1->trigger(); // to the same file, no dialog
+    saveAction->trigger(); // to the same file, no dialog
     EXPECT_EQ(Title(form), "caption.vlt - Vorlentia");
     EXPECT_NE(ReadFile(dir / "caption.vlt").find("\"left\": 45, \"top\": 35"), std::string::npos);
 
     // Repainting changes nothing; a rename does.
-    form.Refresh1->trigger();
+    refreshAction->trigger();
     EXPECT_EQ(Title(form), "caption.vlt - Vorlentia");
-    form.Button1->click();
+    renameButton->click();
     EXPECT_EQ(Title(form), "*caption.vlt - Vorlentia");
-    form.Save1->trigger();
+    saveAction->trigger();
 
     // New answered No keeps the file; Yes empties the layout, which belongs to no file.
     messages.answer = false;
-    form.New1->trigger();
+    newAction->trigger();
     EXPECT_EQ(Title(form), "caption.vlt - Vorlentia");
     messages.answer = true;
-    form.New1->trigger();
+    newAction->trigger();
     EXPECT_EQ(Title(form), "Vorlentia");
     EXPECT_FALSE(form.Document().Modified());
 }
@@ -141,9 +153,9 @@ TEST_F(LayoutFileForm, TheCaptionMarksUnsavedChangesOnceAFileIsUsed) {
 TEST_F(LayoutFileForm, OpenAsksFirstWhenThereAreUnsavedChangesAndNoKeepsTheLayout) {
     Compose(form);
     const std::string layout = dir / "other.vlt";
-    ChooseFile(layout, [&] { form.SaveAs1->trigger(); });
+    ChooseFile(layout, [&] { saveAsAction->trigger(); });
     // Unchanged: no question.
-    ChooseFile(layout, [&] { form.Open1->trigger(); });
+    ChooseFile(layout, [&] { openAction->trigger(); });
     EXPECT_TRUE(messages.confirmations.empty());
 
     Click(790, 390);
@@ -156,7 +168,7 @@ TEST_F(LayoutFileForm, OpenAsksFirstWhenThereAreUnsavedChangesAndNoKeepsTheLayou
             dialog->close();
         }
     });
-    form.Open1->trigger();
+    openAction->trigger();
     QApplication::processEvents();
     EXPECT_EQ(messages.confirmations, std::vector<std::string>{"Are you sure"});
     EXPECT_FALSE(dialogOpened);
@@ -164,7 +176,7 @@ TEST_F(LayoutFileForm, OpenAsksFirstWhenThereAreUnsavedChangesAndNoKeepsTheLayou
     EXPECT_EQ(Title(form), "*other.vlt - Vorlentia");
 
     messages.answer = true;
-    ChooseFile(layout, [&] { form.Open1->trigger(); });
+    ChooseFile(layout, [&] { openAction->trigger(); });
     EXPECT_EQ(form.Model().Widgets.Count(), count - 1);
     EXPECT_EQ(Title(form), "other.vlt - Vorlentia");
 }
@@ -186,7 +198,7 @@ TEST_F(LayoutFileForm, SaveAsAsksBeforeReplacingAFile) {
         });
         QTest::keyClick(field, Qt::Key_Return);
     });
-    form.SaveAs1->trigger();
+    saveAsAction->trigger();
     EXPECT_TRUE(asked);
     EXPECT_EQ(ReadFile(dir / "taken.vlt"), "kept");
     EXPECT_EQ(Title(form), "Vorlentia");
@@ -194,10 +206,10 @@ TEST_F(LayoutFileForm, SaveAsAsksBeforeReplacingAFile) {
 
 TEST_F(LayoutFileForm, ABadFileIsReportedAndTheLayoutStaysAsItWas) {
     Compose(form);
-    ChooseFile(dir / "good.vlt", [&] { form.SaveAs1->trigger(); });
+    ChooseFile(dir / "good.vlt", [&] { saveAsAction->trigger(); });
     Click(790, 390);
     const std::string before = OutputMotif(form, dir / "before.c");
-    const std::string proposal = form.TextProp->text().toStdString();
+    const std::string proposal = textField->text().toStdString();
 
     std::string noise(1 << 20, '\0');
     std::mt19937 random(3);
@@ -232,7 +244,7 @@ TEST_F(LayoutFileForm, ABadFileIsReportedAndTheLayoutStaysAsItWas) {
         EXPECT_EQ(messages.errors[0].rfind("Cannot open " + dir / "bad.vlt" + c.message, 0), 0u)
             << messages.errors[0];
         EXPECT_EQ(Title(form), "*good.vlt - Vorlentia");
-        EXPECT_EQ(form.TextProp->text().toStdString(), proposal);
+        EXPECT_EQ(textField->text().toStdString(), proposal);
     }
     EXPECT_EQ(OutputMotif(form, dir / "after.c"), before);
 }
@@ -243,9 +255,9 @@ TEST_F(LayoutFileForm, AFailedCommandIsReportedWithItsActionAndFile) {
     Click(40, 30);
     WriteFile(dir / "bad.vlt", "not json");
     const std::string missing = dir / "missing/dialog.vlt";
-    ChooseFile(missing, [&] { form.SaveAs1->trigger(); });
-    ChooseFile(missing, [&] { form.Save1->trigger(); });
-    ChooseFile(dir / "bad.vlt", [&] { form.Open1->trigger(); });
+    ChooseFile(missing, [&] { saveAsAction->trigger(); });
+    ChooseFile(missing, [&] { saveAction->trigger(); });
+    ChooseFile(dir / "bad.vlt", [&] { openAction->trigger(); });
     form.OpenLayoutFile("missing.vlt");
     const std::string expected[] = {
         "Cannot save " + missing + ": File not found",
@@ -260,11 +272,11 @@ TEST_F(LayoutFileForm, AFailedCommandIsReportedWithItsActionAndFile) {
 
 TEST_F(LayoutFileForm, AFailedSaveKeepsTheFileAndTheMark) {
     Click(40, 30);
-    ChooseFile(dir / "a.vlt", [&] { form.SaveAs1->trigger(); });
+    ChooseFile(dir / "a.vlt", [&] { saveAsAction->trigger(); });
     Click(45, 35);
     std::filesystem::remove(dir / "a.vlt");
     std::filesystem::create_directory(dir / "a.vlt");
-    form.Save1->trigger();
+    saveAction->trigger();
     ASSERT_EQ(messages.errors.size(), 1u);
     EXPECT_EQ(messages.errors[0].rfind("Cannot save " + dir / "a.vlt: ", 0), 0u)
         << messages.errors[0];
@@ -277,60 +289,60 @@ TEST_F(LayoutFileForm, AFailedSaveKeepsTheFileAndTheMark) {
 // older layout back under its name.
 TEST_F(LayoutFileForm, UndoBackToTheSavedStateClearsTheMarkAndNeverUndoesAnOpen) {
     Click(40, 30);
-    ChooseFile(dir / "a.vlt", [&] { form.SaveAs1->trigger(); });
+    ChooseFile(dir / "a.vlt", [&] { saveAsAction->trigger(); });
     Click(45, 35);
     EXPECT_EQ(Title(form), "*a.vlt - Vorlentia");
-    form.Undo1->trigger();
+    undoAction->trigger();
     EXPECT_EQ(Title(form), "a.vlt - Vorlentia");
-    form.Redo1->trigger();
+    redoAction->trigger();
     EXPECT_EQ(Title(form), "*a.vlt - Vorlentia");
-    form.Save1->trigger();
+    saveAction->trigger();
 
     WidgetList other;
     other.Append(NewBuild(200, 100, "Other", ClassName::Label, ControlKind::Label));
     other.Append(NewBuild(300, 100, "More", ClassName::Button, ControlKind::PushButton));
     SaveLayoutFile(dir / "b.vlt", {420, 218, 16, 9}, other);
-    ChooseFile(dir / "b.vlt", [&] { form.Open1->trigger(); });
+    ChooseFile(dir / "b.vlt", [&] { openAction->trigger(); });
     ASSERT_EQ(form.Model().Widgets.Count(), 2u);
     EXPECT_EQ(Title(form), "b.vlt - Vorlentia");
-    EXPECT_FALSE(form.Undo1->isEnabled());
-    EXPECT_FALSE(form.Redo1->isEnabled());
+    EXPECT_FALSE(undoAction->isEnabled());
+    EXPECT_FALSE(redoAction->isEnabled());
 
-    form.Undo1->trigger();
+    undoAction->trigger();
     EXPECT_EQ(form.Model().Widgets.Count(), 2u);
     EXPECT_EQ(Title(form), "b.vlt - Vorlentia");
 
     form.OpenLayoutFile(dir / "a.vlt");
     EXPECT_EQ(Title(form), "a.vlt - Vorlentia");
-    EXPECT_FALSE(form.Undo1->isEnabled());
+    EXPECT_FALSE(undoAction->isEnabled());
 }
 
 // File > New answered Yes starts a layout of no file; undone, the file and its saved
 // state come back with the widgets, and Save writes to that file again.
 TEST_F(LayoutFileForm, UndoingNewBringsBackTheFileAndItsSavedState) {
     Click(40, 30);
-    ChooseFile(dir / "a.vlt", [&] { form.SaveAs1->trigger(); });
+    ChooseFile(dir / "a.vlt", [&] { saveAsAction->trigger(); });
     const std::string saved = ReadFile(dir / "a.vlt");
     messages.answer = true;
-    form.New1->trigger();
+    newAction->trigger();
     EXPECT_EQ(Title(form), "Vorlentia");
     EXPECT_FALSE(form.Document().Modified());
 
-    form.Undo1->trigger();
+    undoAction->trigger();
     EXPECT_EQ(Title(form), "a.vlt - Vorlentia");
-    form.Redo1->trigger();
+    redoAction->trigger();
     EXPECT_EQ(Title(form), "Vorlentia");
     Click(100, 100);
-    ChooseFile(dir / "b.vlt", [&] { form.Save1->trigger(); });
+    ChooseFile(dir / "b.vlt", [&] { saveAction->trigger(); });
     EXPECT_EQ(Title(form), "b.vlt - Vorlentia");
 
-    form.Undo1->trigger(); // the click
+    undoAction->trigger(); // the click
     EXPECT_EQ(Title(form), "*b.vlt - Vorlentia");
-    form.Undo1->trigger(); // File > New
+    undoAction->trigger(); // File > New
     EXPECT_EQ(Title(form), "a.vlt - Vorlentia");
     Click(200, 100);
     EXPECT_EQ(Title(form), "*a.vlt - Vorlentia");
-    form.Save1->trigger();
+    saveAction->trigger();
     EXPECT_EQ(Title(form), "a.vlt - Vorlentia");
     EXPECT_NE(ReadFile(dir / "a.vlt"), saved);
     ASSERT_EQ(form.Model().Widgets.Count(), 2u);

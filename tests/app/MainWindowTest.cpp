@@ -1,6 +1,7 @@
-#include "app/TForm1.h"
+#include "app/MainWindow.h"
 #include "qt/BitmapFile.h"
 #include "qt/canvas/CanvasView.h"
+#include "support/Child.h"
 #include "support/FakeMessageBoxes.h"
 #include <QAbstractItemView>
 #include <QApplication>
@@ -47,44 +48,58 @@ void UserPicks(QComboBox& combo, const QString& entry) {
 
 struct MainWindowTest : testing::Test {
     FakeMessageBoxes messages;
-    TForm1 form{messages};
+    MainWindow form{messages};
+    QFrame* layoutArea = Child<QFrame>(form, "CreationArea");
+    QFrame* widgetPanel = Child<QFrame>(form, "Panel1");
+    QGroupBox* widgetGroup = Child<QGroupBox>(form, "GroupBox1");
+    QLabel* classLabel = Child<QLabel>(form, "Label1");
+    QLabel* textLabel = Child<QLabel>(form, "Label4");
+    QComboBox* classList = Child<QComboBox>(form, "ClassList");
+    QLineEdit* textField = Child<QLineEdit>(form, "TextProp");
+    QPushButton* deleteButton = Child<QPushButton>(form, "Button2");
+    QPushButton* renameButton = Child<QPushButton>(form, "Button1");
+    CanvasView* canvasView = Child<CanvasView>(form, "Image1");
+    QMenu* fileMenu = Child<QMenu>(form, "File1");
+    QAction* exitAction = Child<QAction>(form, "Exit1");
+    QAction* testAction = Child<QAction>(form, "Test1");
+    QAction* refreshAction = Child<QAction>(form, "Refresh1");
 };
 
 } // namespace
 
 TEST_F(MainWindowTest, StartsWithSortedCatalogueAndFirstProposal) {
-    EXPECT_EQ(Entries(*form.ClassList),
+    EXPECT_EQ(Entries(*classList),
               (QStringList{"Button", "CheckBox", "Drawing Area", "Edit", "EditMultiLine", "Label",
                            "ListBox", "RadioButton"}));
-    EXPECT_EQ(form.ClassList->currentText(), "Button");
-    EXPECT_EQ(form.TextProp->text(), "Button0");
+    EXPECT_EQ(classList->currentText(), "Button");
+    EXPECT_EQ(textField->text(), "Button0");
     EXPECT_EQ(form.Model().Widgets.Count(), 0u);
     EXPECT_FALSE(form.Model().HasSelection);
     EXPECT_EQ(form.Model().WidgetCounter, 0);
-    EXPECT_FALSE(form.ClassList->isEditable());
+    EXPECT_FALSE(classList->isEditable());
     EXPECT_TRUE(messages.errors.empty());
 }
 
 TEST_F(MainWindowTest, EveryEntryKeepsItsControlKindThroughTheSort) {
     for (const CatalogueEntry& entry : Catalogue) {
-        const int index = form.ClassList->findText(QString::fromLatin1(entry.ClassName));
+        const int index = classList->findText(QString::fromLatin1(entry.ClassName));
         ASSERT_GE(index, 0);
-        EXPECT_EQ(form.ClassList->itemData(index).toInt(), static_cast<int>(entry.ControlClass));
+        EXPECT_EQ(classList->itemData(index).toInt(), static_cast<int>(entry.ControlClass));
     }
 }
 
 TEST_F(MainWindowTest, UserPickProposesWithTheCounterAndOverwritesTheField) {
-    form.TextProp->setText("typed by the user");
-    UserPicks(*form.ClassList, "ListBox");
-    EXPECT_EQ(form.TextProp->text(), "ListBox0");
-    UserPicks(*form.ClassList, "CheckBox");
-    EXPECT_EQ(form.TextProp->text(), "CheckBox0");
+    textField->setText("typed by the user");
+    UserPicks(*classList, "ListBox");
+    EXPECT_EQ(textField->text(), "ListBox0");
+    UserPicks(*classList, "CheckBox");
+    EXPECT_EQ(textField->text(), "CheckBox0");
 }
 
 TEST_F(MainWindowTest, ProgramSelectionRaisesNoProposal) {
-    form.TextProp->setText("kept");
-    form.ClassList->setCurrentIndex(3);
-    EXPECT_EQ(form.TextProp->text(), "kept");
+    textField->setText("kept");
+    classList->setCurrentIndex(3);
+    EXPECT_EQ(textField->text(), "kept");
 }
 
 TEST_F(MainWindowTest, ControlsStandWhereTheLayoutPutsThem) {
@@ -96,16 +111,16 @@ TEST_F(MainWindowTest, ControlsStandWhereTheLayoutPutsThem) {
     };
     const Case cases[] = {
         {form.centralWidget(), QRect(0, form.centralWidget()->y(), 420, 299)},
-        {form.Panel1, QRect(0, 0, 420, 81)},
-        {form.CreationArea, QRect(0, 81, 420, 218)},
-        {form.Image1, QRect(1, 1, 800, 400)},
-        {form.GroupBox1, QRect(8, 4, 397, 69)},
-        {form.Label1, QRect(28, 20, 69, 13)},
-        {form.Label4, QRect(20, 40, 79, 13)},
-        {form.ClassList, QRect(104, 18, 193, 20)},
-        {form.TextProp, QRect(104, 44, 193, 20)},
-        {form.Button2, QRect(320, 8, 65, 25)},
-        {form.Button1, QRect(304, 40, 89, 25)},
+        {widgetPanel, QRect(0, 0, 420, 81)},
+        {layoutArea, QRect(0, 81, 420, 218)},
+        {canvasView, QRect(1, 1, 800, 400)},
+        {widgetGroup, QRect(8, 4, 397, 69)},
+        {classLabel, QRect(28, 20, 69, 13)},
+        {textLabel, QRect(20, 40, 79, 13)},
+        {classList, QRect(104, 18, 193, 20)},
+        {textField, QRect(104, 44, 193, 20)},
+        {deleteButton, QRect(320, 8, 65, 25)},
+        {renameButton, QRect(304, 40, 89, 25)},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.control->geometry(), c.geometry) << c.control->metaObject()->className();
@@ -118,30 +133,30 @@ TEST_F(MainWindowTest, ControlsStandWhereTheLayoutPutsThem) {
 TEST_F(MainWindowTest, CanvasIsClippedByItsPanelAndFollowsTheWindowSize) {
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    EXPECT_EQ(form.Image1->parentWidget(), form.CreationArea);
+    EXPECT_EQ(canvasView->parentWidget(), layoutArea);
     form.resize(form.width() + 100, form.height() + 50);
     QApplication::processEvents();
-    EXPECT_EQ(form.CreationArea->size(), QSize(520, 268));
-    EXPECT_EQ(form.Panel1->size(), QSize(520, 81));
+    EXPECT_EQ(layoutArea->size(), QSize(520, 268));
+    EXPECT_EQ(widgetPanel->size(), QSize(520, 81));
 }
 
 TEST_F(MainWindowTest, CaptionsAndTabOrder) {
-    EXPECT_EQ(form.GroupBox1->title(), "Widget");
-    EXPECT_EQ(form.Label1->text(), "&Class name:");
-    EXPECT_EQ(form.Label4->text(), "&Text/Caption:");
-    EXPECT_EQ(form.Button2->text(), "&Delete");
-    EXPECT_EQ(form.Button1->text(), "change name");
-    EXPECT_EQ(form.Label1->buddy(), form.ClassList);
-    EXPECT_EQ(form.Label4->buddy(), form.TextProp);
+    EXPECT_EQ(widgetGroup->title(), "Widget");
+    EXPECT_EQ(classLabel->text(), "&Class name:");
+    EXPECT_EQ(textLabel->text(), "&Text/Caption:");
+    EXPECT_EQ(deleteButton->text(), "&Delete");
+    EXPECT_EQ(renameButton->text(), "change name");
+    EXPECT_EQ(classLabel->buddy(), classList);
+    EXPECT_EQ(textLabel->buddy(), textField);
 
     QList<QWidget*> chain;
-    QWidget* next = form.ClassList;
+    QWidget* next = classList;
     do {
         if (next->focusPolicy() & Qt::TabFocus)
             chain << next;
         next = next->nextInFocusChain();
-    } while (next != form.ClassList);
-    EXPECT_EQ(chain, (QList<QWidget*>{form.ClassList, form.TextProp, form.Button2, form.Button1}));
+    } while (next != classList);
+    EXPECT_EQ(chain, (QList<QWidget*>{classList, textField, deleteButton, renameButton}));
 }
 
 TEST_F(MainWindowTest, LabelAcceleratorsMoveTheFocus) {
@@ -149,19 +164,19 @@ TEST_F(MainWindowTest, LabelAcceleratorsMoveTheFocus) {
     QApplication::setActiveWindow(&form);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     QTest::keyClick(&form, Qt::Key_T, Qt::AltModifier);
-    EXPECT_EQ(QApplication::focusWidget(), form.TextProp);
+    EXPECT_EQ(QApplication::focusWidget(), textField);
     QTest::keyClick(&form, Qt::Key_C, Qt::AltModifier);
-    EXPECT_EQ(QApplication::focusWidget(), form.ClassList);
+    EXPECT_EQ(QApplication::focusWidget(), classList);
 }
 
 TEST_F(MainWindowTest, MenuBarHoldsTheListedEntries) {
     EXPECT_EQ(Captions(form.menuBar()->actions()),
               (QStringList{"&File", "&Edit", "Test", "&Refresh"}));
-    EXPECT_EQ(Captions(form.File1->actions()),
+    EXPECT_EQ(Captions(fileMenu->actions()),
               (QStringList{"&New", "&Open...", "&Save", "Save &As...", "Output MOTIF",
                            "Output Athena", "OutPut Tcl-tk", "&Exit"}));
-    EXPECT_EQ(form.Test1->menu(), nullptr);
-    EXPECT_EQ(form.Refresh1->menu(), nullptr);
+    EXPECT_EQ(testAction->menu(), nullptr);
+    EXPECT_EQ(refreshAction->menu(), nullptr);
 }
 
 // The drop-down is a window of its own, so the bar's font does not reach it: both
@@ -169,37 +184,37 @@ TEST_F(MainWindowTest, MenuBarHoldsTheListedEntries) {
 TEST_F(MainWindowTest, MenuBarAndItsMenusShareOneRegularFont) {
     const QFont bar = form.menuBar()->font();
     EXPECT_FALSE(bar.bold());
-    EXPECT_EQ(form.File1->font().toString(), bar.toString());
+    EXPECT_EQ(fileMenu->font().toString(), bar.toString());
     EXPECT_EQ(form.menuBar()->addMenu(QStringLiteral("Later"))->font().toString(), bar.toString());
 }
 
 TEST_F(MainWindowTest, ClassListDropDownRowsAreThirteenPixelsApart) {
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    form.ClassList->showPopup();
-    const QAbstractItemView& rows = *form.ClassList->view();
+    classList->showPopup();
+    const QAbstractItemView& rows = *classList->view();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(rows.window()));
-    const QAbstractItemModel& entries = *form.ClassList->model();
+    const QAbstractItemModel& entries = *classList->model();
     for (int row = 1; row < entries.rowCount(); ++row)
         EXPECT_EQ(rows.visualRect(entries.index(row, 0)).top() -
                       rows.visualRect(entries.index(row - 1, 0)).top(),
                   13)
             << "row " << row;
     EXPECT_EQ(rows.visualRect(entries.index(0, 0)).height(), 13);
-    form.ClassList->hidePopup();
+    classList->hidePopup();
 }
 
 TEST_F(MainWindowTest, EnterInTheTextFieldTriggersNothing) {
-    form.TextProp->setText("Typed");
-    QTest::keyClick(form.TextProp, Qt::Key_Return);
-    EXPECT_EQ(form.TextProp->text(), "Typed");
+    textField->setText("Typed");
+    QTest::keyClick(textField, Qt::Key_Return);
+    EXPECT_EQ(textField->text(), "Typed");
     EXPECT_TRUE(messages.warnings.empty() && messages.confirmations.empty());
 }
 
 TEST_F(MainWindowTest, WindowFontIsBoldElevenPixelSansOfAnInstalledFace) {
     EXPECT_TRUE(form.font().bold());
     EXPECT_EQ(form.font().pixelSize(), 11);
-    EXPECT_TRUE(form.TextProp->font().bold());
+    EXPECT_TRUE(textField->font().bold());
     EXPECT_FALSE(form.font().family().isEmpty());
     EXPECT_EQ(QFontInfo(form.font()).family(), form.font().family());
 }
@@ -209,14 +224,14 @@ TEST_F(MainWindowTest, ExitAnsweredNoKeepsRunningYesEndsWithOne) {
     // it with 1 before the window is closed.
     form.show();
     messages.answer = false;
-    QTimer::singleShot(0, form.Exit1, [this] {
-        form.Exit1->trigger();
+    QTimer::singleShot(0, exitAction, [this] {
+        exitAction->trigger();
         QTimer::singleShot(0, &form, &QWidget::close);
     });
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_EQ(messages.confirmations, std::vector<std::string>{"Are you sure"});
     messages.answer = true;
-    QTimer::singleShot(0, form.Exit1, &QAction::trigger);
+    QTimer::singleShot(0, exitAction, &QAction::trigger);
     EXPECT_EQ(QApplication::exec(), 1);
 }
 
@@ -247,11 +262,11 @@ struct BitmapFailureTest : testing::Test {
 TEST_F(BitmapFailureTest, MissingFileIsReportedByNameAndTheWindowStillWorks) {
     QFile::remove("radio.bmp");
     FakeMessageBoxes messages;
-    TForm1 form(messages);
+    MainWindow form(messages);
     EXPECT_EQ(messages.errors, std::vector<std::string>{"Cannot open file radio.bmp"});
-    EXPECT_EQ(form.ClassList->count(), 8);
-    EXPECT_EQ(form.ClassList->currentText(), "Button");
-    EXPECT_EQ(form.TextProp->text(), "Button0");
+    EXPECT_EQ(Child<QComboBox>(form, "ClassList")->count(), 8);
+    EXPECT_EQ(Child<QComboBox>(form, "ClassList")->currentText(), "Button");
+    EXPECT_EQ(Child<QLineEdit>(form, "TextProp")->text(), "Button0");
 
     // The bitmaps before the failed one are loaded; drawing.bmp, after it, is not.
     for (const auto& [picture, loaded] : {std::pair{Picture::Button, true},
@@ -276,7 +291,7 @@ TEST_F(BitmapFailureTest, FileThatIsNoBitmapIsReportedAsInvalid) {
     broken.write("not a bitmap at all");
     broken.close();
     FakeMessageBoxes messages;
-    TForm1 form(messages);
+    MainWindow form(messages);
     EXPECT_EQ(messages.errors, std::vector<std::string>{"Bitmap image is not valid"});
-    EXPECT_EQ(form.TextProp->text(), "Button0");
+    EXPECT_EQ(Child<QLineEdit>(form, "TextProp")->text(), "Button0");
 }

@@ -1,5 +1,6 @@
-#include "app/TForm1.h"
+#include "app/MainWindow.h"
 #include "qt/canvas/CanvasView.h"
+#include "support/Child.h"
 #include "support/FakeMessageBoxes.h"
 #include "support/MotifFiles.h"
 #include "support/NextModal.h"
@@ -39,11 +40,14 @@ class OutputMOTIFForm : public testing::Test {
             field->setText(QString::fromStdString(path));
             QTest::keyClick(field, Qt::Key_Return);
         });
-        form.OutputMOTIF1->trigger();
+        outputMotifAction->trigger();
     }
 
     FakeMessageBoxes messages;
-    TForm1 form{messages};
+    MainWindow form{messages};
+    QLineEdit* textField = Child<QLineEdit>(form, "TextProp");
+    CanvasView* canvasView = Child<CanvasView>(form, "Image1");
+    QAction* outputMotifAction = Child<QAction>(form, "OutputMOTIF1");
     TempDir dir;
 };
 
@@ -77,12 +81,12 @@ TEST_F(OutputMOTIFForm, FailuresReachTheUser) {
 TEST_F(OutputMOTIFForm, TypedTextsReachTheFileAsOneByteACharacter) {
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    form.TextProp->clear();
-    Type(*form.TextProp, QString::fromUtf8("Caf\u00e9"));
-    QTest::mouseClick(form.Image1, Qt::LeftButton, {}, QPoint(40, 30));
-    form.TextProp->clear();
-    Type(*form.TextProp, QString(255, QChar(0xe9)));
-    QTest::mouseClick(form.Image1, Qt::LeftButton, {}, QPoint(40, 200));
+    textField->clear();
+    Type(*textField, QString::fromUtf8("Caf\u00e9"));
+    QTest::mouseClick(canvasView, Qt::LeftButton, {}, QPoint(40, 30));
+    textField->clear();
+    Type(*textField, QString(255, QChar(0xe9)));
+    QTest::mouseClick(canvasView, Qt::LeftButton, {}, QPoint(40, 200));
     ASSERT_EQ(form.Model().Widgets.Count(), 2u);
     EXPECT_EQ(form.Model().Widgets[0].Text, "Caf\xe9");
     EXPECT_EQ(form.Model().Widgets[0].Width, 52);

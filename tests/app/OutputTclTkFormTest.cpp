@@ -1,4 +1,5 @@
-#include "app/TForm1.h"
+#include "app/MainWindow.h"
+#include "support/Child.h"
 #include "support/FakeMessageBoxes.h"
 #include "support/NextModal.h"
 #include "support/TempDir.h"
@@ -34,7 +35,9 @@ class OutputTclTkForm : public testing::Test {
     }
 
     FakeMessageBoxes messages;
-    TForm1 form{messages};
+    MainWindow form{messages};
+    QAction* outputMotifAction = Child<QAction>(form, "OutputMOTIF1");
+    QAction* outputTclTkAction = Child<QAction>(form, "OutPutTcltk1");
     TempDir dir;
 };
 
@@ -43,7 +46,7 @@ class OutputTclTkForm : public testing::Test {
 TEST_F(OutputTclTkForm, WritesTheScriptWithTheCreationAreaSize) {
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    Choose(form.OutPutTcltk1, dir / "dialog.tcl");
+    Choose(outputTclTkAction, dir / "dialog.tcl");
     const std::string script = ReadFile(dir / "dialog.tcl");
     EXPECT_TRUE(script.starts_with("package require Tk 8.6\n")) << script;
     EXPECT_NE(script.find("    $father configure -width 420 -height 218\n"), std::string::npos);
@@ -51,17 +54,17 @@ TEST_F(OutputTclTkForm, WritesTheScriptWithTheCreationAreaSize) {
 }
 
 TEST_F(OutputTclTkForm, EachOutputOffersTheNameItWasGivenLast) {
-    Choose(form.OutPutTcltk1, dir / "dialog.tcl");
-    Choose(form.OutputMOTIF1, dir / "dialog.c");
-    EXPECT_EQ(Choose(form.OutPutTcltk1, ""), "dialog.tcl");
-    EXPECT_EQ(Choose(form.OutputMOTIF1, ""), "dialog.c");
+    Choose(outputTclTkAction, dir / "dialog.tcl");
+    Choose(outputMotifAction, dir / "dialog.c");
+    EXPECT_EQ(Choose(outputTclTkAction, ""), "dialog.tcl");
+    EXPECT_EQ(Choose(outputMotifAction, ""), "dialog.c");
     EXPECT_TRUE(ReadFile(dir / "dialog.tcl").starts_with("package require Tk 8.6\n"));
     EXPECT_TRUE(ReadFile(dir / "dialog.c").starts_with("typedef struct dialog {"));
 }
 
 TEST_F(OutputTclTkForm, FailuresReachTheUser) {
-    Choose(form.OutPutTcltk1, dir / "missing/dialog.tcl");
+    Choose(outputTclTkAction, dir / "missing/dialog.tcl");
     EXPECT_EQ(messages.warnings, std::vector<std::string>{"error file"});
-    Choose(form.OutPutTcltk1, "/dev/full");
+    Choose(outputTclTkAction, "/dev/full");
     EXPECT_EQ(messages.errors, std::vector<std::string>{"Disk full"});
 }

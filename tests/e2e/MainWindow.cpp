@@ -1,7 +1,9 @@
 #include "MainWindow.h"
 #include "Reference.h"
+#include "xharness/Process.h"
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <stdexcept>
 
 namespace e2e {
@@ -15,6 +17,14 @@ constexpr int ClientHeight = 299;
 constexpr Point CanvasOrigin{0 + 1, 81 + 1};
 constexpr Point DeleteCentre{8 + 320 + 65 / 2, 4 + 8 + 25 / 2};
 constexpr Point ChangeNameCentre{8 + 304 + 89 / 2, 4 + 40 + 25 / 2};
+
+// The ink of a caption, as against the grey and white behind it.
+bool Dark(std::uint32_t pixel) {
+    return ((pixel >> 16) & 0xFF) + ((pixel >> 8) & 0xFF) + (pixel & 0xFF) < 3 * 128;
+}
+
+// Wider than a space, narrower than the gap between a caption and its shortcut.
+constexpr int EntryEndGap = 8;
 
 constexpr std::array<const char*, 8> SortedClasses = {"Button",  "CheckBox",      "Drawing Area",
                                                       "Edit",    "EditMultiLine", "Label",
@@ -52,28 +62,93 @@ void MainWindow::Focus() const {
     session_.input.Focus(window_.id);
 }
 
+// Reads the caption from the reference helper's menu before the program's menu opens:
+// only one of the two can hold the keyboard and pointer grab that an open menu takes.
+// The menu opens with its first entry highlighted, which then does not look as the
+// reference draws it: when no other entry has the caption, Down moves the highlight on.
+void MainWindow::ChooseFromFileMenu(const std::string& caption) const {
+    const EntryPicture& entry = Picture(caption);
+    const TopLevel menu = OpenFileMenu();
+    const Rect area = menu.geometry;
+    std::vector<std::uint32_t> shown = session_.screen.PaintedPixels(area);
+    std::optional<int> top = Find(entry, shown, area.width, area.height);
+    if (!top) {
+        session_.input.Keys({"Down"});
+        WaitUntil([&] { return session_.screen.Pixels(area) != shown; }, "the highlight to move");
+        shown = session_.screen.PaintedPixels(area);
+        top = Find(entry, shown, area.width, area.height);
+    }
+    if (!top)
+        throw std::runtime_error("the File menu has no entry " + caption);
+    session_.input.Click({area.x + entry.left + entry.width / 2, area.y + *top + entry.height / 2});
+}
+
+// The top row at which the menu's pixels show the entry, if they do anywhere.
+std::optional<int> MainWindow::Find(const EntryPicture& entry,
+                                    const std::vector<std::uint32_t>& menu, int width, int height) {
+    const auto showsAt = [&](int top) {
+        for (int y = 0; y < entry.height; ++y)
+            for (int x = 0; x < entry.width; ++x)
+                if (menu[static_cast<std::size_t>((top + y) * width + entry.left + x)] !=
+                    entry.pixels[static_cast<std::size_t>(y * entry.width + x)])
+                    return false;
+        return true;
+    };
+    for (int top = 0; top + entry.height <= height; ++top)
+        if (showsAt(top))
+            return top;
+    return std::nullopt;
+}
+
 // Keys sent before the menu's window is up would reach the control beneath it,
 // so the rest waits for it (a busy program may take a while to open it).
-void MainWindow::OpenFileMenu() const {
+TopLevel MainWindow::OpenFileMenu() const {
     std::vector<WindowId> known;
     for (const TopLevel& window : session_.screen.VisibleWindows())
         known.push_back(window.id);
     session_.input.Keys({"alt+f"});
-    session_.screen.WaitForNewWindow(known);
+    return session_.screen.WaitForNewWindow(known);
 }
 
-void MainWindow::ChooseFileItem(int position) const {
-    // The File menu opens with its first entry, New, highlighted.
-    OpenFileMenu();
-    std::vector<std::string> keys(static_cast<std::size_t>(position), "Down");
-    keys.push_back("Return");
-    session_.input.Keys(keys);
+const MainWindow::EntryPicture& MainWindow::Picture(const std::string& caption) const {
+    if (const auto cached = pictures_.find(caption); cached != pictures_.end())
+        return cached->second;
+    std::vector<WindowId> known;
+    for (const TopLevel& window : session_.screen.VisibleWindows())
+        known.push_back(window.id);
+    ProcessOptions options;
+    options.environment = session_.server.Environment();
+    Process reference({REFERENCE_BOX, "menu", caption}, options);
+    const TopLevel menu = session_.screen.WaitForNewWindow(known);
+    const Rect area = menu.geometry;
+    const std::vector<std::uint32_t> pixels = session_.screen.PaintedPixels(area);
+    reference.Kill();
+    session_.screen.WaitUntilGone(menu.id);
+
+    int left = area.width;
+    int right = -1;
+    int top = area.height;
+    int bottom = -1;
+    for (int y = 0; y < area.height; ++y)
+        for (int x = 0; x < area.width; ++x)
+            if (Dark(pixels[static_cast<std::size_t>(y * area.width + x)])) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    if (right < 0)
+        throw std::runtime_error("the reference menu shows no caption " + caption);
+    // The columns after the caption stay inside the menu's one-pixel frame.
+    EntryPicture entry{
+        left, std::min(right + 1 + EntryEndGap, area.width - 1) - left, bottom + 1 - top, {}};
+    for (int y = top; y <= bottom; ++y)
+        for (int x = left; x < left + entry.width; ++x)
+            entry.pixels.push_back(pixels[static_cast<std::size_t>(y * area.width + x)]);
+    return pictures_.emplace(caption, std::move(entry)).first->second;
 }
 
-// Test is a command on the menu bar itself, the third of its four entries. It is clicked:
-// the keys that reach it through the menus could reach a menu while it closes, and be
-// lost. A window just opened may not show its menu bar yet.
-void MainWindow::ChooseTest() const {
+std::vector<Point> MainWindow::ShownMenuBarEntries() const {
     std::vector<Point> entries;
     WaitUntil(
         [&] {
@@ -81,7 +156,14 @@ void MainWindow::ChooseTest() const {
             return entries.size() == 4;
         },
         "the menu bar's four entries");
-    session_.input.Click(entries[2]);
+    return entries;
+}
+
+// Test is a command on the menu bar itself, the third of its four entries. It is clicked:
+// the keys that reach it through the menus could reach a menu while it closes, and be
+// lost. A window just opened may not show its menu bar yet.
+void MainWindow::ChooseTest() const {
+    session_.input.Click(ShownMenuBarEntries()[2]);
 }
 
 // The centres of the menu bar's entries, left to right, found as the runs of columns that
@@ -90,11 +172,9 @@ std::vector<Point> MainWindow::MenuBarEntries() const {
     const Rect bar{window_.geometry.x, window_.geometry.y, window_.geometry.width, MenuBarHeight()};
     const std::vector<std::uint32_t> pixels = session_.screen.Pixels(bar);
     const auto inked = [&](int x) {
-        for (int y = 0; y < bar.height; ++y) {
-            const std::uint32_t pixel = pixels[static_cast<std::size_t>(y * bar.width + x)];
-            if (((pixel >> 16) & 0xFF) + ((pixel >> 8) & 0xFF) + (pixel & 0xFF) < 3 * 128)
+        for (int y = 0; y < bar.height; ++y)
+            if (Dark(pixels[static_cast<std::size_t>(y * bar.width + x)]))
                 return true;
-        }
         return false;
     };
     constexpr int EntryGap = 6;

@@ -1,5 +1,8 @@
 #pragma once
 #include "Session.h"
+#include <cstdint>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,14 +26,16 @@ class MainWindow {
     void Focus() const;
     // Waits until the program has given the main window the keyboard focus, or has ended.
     void WaitForFocus() const;
-    void ChooseNew() const { ChooseFileItem(0); }
-    void ChooseOpen() const { ChooseFileItem(1); }
-    void ChooseSave() const { ChooseFileItem(2); }
-    void ChooseSaveAs() const { ChooseFileItem(3); }
-    void ChooseOutputMotif() const { ChooseFileItem(4); }
-    void ChooseOutputAthena() const { ChooseFileItem(5); }
-    void ChooseOutputTclTk() const { ChooseFileItem(6); }
-    void ChooseExit() const { ChooseFileItem(7); }
+    // Clicks the File menu's entry with this caption, as the program writes it ("&Open...").
+    void ChooseFromFileMenu(const std::string& caption) const;
+    void ChooseNew() const { ChooseFromFileMenu("&New"); }
+    void ChooseOpen() const { ChooseFromFileMenu("&Open..."); }
+    void ChooseSave() const { ChooseFromFileMenu("&Save"); }
+    void ChooseSaveAs() const { ChooseFromFileMenu("Save &As..."); }
+    void ChooseOutputMotif() const { ChooseFromFileMenu("Output MOTIF"); }
+    void ChooseOutputAthena() const { ChooseFromFileMenu("Output Athena"); }
+    void ChooseOutputTclTk() const { ChooseFromFileMenu("OutPut Tcl-tk"); }
+    void ChooseExit() const { ChooseFromFileMenu("&Exit"); }
     void ChooseTest() const;
     void ChooseRefresh() const;
 
@@ -69,9 +74,23 @@ class MainWindow {
     bool BoxLooksLike(const std::string& caption, const std::vector<std::string>& reference) const;
 
   private:
-    void OpenFileMenu() const;
+    // A caption as a menu entry draws it, read from the reference helper's one-entry menu
+    // (ReferenceBox.cpp): the dark pixels' bounding box and a few columns of background
+    // after it, so that a caption does not match the start of a longer one.
+    struct EntryPicture {
+        int left = 0; // in the menu window
+        int width = 0;
+        int height = 0;
+        std::vector<std::uint32_t> pixels;
+    };
+
+    const EntryPicture& Picture(const std::string& caption) const;
+    static std::optional<int> Find(const EntryPicture& entry,
+                                   const std::vector<std::uint32_t>& menu, int width, int height);
+    TopLevel OpenFileMenu() const;
+    // Waits for the menu bar's four entries and gives their centres, left to right.
+    std::vector<Point> ShownMenuBarEntries() const;
     std::vector<Point> MenuBarEntries() const;
-    void ChooseFileItem(int position) const;
     // An output command, chosen from the menu, then through its save dialog.
     using Command = void (MainWindow::*)() const;
     void Output(Command choose, const std::string& fileName) const;
@@ -80,6 +99,8 @@ class MainWindow {
 
     Session& session_;
     TopLevel window_;
+    // Read once per caption: each read starts the reference helper.
+    mutable std::map<std::string, EntryPicture> pictures_;
 };
 
 } // namespace e2e

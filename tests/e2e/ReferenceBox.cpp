@@ -5,10 +5,13 @@
 //   reference_box error CAPTION TEXT   the error box: stop icon, "OK"
 //   reference_box warning TEXT         "Warning", warning icon, "&OK"
 //   reference_box confirm TEXT         "Warning", warning icon, "&Yes" (the default) and "&No"
+//   reference_box menu CAPTION         a drop-down menu of the one entry CAPTION, as the
+//                                      program's menus draw their entries
 #include "qt/CentredMessageBox.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QIcon>
+#include <QMenu>
 #include <QMessageBox>
 #include <string_view>
 
@@ -20,6 +23,11 @@ void Caption(QMessageBox& box, QMessageBox::StandardButton which, const QString&
     button->setText(caption);
     button->setIcon(QIcon());
 }
+
+// A menu that the pointer does not highlight, wherever it lies.
+class StillMenu : public QMenu {
+    void mouseMoveEvent(QMouseEvent*) override {}
+};
 
 } // namespace
 
@@ -47,6 +55,12 @@ int main(int argc, char** argv) {
         Caption(box, QMessageBox::No, QStringLiteral("&No"));
         box.setDefaultButton(QMessageBox::Yes);
         return box.exec();
+    }
+    if (kind == "menu" && argc == 3) {
+        StillMenu menu;
+        menu.addAction(text);
+        menu.exec(QPoint(0, 0));
+        return 0;
     }
     return 2;
 }

@@ -50,6 +50,23 @@ std::optional<std::string> TextProperty(Session& session, WindowId window,
     return value;
 }
 
+// The X windows inside a window, each as xwininfo gives its size and place
+// ("420x19+0+0"), in the server's order.
+std::vector<std::string> ChildWindows(Session& session, WindowId window) {
+    std::vector<std::string> children;
+    std::istringstream lines(
+        Tool(session, {"xwininfo", "-children", "-id", std::to_string(window)}));
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line);
+        std::string id;
+        if (!(words >> id) || id.rfind("0x", 0) != 0)
+            continue;
+        const std::size_t close = line.rfind(')');
+        std::istringstream(line.substr(close + 1)) >> children.emplace_back();
+    }
+    return children;
+}
+
 // "1280x1024x24" -> 1280 x 1024.
 Rect ScreenArea(const std::string& screenSize) {
     Rect area;
@@ -102,6 +119,17 @@ TEST(Caption, PreviewWindowHasAnEmptyCaptionForEveryWindowManager) {
         EXPECT_TRUE(caption->empty() || *caption == "\"\"") << property << " = " << *caption;
     }
     EXPECT_EQ(TextProperty(session, main.Window().id, "_NET_WM_NAME"), "\"Vorlentia\"");
+}
+
+// Only a widget something asks an X window of has one: the preview's caption is set
+// without making the main window's menu bar and client area X windows of their own.
+TEST(XWindows, TestLeavesTheMainWindowsChildWindowsAsTheyWere) {
+    Session session;
+    MainWindow main(session);
+    const std::vector<std::string> before = ChildWindows(session, main.Window().id);
+    main.ChooseTest();
+    session.screen.WaitForNewWindow({main.Window().id});
+    EXPECT_EQ(ChildWindows(session, main.Window().id), before);
 }
 
 namespace {

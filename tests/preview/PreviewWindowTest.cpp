@@ -1,11 +1,14 @@
-#include "app/TForm1.h"
+#include "app/MainWindow.h"
 #include "model/Build.h"
 #include "qt/QtControlFactory.h"
+#include "support/Child.h"
 #include "support/FakeMessageBoxes.h"
 #include "support/TestWidgets.h"
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -53,7 +56,7 @@ auto Fields(const Build& w) {
 class PreviewWindow : public ::testing::Test {
   protected:
     void SetUp() override {
-        form = std::make_unique<TForm1>(messages);
+        form = std::make_unique<MainWindow>(messages);
         form->show();
         QCoreApplication::processEvents();
         h = form->Canvas().TextHeight("azer");
@@ -75,7 +78,7 @@ class PreviewWindow : public ::testing::Test {
     // Chooses Test and returns the preview it opened.
     QWidget* Test() {
         const auto before = Previews().size();
-        form->Test1->trigger();
+        Child<QAction>(*form, "Test1")->trigger();
         QCoreApplication::processEvents();
         const QList<QWidget*> after = Previews();
         EXPECT_EQ(after.size(), before + 1);
@@ -115,7 +118,7 @@ class PreviewWindow : public ::testing::Test {
     }
 
     FakeMessageBoxes messages;
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> form;
     Int16 h = 0;
 };
 
@@ -125,7 +128,7 @@ TEST_F(PreviewWindow, EmptyLayoutOpensAnEmptyShownWindowOfTheLayoutAreasOuterSiz
     EXPECT_TRUE(preview->isVisible());
     EXPECT_FALSE(preview->isModal());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    EXPECT_EQ(preview->frameGeometry().size(), form->CreationArea->size());
+    EXPECT_EQ(preview->frameGeometry().size(), Child<QFrame>(*form, "CreationArea")->size());
     EXPECT_EQ(preview->frameGeometry().topLeft(), QPoint(0, 0));
     EXPECT_TRUE(preview->windowTitle().isEmpty());
     EXPECT_TRUE(Controls(preview).isEmpty());
@@ -215,7 +218,7 @@ TEST_F(PreviewWindow, AllRadioButtonsOfOnePreviewFormOneExclusiveGroup) {
 TEST_F(PreviewWindow, ScrollBarsReachAControlBeyondTheClientArea) {
     Add("Button", 700, 500, 76, 30, "Far");
     QWidget* preview = Test();
-    EXPECT_EQ(preview->frameGeometry().size(), form->CreationArea->size());
+    EXPECT_EQ(preview->frameGeometry().size(), Child<QFrame>(*form, "CreationArea")->size());
     QScrollArea& scrolling = Scrolling(preview);
     EXPECT_TRUE(scrolling.horizontalScrollBar()->isVisible());
     EXPECT_TRUE(scrolling.verticalScrollBar()->isVisible());
@@ -234,7 +237,7 @@ TEST_F(PreviewWindow, SmallerMainWindowGivesASmallerPreview) {
     QCoreApplication::processEvents();
     QWidget* preview = Test();
     EXPECT_EQ(preview->frameGeometry().size(), large - QSize(100, 50));
-    EXPECT_EQ(preview->frameGeometry().size(), form->CreationArea->size());
+    EXPECT_EQ(preview->frameGeometry().size(), Child<QFrame>(*form, "CreationArea")->size());
 }
 
 TEST_F(PreviewWindow, PreviewsAreSnapshotsOfTheLayoutAsItWas) {
@@ -267,7 +270,7 @@ TEST_F(PreviewWindow, TryingThePreviewsControlsLeavesTheModelAlone) {
     std::vector<decltype(Fields(model.Widgets[0]))> before;
     for (const Build& widget : model.Widgets.All())
         before.push_back(Fields(widget));
-    const std::string proposal = form->TextProp->text().toStdString();
+    const std::string proposal = Child<QLineEdit>(*form, "TextProp")->text().toStdString();
 
     QWidget* preview = Test();
     for (QWidget* control : Controls(preview)) {
@@ -285,7 +288,7 @@ TEST_F(PreviewWindow, TryingThePreviewsControlsLeavesTheModelAlone) {
     EXPECT_TRUE(model.HasSelection);
     EXPECT_EQ(model.SelectedWidget, &model.Widgets[1]);
     EXPECT_EQ(model.WidgetCounter, 6);
-    EXPECT_EQ(form->TextProp->text().toStdString(), proposal);
+    EXPECT_EQ(Child<QLineEdit>(*form, "TextProp")->text().toStdString(), proposal);
 }
 
 TEST_F(PreviewWindow, ClosingFreesAPreviewAndTheNextTestOpensANewOne) {

@@ -1,0 +1,334 @@
+#include "MainWindow.h"
+#include "DataFolder.h"
+#include "commands/OutputAthena.h"
+#include "commands/OutputMOTIF.h"
+#include "commands/OutputTclTk.h"
+#include "ports/Guard.h"
+#include "preview/TestForm.h"
+#include "qt/BitmapFile.h"
+#include "qt/FixedRowHeight.h"
+#include "qt/QtControlFactory.h"
+#include "qt/UndoKeysPassOn.h"
+#include "qt/canvas/CanvasView.h"
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <utility>
+
+namespace vorlentia {
+
+namespace {
+
+constexpr int ClientWidth = 420;
+constexpr int ClientHeight = 299;
+constexpr int WidgetPanelHeight = 81;
+constexpr int ClassListItemHeight = 13;
+
+QFrame* RaisedPanel(QWidget* parent) {
+    auto* panel = new QFrame(parent);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setLineWidth(1);
+    return panel;
+}
+
+template <class Control>
+Control* Place(Control* control, int left, int top, int width, int height) {
+    control->setGeometry(left, top, width, height);
+    return control;
+}
+
+// "MS Sans Serif" where present, else the closest sans face: Liberation Sans
+// keeps its metrics near enough for the captions to fit their designed sizes.
+// Only a face that is installed is named: an absent one costs the font system a
+// fallback search at start-up.
+QString WindowFamily() {
+    const QStringList installed = QFontDatabase::families();
+    for (const QString& family : {QStringLiteral("MS Sans Serif"),
+                                  QStringLiteral("Liberation Sans"), QStringLiteral("Arial")})
+        if (installed.contains(family, Qt::CaseInsensitive))
+            return family;
+    return {}; // the style hint picks a sans face
+}
+
+QFont WindowFont() {
+    QFont font(WindowFamily());
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(11);
+    font.setBold(true);
+    return font;
+}
+
+} // namespace
+
+MainWindow::MainWindow(MessageBoxes& messages) : messages_(messages, *this) {
+    setWindowTitle(QStringLiteral("Vorlentia"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/form.png")));
+    setFont(WindowFont());
+    BuildControls();
+    BuildMenu();
+    NameControls();
+    WireHandlers();
+    move(188, 96);
+    resize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
+    FormCreate();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::BuildControls() {
+    auto* client = new QWidget(this);
+    setCentralWidget(client);
+    auto* column = new QVBoxLayout(client);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    widgetPanel_ = RaisedPanel(client);
+    widgetPanel_->setFixedHeight(WidgetPanelHeight);
+    layoutArea_ = RaisedPanel(client);
+    column->addWidget(widgetPanel_);
+    column->addWidget(layoutArea_, 1);
+
+    // The canvas is larger than its panel, which clips it and offers no scrolling.
+    canvasView_ = Place(new CanvasView(canvas_, layoutArea_), 1, 1, QtCanvas::RasterWidth,
+                        QtCanvas::RasterHeight);
+
+    widgetGroup_ = Place(new QGroupBox(QStringLiteral("Widget"), widgetPanel_), 8, 4, 397, 69);
+    classLabel_ = Place(new QLabel(QStringLiteral("&Class name:"), widgetGroup_), 28, 20, 69, 13);
+    textLabel_ = Place(new QLabel(QStringLiteral("&Text/Caption:"), widgetGroup_), 20, 40, 79, 13);
+    classList_ = Place(new QComboBox(widgetGroup_), 104, 18, 193, 20);
+    textField_ = Place(new QLineEdit(widgetGroup_), 104, 44, 193, 20);
+    deleteButton_ = Place(new QPushButton(QStringLiteral("&Delete"), widgetGroup_), 320, 8, 65, 25);
+    renameButton_ =
+        Place(new QPushButton(QStringLiteral("change name"), widgetGroup_), 304, 40, 89, 25);
+    classList_->setEditable(false);
+    classList_->setItemDelegate(new FixedRowHeight(ClassListItemHeight, classList_));
+    classLabel_->setBuddy(classList_);
+    textLabel_->setBuddy(textField_);
+    QWidget::setTabOrder(classList_, textField_);
+    QWidget::setTabOrder(textField_, deleteButton_);
+    QWidget::setTabOrder(deleteButton_, renameButton_);
+
+    editorClassList_ = std::make_unique<QtClassList>(*classList_);
+    editorTextField_ = std::make_unique<QtTextField>(*textField_);
+    new UndoKeysPassOn(*textField_);
+    editor_ =
+        std::make_unique<Editor>(layout_, canvas_, *editorClassList_, *editorTextField_, messages_);
+    documentWindow_ = std::make_unique<QtDocumentWindow>(*this, *layoutArea_);
+    document_ = std::make_unique<LayoutDocument>(*editor_, layout_, canvas_, messages_, openDialog_,
+                                                 saveAsDialog_, *documentWindow_);
+}
+
+void MainWindow::BuildMenu() {
+    // The menu bar takes the system's menu font, which its drop-downs have, as
+    // a whole: nothing of the bold window font is left to be inherited.
+    QFont menuFont = QApplication::font("QMenu");
+    menuFont.setResolveMask(QFont::AllPropertiesResolved);
+    menuBar()->setFont(menuFont);
+    fileMenu_ = menuBar()->addMenu(QStringLiteral("&File"));
+    newAction_ = fileMenu_->addAction(QStringLiteral("&New"));
+    openAction_ = fileMenu_->addAction(QStringLiteral("&Open..."));
+    openAction_->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
+    saveAction_ = fileMenu_->addAction(QStringLiteral("&Save"));
+    saveAction_->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
+    saveAsAction_ = fileMenu_->addAction(QStringLiteral("Save &As..."));
+    saveAsAction_->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+    outputMotifAction_ = fileMenu_->addAction(QStringLiteral("Output MOTIF"));
+    outputAthenaAction_ = fileMenu_->addAction(QStringLiteral("Output Athena"));
+    outputTclTkAction_ = fileMenu_->addAction(QStringLiteral("OutPut Tcl-tk"));
+    exitAction_ = fileMenu_->addAction(QStringLiteral("&Exit"));
+    editMenu_ = menuBar()->addMenu(QStringLiteral("&Edit"));
+    undoAction_ = editMenu_->addAction(QStringLiteral("&Undo"));
+    undoAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    redoAction_ = editMenu_->addAction(QStringLiteral("&Redo"));
+    redoAction_->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    ShowHistory();
+    testAction_ = menuBar()->addAction(QStringLiteral("Test"));
+    refreshAction_ = menuBar()->addAction(QStringLiteral("&Refresh"));
+}
+
+// The component names of the window's first design, which tests find the controls by.
+void MainWindow::NameControls() {
+    const std::pair<QObject*, const char*> names[] = {
+        {widgetPanel_, "Panel1"},
+        {layoutArea_, "CreationArea"},
+        {canvasView_, "Image1"},
+        {widgetGroup_, "GroupBox1"},
+        {classLabel_, "Label1"},
+        {textLabel_, "Label4"},
+        {classList_, "ClassList"},
+        {textField_, "TextProp"},
+        {deleteButton_, "Button2"},
+        {renameButton_, "Button1"},
+        {fileMenu_, "File1"},
+        {newAction_, "New1"},
+        {openAction_, "Open1"},
+        {saveAction_, "Save1"},
+        {saveAsAction_, "SaveAs1"},
+        {outputMotifAction_, "OutputMOTIF1"},
+        {outputAthenaAction_, "OutputAthena1"},
+        {outputTclTkAction_, "OutPutTcltk1"},
+        {exitAction_, "Exit1"},
+        {editMenu_, "Edit1"},
+        {undoAction_, "Undo1"},
+        {redoAction_, "Redo1"},
+        {testAction_, "Test1"},
+        {refreshAction_, "Refresh1"},
+    };
+    for (const auto& [control, name] : names)
+        control->setObjectName(QLatin1StringView(name));
+}
+
+void MainWindow::WireHandlers() {
+    // activated is raised by the user's pick only, never by the program's selection.
+    connect(classList_, &QComboBox::activated, this, Guard([this] { ClassListChange(); }));
+    connect(exitAction_, &QAction::triggered, this, Guard([this] { ExitClick(); }));
+    connect(outputMotifAction_, &QAction::triggered, this, Guard([this] { OutputMotifClick(); }));
+    connect(outputTclTkAction_, &QAction::triggered, this, Guard([this] { OutputTclTkClick(); }));
+    connect(outputAthenaAction_, &QAction::triggered, this, Guard([this] { OutputAthenaClick(); }));
+    connect(testAction_, &QAction::triggered, this, Guard([this] { TestClick(); }));
+    canvasView_->OnMouseDown = [this](ShiftState shift, Int16 x, Int16 y) {
+        Handle([&] { CanvasMouseDown(shift, x, y); });
+    };
+    canvasView_->OnMouseMove = [this](ShiftState shift, Int16 x, Int16 y) {
+        Handle([&] { CanvasMouseMove(shift, x, y); });
+    };
+    canvasView_->OnMouseUp = [this](ShiftState, Int16 x, Int16 y) {
+        Handle([&] { CanvasMouseUp(x, y); });
+    };
+    connect(renameButton_, &QPushButton::clicked, this, Guard([this] { RenameClick(); }));
+    connect(deleteButton_, &QPushButton::clicked, this, Guard([this] { DeleteClick(); }));
+    connect(newAction_, &QAction::triggered, this, Guard([this] { NewClick(); }));
+    connect(refreshAction_, &QAction::triggered, this, Guard([this] { RefreshClick(); }));
+    connect(undoAction_, &QAction::triggered, this, Guard([this] { UndoClick(); }));
+    connect(redoAction_, &QAction::triggered, this, Guard([this] { RedoClick(); }));
+    connect(openAction_, &QAction::triggered, this, Guard([this] { OpenClick(); }));
+    connect(saveAction_, &QAction::triggered, this, Guard([this] { SaveClick(); }));
+    connect(saveAsAction_, &QAction::triggered, this, Guard([this] { SaveAsClick(); }));
+}
+
+void MainWindow::FormCreate() {
+    // A failed load skips the bitmaps after it; the missing pictures paint as nothing.
+    // The working directory's bitmaps come first, then the installed ones.
+    Handle([this] {
+        const std::filesystem::path installed = DataFolder();
+        for (const auto& [picture, file] : BitmapFiles)
+            canvas_.SetPicture(picture, LoadBitmapFile(FindBitmapFile(file, installed)));
+    });
+    // The catalogue and the proposal are set up after a failed load all the
+    // same, so that every later command has its list and its class.
+    for (const CatalogueEntry& entry : Catalogue)
+        editorClassList_->Add(entry.ClassName, entry.ControlClass);
+    editorClassList_->SelectAt(0);
+    editorTextField_->SetText(NameProposal(editorClassList_->Text(), layout_.WidgetCounter));
+}
+
+void MainWindow::ClassListChange() {
+    editorTextField_->SetText(NameProposal(editorClassList_->Text(), layout_.WidgetCounter));
+}
+
+void MainWindow::ExitClick() {
+    if (messages_.Confirm("Are you sure"))
+        QApplication::exit(1);
+}
+
+void MainWindow::OutputMotifClick() {
+    OutputMOTIF(motifSaveDialog_, messages_, layout_.Widgets, canvas_, [this] {
+        return ParentSize{layoutArea_->width(), layoutArea_->height()};
+    });
+}
+
+void MainWindow::OutputAthenaClick() {
+    OutputAthena(athenaSaveDialog_, messages_, layout_.Widgets, canvas_, [this] {
+        return ParentSize{layoutArea_->width(), layoutArea_->height()};
+    });
+}
+
+void MainWindow::OutputTclTkClick() {
+    OutputTclTk(tclTkSaveDialog_, messages_, layout_.Widgets, canvas_, [this] {
+        return ParentSize{layoutArea_->width(), layoutArea_->height()};
+    });
+}
+
+// The preview's size is the layout area's size at this moment.
+void MainWindow::TestClick() {
+    QtControlFactory factory(*this);
+    OpenTestForm(factory, layout_.Widgets, canvas_.TextHeight("azer"), layoutArea_->width(),
+                 layoutArea_->height());
+}
+
+void MainWindow::CanvasMouseDown(ShiftState shift, Int16 x, Int16 y) {
+    editor_->Press(shift, x, y);
+}
+
+void MainWindow::CanvasMouseMove(ShiftState shift, Int16 x, Int16 y) {
+    editor_->Move(shift, x, y);
+}
+
+void MainWindow::CanvasMouseUp(Int16 x, Int16 y) {
+    editor_->Release(x, y);
+}
+
+void MainWindow::RenameClick() {
+    editor_->Rename();
+}
+
+void MainWindow::DeleteClick() {
+    editor_->Delete();
+}
+
+void MainWindow::NewClick() {
+    if (editor_->New())
+        document_->Emptied();
+}
+
+void MainWindow::RefreshClick() {
+    editor_->Refresh();
+}
+
+// Greyed entries also keep their shortcuts from acting.
+void MainWindow::ShowHistory() {
+    undoAction_->setEnabled(editor_->CanUndo());
+    redoAction_->setEnabled(editor_->CanRedo());
+}
+
+// Ctrl+Z and the redo keys reach these only where the focused control does not take
+// them for itself: the text field undoes its own typing while it has some.
+void MainWindow::UndoClick() {
+    editor_->Undo();
+}
+
+void MainWindow::RedoClick() {
+    editor_->Redo();
+}
+
+void MainWindow::OpenClick() {
+    document_->Open();
+}
+
+void MainWindow::SaveClick() {
+    document_->Save();
+}
+
+void MainWindow::SaveAsClick() {
+    document_->SaveAs();
+}
+
+void MainWindow::OpenLayoutFile(const std::string& path) {
+    Handle([&] { document_->OpenFile(path); });
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    event->accept();
+    QApplication::exit(0);
+}
+
+} // namespace vorlentia

@@ -1,0 +1,133 @@
+#pragma once
+#include "commands/LayoutDocument.h"
+#include "editor/Editor.h"
+#include "model/Layout.h"
+#include "qt/FocusReturn.h"
+#include "qt/QtDocumentWindow.h"
+#include "qt/QtFields.h"
+#include "qt/QtLayoutDialogs.h"
+#include "qt/QtMessageBoxes.h"
+#include "qt/QtSaveDialog.h"
+#include "qt/canvas/CanvasView.h"
+#include "qt/canvas/QtCanvas.h"
+#include <QMainWindow>
+#include <memory>
+
+class QAction;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+
+namespace vorlentia {
+
+// The main window: every control, the menu and the wiring of its handlers. Each
+// control carries its component name as its object name (Button2, Image1, TextProp),
+// by which tests find it.
+class MainWindow : public QMainWindow {
+  public:
+    explicit MainWindow(MessageBoxes& messages);
+    ~MainWindow() override;
+
+    const Layout& Model() const { return layout_; }
+    Layout& Model() { return layout_; }
+    QtCanvas& Canvas() { return canvas_; }
+    const LayoutDocument& Document() const { return *document_; }
+    // Opens a layout file as File > Open does once a file is chosen; a failure is reported.
+    void OpenLayoutFile(const std::string& path);
+
+  protected:
+    // Closing the main window ends the program, previews or not.
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void BuildControls();
+    void BuildMenu();
+    void NameControls();
+    void WireHandlers();
+
+    // Each handler runs inside the error guard. Any handler may create the
+    // canvas raster (measuring a text does) or paint on it, so the canvas shows
+    // what it did when it ends: before the report of an error that ended it, too.
+    // The Edit menu then shows what can be undone and redone.
+    template <class Handler> void Handle(Handler&& handler) {
+        Guarded(messages_, [&] {
+            const CanvasView::FlushOnExit flush(*canvasView_);
+            handler();
+        });
+        ShowHistory();
+    }
+    template <class Handler> auto Guard(Handler handler) {
+        return [this, handler] { Handle(handler); };
+    }
+    void ShowHistory();
+
+    void FormCreate();
+    void ClassListChange();
+    void ExitClick();
+    void OutputMotifClick();
+    void OutputTclTkClick();
+    void OutputAthenaClick();
+    void TestClick();
+    void CanvasMouseDown(ShiftState shift, Int16 x, Int16 y);
+    void CanvasMouseMove(ShiftState shift, Int16 x, Int16 y);
+    void CanvasMouseUp(Int16 x, Int16 y);
+    void RenameClick();
+    void DeleteClick();
+    void NewClick();
+    void RefreshClick();
+    void UndoClick();
+    void RedoClick();
+    void OpenClick();
+    void SaveClick();
+    void SaveAsClick();
+
+    FocusReturningBoxes messages_;
+    Layout layout_;
+    QtCanvas canvas_;
+
+    QFrame* layoutArea_;
+    QFrame* widgetPanel_;
+    QGroupBox* widgetGroup_;
+    QLabel* classLabel_;
+    QLabel* textLabel_;
+    QComboBox* classList_;
+    QLineEdit* textField_;
+    QPushButton* deleteButton_;
+    QPushButton* renameButton_;
+    CanvasView* canvasView_;
+
+    QMenu* fileMenu_;
+    QAction* newAction_;
+    QAction* openAction_;
+    QAction* saveAction_;
+    QAction* saveAsAction_;
+    QAction* outputMotifAction_;
+    QAction* outputAthenaAction_;
+    QAction* outputTclTkAction_;
+    QAction* exitAction_;
+    QMenu* editMenu_;
+    QAction* undoAction_;
+    QAction* redoAction_;
+    QAction* testAction_;
+    QAction* refreshAction_;
+
+    QtSaveDialog motifSaveDialog_{this};
+    QtOpenDialog openDialog_{this};
+    QtSaveAsDialog saveAsDialog_{this};
+    // File > OutPut Tcl-tk offers the name it was given last, apart from Output MOTIF's.
+    QtSaveDialog tclTkSaveDialog_{this};
+    // Output Athena offers the name it was given last, apart from Output MOTIF's.
+    QtSaveDialog athenaSaveDialog_{this};
+
+    std::unique_ptr<QtClassList> editorClassList_;
+    std::unique_ptr<QtTextField> editorTextField_;
+    std::unique_ptr<Editor> editor_;
+    std::unique_ptr<QtDocumentWindow> documentWindow_;
+    std::unique_ptr<LayoutDocument> document_;
+};
+
+} // namespace vorlentia
