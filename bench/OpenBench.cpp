@@ -3,7 +3,7 @@
 // file into a layout without a window. Layouts of 10,000, 100,000 and 1,000,000
 // widgets, every text its own, about a hundred of them on the raster.
 #include "LargeLayout.h"
-#include "app/TForm1.h"
+#include "app/MainWindow.h"
 #include "layoutfile/LayoutFileIo.h"
 #include "qt/QtMessageBoxes.h"
 #include <QApplication>
@@ -43,7 +43,7 @@ void OpenAgainstRead(benchmark::State& state) {
     double reading = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto form = std::make_unique<TForm1>(messages);
+        auto form = std::make_unique<MainWindow>(messages);
         form->show();
         if (!QTest::qWaitForWindowExposed(form.get()))
             state.SkipWithError("the main window was not shown");

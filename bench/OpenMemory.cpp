@@ -5,7 +5,7 @@
 // editor, per widget and beyond its text's bytes. bench/open_memory.sh runs it,
 // and FLUID on the same design beside it.
 // Usage: open_memory FILE.vlt
-#include "app/TForm1.h"
+#include "app/MainWindow.h"
 #include "qt/QtMessageBoxes.h"
 #include <QApplication>
 #include <QDir>
@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
         QDir::current().absoluteFilePath(QString::fromLocal8Bit(argv[1])).toStdString();
     QDir::setCurrent(QStringLiteral(VORLENTIA_ASSETS));
     vorlentia::QtMessageBoxes messages;
-    vorlentia::TForm1 form(messages);
+    vorlentia::MainWindow form(messages);
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
         return 1;
