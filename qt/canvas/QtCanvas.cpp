@@ -93,7 +93,8 @@ QRect QtCanvas::TakeDirty() {
 // White inside, then the outer ring in the pen colour over it.
 void QtCanvas::Rectangle(Int16 x1, Int16 y1, Int16 x2, Int16 y2) {
     const QRect area = Covered(x1, y1, x2, y2);
-    if (area.isEmpty() || !area.intersects(Surface().rect()))
+    const QRect raster = Surface().rect();
+    if (area.isEmpty() || !area.intersects(raster))
         return;
     Fill(area, qRgb(255, 255, 255));
     Fill(QRect(area.left(), area.top(), area.width(), 1), pen_);
@@ -132,7 +133,8 @@ void QtCanvas::Draw(Int16 x, Int16 y, Picture picture) {
 }
 
 bool QtCanvas::OffRasterRows(int y) {
-    return y >= RasterHeight || y + Texts().Height() <= 0;
+    const int height = Texts().Height();
+    return y >= RasterHeight || y + height <= 0;
 }
 
 // Only a text that may show is measured, and only one that shows is rendered.

@@ -9,9 +9,11 @@
 #include "support/FakeMessageBoxes.h"
 #include "support/PlainQtCanvas.h"
 #include <QFontDatabase>
+#include <functional>
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
+#include <utility>
 
 using namespace vorlentia;
 
@@ -170,4 +172,27 @@ TEST(OffRaster, OpeningALargeLayoutPaintsExactlyTheWidgetsOnTheRaster) {
         texts += IsItemList(widget) ? ItemCount(widget, canvas.TextHeight("azer")) : 1;
     EXPECT_EQ(canvas.RenderedTexts(), texts);
     EXPECT_EQ(canvas.MeasuredTexts(), texts);
+}
+
+// Passing over what cannot show still uses the canvas: the raster is created
+// white by the first call, whatever it paints.
+TEST(OffRaster, PaintingNothingStillCreatesTheRaster) {
+    const std::pair<const char*, std::function<void(QtCanvas&)>> firstUses[] = {
+        {"an empty rectangle", [](QtCanvas& c) { c.Rectangle(10, 10, 10, 20); }},
+        {"a rectangle off the raster", [](QtCanvas& c) { c.Rectangle(900, 10, 950, 20); }},
+        {"a picture off the raster",
+         [](QtCanvas& c) { c.StretchDraw(-90, 10, -50, 20, Picture::Button); }},
+        {"a bitmap off the raster", [](QtCanvas& c) { c.Draw(10, 500, Picture::Check); }},
+        {"a text below the raster", [](QtCanvas& c) { c.TextOut(10, 900, "x"); }},
+        {"a centred text left of the raster",
+         [](QtCanvas& c) { c.CentredTextOut(-5000, 10, "x"); }},
+    };
+    for (const auto& [what, use] : firstUses) {
+        QtCanvas canvas;
+        LoadBitmaps(canvas);
+        use(canvas);
+        ASSERT_NE(canvas.Raster(), nullptr) << what;
+        EXPECT_EQ(canvas.Raster()->pixel(400, 200), qRgb(255, 255, 255)) << what;
+        EXPECT_EQ(canvas.TakeDirty(), QRect(0, 0, 800, 400)) << what;
+    }
 }
