@@ -36,8 +36,10 @@ std::string LayoutPath(std::int64_t count) {
 }
 
 // Each open goes to a new, empty editor, shown and idle, as a first open does.
+// One read before all warms the file cache and the heap for both.
 void OpenAgainstRead(benchmark::State& state) {
     const std::string path = LayoutPath(state.range(0));
+    benchmark::DoNotOptimize(LoadLayoutFile(path).Widgets.Count());
     QtMessageBoxes messages;
     double opening = 0;
     double reading = 0;
@@ -83,6 +85,7 @@ int main(int argc, char** argv) {
         ->Arg(10'000)
         ->Arg(100'000)
         ->Arg(1'000'000)
+        ->MinTime(5)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
