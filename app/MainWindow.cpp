@@ -1,12 +1,12 @@
 #include "MainWindow.h"
 #include "DataFolder.h"
-#include "commands/OutputAthena.h"
-#include "commands/OutputMOTIF.h"
-#include "commands/OutputTclTk.h"
+#include "commands/OutputCommand.h"
+#include "outputs/Outputs.h"
 #include "ports/Guard.h"
 #include "preview/TestForm.h"
 #include "qt/BitmapFile.h"
 #include "qt/FixedRowHeight.h"
+#include "qt/Latin1.h"
 #include "qt/QtControlFactory.h"
 #include "qt/UndoKeysPassOn.h"
 #include "qt/canvas/CanvasView.h"
@@ -124,6 +124,7 @@ void MainWindow::BuildControls() {
     documentWindow_ = std::make_unique<QtDocumentWindow>(*this, *layoutArea_);
     document_ = std::make_unique<LayoutDocument>(*editor_, layout_, canvas_, messages_, openDialog_,
                                                  saveAsDialog_, *documentWindow_);
+    measures_ = std::make_unique<AreaMeasures>(canvas_, *layoutArea_);
 }
 
 void MainWindow::BuildMenu() {
@@ -140,9 +141,12 @@ void MainWindow::BuildMenu() {
     saveAction_->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
     saveAsAction_ = fileMenu_->addAction(QStringLiteral("Save &As..."));
     saveAsAction_->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+S")));
-    outputMotifAction_ = fileMenu_->addAction(QStringLiteral("Output MOTIF"));
-    outputAthenaAction_ = fileMenu_->addAction(QStringLiteral("Output Athena"));
-    outputTclTkAction_ = fileMenu_->addAction(QStringLiteral("OutPut Tcl-tk"));
+    for (std::size_t output = 0; output < Outputs.size(); ++output) {
+        QAction* action = fileMenu_->addAction(FromLatin1(Outputs[output].Caption));
+        action->setObjectName(FromLatin1(Outputs[output].EntryName));
+        connect(action, &QAction::triggered, this, Guard([this, output] { OutputClick(output); }));
+        outputDialogs_.push_back(std::make_unique<QtSaveDialog>(this));
+    }
     exitAction_ = fileMenu_->addAction(QStringLiteral("&Exit"));
     editMenu_ = menuBar()->addMenu(QStringLiteral("&Edit"));
     undoAction_ = editMenu_->addAction(QStringLiteral("&Undo"));
@@ -158,30 +162,13 @@ void MainWindow::BuildMenu() {
 // The component names of the window's first design, which tests find the controls by.
 void MainWindow::NameControls() {
     const std::pair<QObject*, const char*> names[] = {
-        {widgetPanel_, "Panel1"},
-        {layoutArea_, "CreationArea"},
-        {canvasView_, "Image1"},
-        {widgetGroup_, "GroupBox1"},
-        {classLabel_, "Label1"},
-        {textLabel_, "Label4"},
-        {classList_, "ClassList"},
-        {textField_, "TextProp"},
-        {deleteButton_, "Button2"},
-        {renameButton_, "Button1"},
-        {fileMenu_, "File1"},
-        {newAction_, "New1"},
-        {openAction_, "Open1"},
-        {saveAction_, "Save1"},
-        {saveAsAction_, "SaveAs1"},
-        {outputMotifAction_, "OutputMOTIF1"},
-        {outputAthenaAction_, "OutputAthena1"},
-        {outputTclTkAction_, "OutPutTcltk1"},
-        {exitAction_, "Exit1"},
-        {editMenu_, "Edit1"},
-        {undoAction_, "Undo1"},
-        {redoAction_, "Redo1"},
-        {testAction_, "Test1"},
-        {refreshAction_, "Refresh1"},
+        {widgetPanel_, "Panel1"},    {layoutArea_, "CreationArea"}, {canvasView_, "Image1"},
+        {widgetGroup_, "GroupBox1"}, {classLabel_, "Label1"},       {textLabel_, "Label4"},
+        {classList_, "ClassList"},   {textField_, "TextProp"},      {deleteButton_, "Button2"},
+        {renameButton_, "Button1"},  {fileMenu_, "File1"},          {newAction_, "New1"},
+        {openAction_, "Open1"},      {saveAction_, "Save1"},        {saveAsAction_, "SaveAs1"},
+        {exitAction_, "Exit1"},      {editMenu_, "Edit1"},          {undoAction_, "Undo1"},
+        {redoAction_, "Redo1"},      {testAction_, "Test1"},        {refreshAction_, "Refresh1"},
     };
     for (const auto& [control, name] : names)
         control->setObjectName(QLatin1StringView(name));
@@ -191,9 +178,6 @@ void MainWindow::WireHandlers() {
     // activated is raised by the user's pick only, never by the program's selection.
     connect(classList_, &QComboBox::activated, this, Guard([this] { ClassListChange(); }));
     connect(exitAction_, &QAction::triggered, this, Guard([this] { ExitClick(); }));
-    connect(outputMotifAction_, &QAction::triggered, this, Guard([this] { OutputMotifClick(); }));
-    connect(outputTclTkAction_, &QAction::triggered, this, Guard([this] { OutputTclTkClick(); }));
-    connect(outputAthenaAction_, &QAction::triggered, this, Guard([this] { OutputAthenaClick(); }));
     connect(testAction_, &QAction::triggered, this, Guard([this] { TestClick(); }));
     canvasView_->OnMouseDown = [this](ShiftState shift, Int16 x, Int16 y) {
         Handle([&] { CanvasMouseDown(shift, x, y); });
@@ -240,29 +224,16 @@ void MainWindow::ExitClick() {
         QApplication::exit(1);
 }
 
-void MainWindow::OutputMotifClick() {
-    OutputMOTIF(motifSaveDialog_, messages_, layout_.Widgets, canvas_, [this] {
-        return ParentSize{layoutArea_->width(), layoutArea_->height()};
-    });
-}
-
-void MainWindow::OutputAthenaClick() {
-    OutputAthena(athenaSaveDialog_, messages_, layout_.Widgets, canvas_, [this] {
-        return ParentSize{layoutArea_->width(), layoutArea_->height()};
-    });
-}
-
-void MainWindow::OutputTclTkClick() {
-    OutputTclTk(tclTkSaveDialog_, messages_, layout_.Widgets, canvas_, [this] {
-        return ParentSize{layoutArea_->width(), layoutArea_->height()};
-    });
+void MainWindow::OutputClick(std::size_t output) {
+    RunOutputCommand(Outputs[output], *outputDialogs_[output], messages_, layout_.Widgets,
+                     *measures_);
 }
 
 // The preview's size is the layout area's size at this moment.
 void MainWindow::TestClick() {
     QtControlFactory factory(*this);
-    OpenTestForm(factory, layout_.Widgets, canvas_.TextHeight("azer"), layoutArea_->width(),
-                 layoutArea_->height());
+    const ParentSize area = measures_->Area();
+    OpenTestForm(factory, layout_.Widgets, measures_->TextHeight(), area.Width, area.Height);
 }
 
 void MainWindow::CanvasMouseDown(ShiftState shift, Int16 x, Int16 y) {

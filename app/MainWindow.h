@@ -1,4 +1,5 @@
 #pragma once
+#include "AreaMeasures.h"
 #include "commands/LayoutDocument.h"
 #include "editor/Editor.h"
 #include "model/Layout.h"
@@ -12,6 +13,7 @@
 #include "qt/canvas/QtCanvas.h"
 #include <QMainWindow>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QComboBox;
@@ -68,9 +70,7 @@ class MainWindow : public QMainWindow {
     void FormCreate();
     void ClassListChange();
     void ExitClick();
-    void OutputMotifClick();
-    void OutputTclTkClick();
-    void OutputAthenaClick();
+    void OutputClick(std::size_t output);
     void TestClick();
     void CanvasMouseDown(ShiftState shift, Int16 x, Int16 y);
     void CanvasMouseMove(ShiftState shift, Int16 x, Int16 y);
@@ -105,9 +105,6 @@ class MainWindow : public QMainWindow {
     QAction* openAction_;
     QAction* saveAction_;
     QAction* saveAsAction_;
-    QAction* outputMotifAction_;
-    QAction* outputAthenaAction_;
-    QAction* outputTclTkAction_;
     QAction* exitAction_;
     QMenu* editMenu_;
     QAction* undoAction_;
@@ -115,19 +112,17 @@ class MainWindow : public QMainWindow {
     QAction* testAction_;
     QAction* refreshAction_;
 
-    QtSaveDialog motifSaveDialog_{this};
     QtOpenDialog openDialog_{this};
     QtSaveAsDialog saveAsDialog_{this};
-    // File > OutPut Tcl-tk offers the name it was given last, apart from Output MOTIF's.
-    QtSaveDialog tclTkSaveDialog_{this};
-    // Output Athena offers the name it was given last, apart from Output MOTIF's.
-    QtSaveDialog athenaSaveDialog_{this};
 
     std::unique_ptr<QtClassList> editorClassList_;
     std::unique_ptr<QtTextField> editorTextField_;
     std::unique_ptr<Editor> editor_;
     std::unique_ptr<QtDocumentWindow> documentWindow_;
     std::unique_ptr<LayoutDocument> document_;
+    std::unique_ptr<AreaMeasures> measures_;
+    // One per output, in the order of Outputs: each offers the name it was given last.
+    std::vector<std::unique_ptr<QtSaveDialog>> outputDialogs_;
 };
 
 } // namespace vorlentia

@@ -71,7 +71,7 @@ void LayoutDocument::SaveAs() {
 // The text height and the area are those Output MOTIF would write with now.
 void LayoutDocument::SaveTo(const std::string& path) {
     const LayoutHeader header{Wrap16(window_.AreaWidth()), Wrap16(window_.AreaHeight()),
-                              canvas_.TextHeight("azer"), layout_.WidgetCounter};
+                              LineHeight(canvas_), layout_.WidgetCounter};
     try {
         SaveLayoutFile(path, header, layout_.Widgets);
     } catch (const std::exception& error) {
