@@ -1,12 +1,15 @@
 #pragma once
+#include "RecoveryKeeper.h"
 #include "commands/LayoutDocument.h"
 #include "editor/Editor.h"
 #include "model/Layout.h"
 #include "qt/FocusReturn.h"
+#include "qt/QtChoiceDialog.h"
 #include "qt/QtDocumentWindow.h"
 #include "qt/QtFields.h"
 #include "qt/QtLayoutDialogs.h"
 #include "qt/QtMessageBoxes.h"
+#include "qt/QtPreferences.h"
 #include "qt/QtSaveDialog.h"
 #include "qt/canvas/CanvasView.h"
 #include "qt/canvas/QtCanvas.h"
@@ -36,11 +39,13 @@ class MainWindow : public QMainWindow {
     Layout& Model() { return layout_; }
     QtCanvas& Canvas() { return canvas_; }
     const LayoutDocument& Document() const { return *document_; }
+    const RecoveryKeeper& Recovery() const { return *recovery_; }
     // Opens a layout file as File > Open does once a file is chosen; a failure is reported.
     void OpenLayoutFile(const std::string& path);
 
   protected:
-    // Closing the main window ends the program, previews or not.
+    // Closing the main window ends the program, previews or not, once the unsaved
+    // changes to a file are saved or given up.
     void closeEvent(QCloseEvent* event) override;
 
   private:
@@ -52,18 +57,25 @@ class MainWindow : public QMainWindow {
     // Each handler runs inside the error guard. Any handler may create the
     // canvas raster (measuring a text does) or paint on it, so the canvas shows
     // what it did when it ends: before the report of an error that ended it, too.
-    // The Edit menu then shows what can be undone and redone.
+    // The Edit menu then shows what can be undone and redone, and the recovery copy
+    // is scheduled for what is unsaved.
     template <class Handler> void Handle(Handler&& handler) {
         Guarded(messages_, [&] {
             const CanvasView::FlushOnExit flush(*canvasView_);
             handler();
         });
         ShowHistory();
+        recovery_->Update();
     }
     template <class Handler> auto Guard(Handler handler) {
         return [this, handler] { Handle(handler); };
     }
     void ShowHistory();
+    // Whether the editor may end now; the recovery copy stays when something is unsaved.
+    bool MayEnd();
+    // Both follow what other editors did since: their recent files and the copies they left.
+    void ShowFileMenu();
+    void ShowRecentFiles();
 
     void FormCreate();
     void ClassListChange();
@@ -84,6 +96,7 @@ class MainWindow : public QMainWindow {
     void OpenClick();
     void SaveClick();
     void SaveAsClick();
+    void RecoverClick();
 
     FocusReturningBoxes messages_;
     Layout layout_;
@@ -105,6 +118,8 @@ class MainWindow : public QMainWindow {
     QAction* openAction_;
     QAction* saveAction_;
     QAction* saveAsAction_;
+    QMenu* recentMenu_;
+    QAction* recoverAction_;
     QAction* outputMotifAction_;
     QAction* outputAthenaAction_;
     QAction* outputTclTkAction_;
@@ -115,19 +130,22 @@ class MainWindow : public QMainWindow {
     QAction* testAction_;
     QAction* refreshAction_;
 
-    QtSaveDialog motifSaveDialog_{this};
+    QtSaveDialog motifSaveDialog_{this, "Output MOTIF"};
     QtOpenDialog openDialog_{this};
     QtSaveAsDialog saveAsDialog_{this};
+    QtChoiceDialog recoverDialog_{*this};
+    QtPreferences preferences_;
     // File > OutPut Tcl-tk offers the name it was given last, apart from Output MOTIF's.
-    QtSaveDialog tclTkSaveDialog_{this};
+    QtSaveDialog tclTkSaveDialog_{this, "OutPut Tcl-tk"};
     // Output Athena offers the name it was given last, apart from Output MOTIF's.
-    QtSaveDialog athenaSaveDialog_{this};
+    QtSaveDialog athenaSaveDialog_{this, "Output Athena"};
 
     std::unique_ptr<QtClassList> editorClassList_;
     std::unique_ptr<QtTextField> editorTextField_;
     std::unique_ptr<Editor> editor_;
     std::unique_ptr<QtDocumentWindow> documentWindow_;
     std::unique_ptr<LayoutDocument> document_;
+    std::unique_ptr<RecoveryKeeper> recovery_;
 };
 
 } // namespace vorlentia

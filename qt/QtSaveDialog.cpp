@@ -9,6 +9,7 @@ void QtSaveDialog::Setup(QFileDialog& dialog) {
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setWindowTitle(QString::fromLatin1(title_));
 }
 
 } // namespace vorlentia

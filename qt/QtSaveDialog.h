@@ -8,10 +8,13 @@ namespace vorlentia {
 // replacing a file and adds no suffix.
 class QtSaveDialog final : public QtFileDialogFor<SaveDialog> {
   public:
-    using QtFileDialogFor::QtFileDialogFor;
+    // The dialog's caption is the command's name ("Output MOTIF").
+    QtSaveDialog(QWidget* owner, const char* title) : QtFileDialogFor(owner), title_(title) {}
 
   private:
     void Setup(QFileDialog& dialog) override;
+
+    const char* title_;
 };
 
 } // namespace vorlentia
