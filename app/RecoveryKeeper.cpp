@@ -7,6 +7,8 @@ RecoveryKeeper::RecoveryKeeper(const LayoutDocument& document, const Editor& edi
                                std::function<void(const std::exception&)> report)
     : document_(document), editor_(editor), layout_(layout), report_(std::move(report)) {
     timer_.setSingleShot(true);
+    // A coarse timer may fire early, and the plan counts on the whole interval.
+    timer_.setTimerType(Qt::PreciseTimer);
     QObject::connect(&timer_, &QTimer::timeout, [this] {
         if (plan_.Fire(document_.Modified(), editor_.Revision()))
             Write();
