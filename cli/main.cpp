@@ -1,8 +1,12 @@
 // vorlentia-gen: writes source code from a layout file without a window.
 #include "Outputs.h"
-#include "fileio/ReplaceFile.h"
+#include "SameFile.h"
+#include "Target.h"
+#include "fileio/IoError.h"
 #include "layoutfile/LayoutFileIo.h"
 #include <CLI/CLI.hpp>
+#include <cerrno>
+#include <cstdio>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -14,7 +18,44 @@ namespace {
 constexpr int UsageError = 2;
 constexpr int Failure = 1;
 
-// Every output is written, each file replaced whole; the first failure ends the run.
+std::string RefuseEmpty(const std::string& name) {
+    return name.empty() ? "the file name is empty" : "";
+}
+
+// No output may overwrite the layout or another output: the run would lose one of them.
+void CheckTargetsApart(const std::string& layoutPath, const std::vector<std::string>& targets) {
+    const NamedFile layout = Identify(layoutPath);
+    std::vector<NamedFile> files(Outputs.size());
+    for (std::size_t i = 0; i < Outputs.size(); ++i) {
+        if (targets[i].empty())
+            continue;
+        const std::string option(Outputs[i].Option);
+        files[i] = Identify(targets[i]);
+        if (SameFile(files[i], layout))
+            throw CLI::ValidationError(option, targets[i] + " is the layout file");
+        for (std::size_t j = 0; j < i; ++j)
+            if (!targets[j].empty() && SameFile(files[i], files[j]))
+                throw CLI::ValidationError(option, targets[i] + " is the same file as " +
+                                                       std::string(Outputs[j].Option));
+    }
+}
+
+// Help and version end the run successfully once they are written; everything else is
+// a usage error. An unknown argument is named before any option found missing.
+int EndParse(const CLI::App& app, const CLI::ParseError& error) {
+    if (dynamic_cast<const CLI::RequiredError*>(&error) && !app.remaining().empty())
+        return EndParse(app, CLI::ExtrasError(app.remaining()));
+    if (app.exit(error) != 0)
+        return UsageError;
+    std::cout.flush();
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::cerr << "vorlentia-gen: standard output: " << IoErrorMessage(errno) << "\n";
+        return Failure;
+    }
+    return 0;
+}
+
+// Every output is written as ReplaceFile writes it; the first failure ends the run.
 int Generate(const std::string& layoutPath, const std::vector<std::string>& targets) {
     try {
         const LayoutFile layout = LoadLayoutFile(layoutPath);
@@ -22,9 +63,9 @@ int Generate(const std::string& layoutPath, const std::vector<std::string>& targ
             if (targets[i].empty())
                 continue;
             try {
-                ReplaceFile(targets[i], [&](OutputFile& file) { Outputs[i].Write(file, layout); });
+                WriteTarget(targets[i], [&](OutputFile& file) { Outputs[i].Write(file, layout); });
             } catch (const std::exception& error) {
-                throw std::runtime_error(targets[i] + ": " + error.what());
+                throw std::runtime_error(TargetName(targets[i]) + ": " + error.what());
             }
         }
     } catch (const std::exception& error) {
@@ -44,19 +85,20 @@ int main(int argc, char** argv) {
                                           std::to_string(LayoutFormatVersion));
     std::string layoutPath;
     app.add_option("LAYOUT", layoutPath, "The layout file (.vlt)")->required();
-    CLI::App* outputs = app.add_option_group("Outputs", "The files to write");
+    CLI::App* outputs = app.add_option_group("Outputs", "The files to write; - is standard output");
     std::vector<std::string> targets(Outputs.size());
     for (std::size_t i = 0; i < Outputs.size(); ++i)
         outputs
             ->add_option(std::string(Outputs[i].Option), targets[i],
                          std::string(Outputs[i].Description))
-            ->type_name("FILE");
+            ->type_name("FILE")
+            ->check(RefuseEmpty);
     outputs->require_option(1, 0);
     try {
         app.parse(argc, argv);
+        CheckTargetsApart(layoutPath, targets);
     } catch (const CLI::ParseError& error) {
-        // Help and version end the run successfully; everything else is a usage error.
-        return app.exit(error) == 0 ? 0 : UsageError;
+        return EndParse(app, error);
     }
     return Generate(layoutPath, targets);
 }

@@ -26,15 +26,15 @@ std::unique_ptr<PosixOutputFile> PosixOutputFile::Create(const std::string& path
         ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0666);
     if (descriptor < 0)
         return nullptr;
-    const int flags = ::fcntl(descriptor, F_GETFL);
-    if (flags < 0 || ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) != 0) {
-        ::close(descriptor);
-        return nullptr;
-    }
     return Adopt(descriptor);
 }
 
 std::unique_ptr<PosixOutputFile> PosixOutputFile::Adopt(int descriptor) {
+    // Writes wait for a slow reader rather than fail. Changing the flags of a valid
+    // descriptor cannot fail; a write that would still not wait is reported as it fails.
+    const int flags = ::fcntl(descriptor, F_GETFL);
+    if (flags >= 0 && (flags & O_NONBLOCK) != 0)
+        ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK);
     return std::unique_ptr<PosixOutputFile>(new PosixOutputFile(descriptor));
 }
 

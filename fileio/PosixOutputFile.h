@@ -13,7 +13,7 @@ class PosixOutputFile final : public OutputFile {
     // Creates the file, emptying one of that name; null when it cannot be created or
     // is a FIFO that nobody reads.
     static std::unique_ptr<PosixOutputFile> Create(const std::string& path);
-    // Takes over a descriptor open for writing.
+    // Takes over a descriptor open for writing; its writes wait for a slow reader.
     static std::unique_ptr<PosixOutputFile> Adopt(int descriptor);
 
     PosixOutputFile(const PosixOutputFile&) = delete;

@@ -1,9 +1,10 @@
 #include "ReplaceFile.h"
+#include "FollowLinks.h"
 #include "IoError.h"
 #include "PosixOutputFile.h"
+#include "TemporaryFile.h"
 #include <cerrno>
 #include <fcntl.h>
-#include <random>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,78 +17,90 @@ namespace {
     throw std::runtime_error(IoErrorMessage(errorNumber));
 }
 
-std::string DirectoryOf(const std::string& path) {
-    const auto slash = path.find_last_of('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
+// Opened through `path`, so that the system's own rules for following links hold, and
+// without blocking, so that neither a FIFO that no process reads nor a device that
+// waits for a line is waited on unasked. Neither made nor emptied; -1 when there is no
+// such file yet.
+int OpenExisting(const std::string& path, FifoWithoutReader fifo) {
+    const int descriptor = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor >= 0 || errno == ENOENT)
+        return descriptor;
+    const int error = errno;
+    if (error == EISDIR)
+        throw std::runtime_error("is a folder");
+    struct stat status {};
+    if (error != ENXIO || ::stat(path.c_str(), &status) != 0 || !S_ISFIFO(status.st_mode))
+        Fail(error);
+    if (fifo == FifoWithoutReader::Refuse)
+        throw std::runtime_error("no process reads this FIFO");
+    const int waited = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    if (waited < 0)
+        Fail(errno);
+    return waited;
 }
 
-// A hidden name beside the target that no other file has; the file is opened
-// with the permissions a new file gets, or those of the file it will replace.
-int CreateTemporary(const std::string& path, std::string& temporary) {
-    const auto slash = path.find_last_of('/');
-    const std::string prefix = slash == std::string::npos
-                                   ? "." + path
-                                   : path.substr(0, slash + 1) + "." + path.substr(slash + 1);
-    std::random_device random;
-    for (;;) {
-        temporary = prefix + "." + std::to_string(random()) + ".tmp";
-        const int descriptor =
-            ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (descriptor >= 0) {
-            struct stat existing;
-            if (::stat(path.c_str(), &existing) == 0)
-                ::fchmod(descriptor, existing.st_mode & 07777);
-            return descriptor;
-        }
-        if (errno != EEXIST)
-            Fail(errno);
-    }
-}
-
-// Removes the temporary file unless it has become the target.
-class TemporaryFile {
-  public:
-    explicit TemporaryFile(std::string path) : path_(std::move(path)) {}
-    TemporaryFile(const TemporaryFile&) = delete;
-    TemporaryFile& operator=(const TemporaryFile&) = delete;
-    ~TemporaryFile() {
-        if (!path_.empty())
-            ::unlink(path_.c_str());
-    }
-    void RenameTo(const std::string& target) {
-        if (::rename(path_.c_str(), target.c_str()) != 0)
-            Fail(errno);
-        path_.clear();
-    }
-
-  private:
-    std::string path_;
-};
-
-// The rename itself reaches the disk with the directory; a failure here no
-// longer risks the file's contents, so it goes unreported.
-void SyncDirectory(const std::string& directory) {
-    const int descriptor = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+// The rename itself reaches the disk with the folder; a failure here no longer risks
+// the file's contents, so it goes unreported.
+void SyncFolderOf(const std::string& target) {
+    const std::string folder = target.substr(0, target.find_last_of('/') + 1);
+    const int descriptor =
+        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor < 0)
         return;
     ::fsync(descriptor);
     ::close(descriptor);
 }
 
-} // namespace
-
-void ReplaceFile(const std::string& path, const std::function<void(OutputFile&)>& write) {
-    std::string temporaryPath;
-    const int descriptor = CreateTemporary(path, temporaryPath);
-    TemporaryFile temporary(temporaryPath);
-    auto file = PosixOutputFile::Adopt(descriptor);
+void WriteAndRename(TemporaryFile& temporary, const std::string& target,
+                    const std::function<void(OutputFile&)>& write) {
+    auto file = PosixOutputFile::Adopt(temporary.ReleaseDescriptor());
     write(*file);
     file->Sync();
     file->Close();
-    temporary.RenameTo(path);
-    SyncDirectory(DirectoryOf(path));
+    temporary.RenameOver(target);
+    SyncFolderOf(target);
+}
+
+void WriteNew(const std::string& target, const std::function<void(OutputFile&)>& write) {
+    auto temporary = TemporaryFile::Beside(target);
+    if (!temporary)
+        Fail(EACCES);
+    WriteAndRename(*temporary, target, write);
+}
+
+bool IsFileAt(const std::string& target, const struct stat& file) {
+    struct stat status {};
+    return ::stat(target.c_str(), &status) == 0 && status.st_dev == file.st_dev &&
+           status.st_ino == file.st_ino;
+}
+
+} // namespace
+
+void ReplaceFile(const std::string& path, const std::function<void(OutputFile&)>& write,
+                 FifoWithoutReader fifo) {
+    const std::string target = FollowLinks(path);
+    const int descriptor = OpenExisting(path, fifo);
+    if (descriptor < 0)
+        return WriteNew(target, write);
+    auto existing = PosixOutputFile::Adopt(descriptor);
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0)
+        Fail(errno);
+    if (!S_ISREG(status.st_mode)) {
+        write(*existing);
+        return existing->Close();
+    }
+    // The name the links lead to is renamed over only while it is the file opened.
+    if (status.st_nlink == 1 && IsFileAt(target, status)) {
+        if (auto temporary = TemporaryFile::Beside(target);
+            temporary && temporary->TakeOwnerAndMode(status))
+            return WriteAndRename(*temporary, target, write);
+    }
+    if (::ftruncate(descriptor, 0) != 0)
+        Fail(errno);
+    write(*existing);
+    existing->Sync();
+    existing->Close();
 }
 
 } // namespace vorlentia

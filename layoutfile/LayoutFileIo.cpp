@@ -14,35 +14,56 @@ namespace {
     throw LayoutFileError(path + ": " + IoErrorMessage(errorNumber));
 }
 
+[[noreturn]] void FailTooLarge(const std::string& path) {
+    throw LayoutFileError(path + ": larger than " +
+                          std::to_string(MaxLayoutFileBytes / (1024 * 1024)) +
+                          " MiB, more than a layout file may be");
+}
+
+// Closes the file on every way out of the read.
+class ReadDescriptor {
+  public:
+    explicit ReadDescriptor(const std::string& path)
+        : descriptor_(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)) {
+        if (descriptor_ < 0)
+            Fail(path, errno);
+    }
+    ReadDescriptor(const ReadDescriptor&) = delete;
+    ReadDescriptor& operator=(const ReadDescriptor&) = delete;
+    ~ReadDescriptor() { ::close(descriptor_); }
+
+    int Get() const { return descriptor_; }
+
+  private:
+    int descriptor_;
+};
+
 // Only a regular file is read: opening a FIFO would wait for a writer, and a device
 // such as /dev/zero never ends. O_NONBLOCK keeps the open itself from waiting; a
-// regular file reads the same with it.
+// regular file reads the same with it. The size is checked before the first read,
+// and again while reading, for a file that grows meanwhile.
 std::string ReadWhole(const std::string& path) {
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0)
-        Fail(path, errno);
+    const ReadDescriptor file(path);
     struct stat status {};
-    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
-        ::close(descriptor);
+    if (::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode))
         throw LayoutFileError(path + ": not a regular file");
-    }
+    if (status.st_size > MaxLayoutFileBytes)
+        FailTooLarge(path);
     std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(status.st_size));
     char buffer[64 * 1024];
     for (;;) {
-        const ssize_t got = ::read(descriptor, buffer, sizeof buffer);
+        const ssize_t got = ::read(file.Get(), buffer, sizeof buffer);
         if (got < 0 && errno == EINTR)
             continue;
-        if (got < 0) {
-            const int error = errno;
-            ::close(descriptor);
-            Fail(path, error);
-        }
+        if (got < 0)
+            Fail(path, errno);
         if (got == 0)
-            break;
+            return bytes;
         bytes.append(buffer, static_cast<std::size_t>(got));
+        if (bytes.size() > static_cast<std::size_t>(MaxLayoutFileBytes))
+            FailTooLarge(path);
     }
-    ::close(descriptor);
-    return bytes;
 }
 
 } // namespace

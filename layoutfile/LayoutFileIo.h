@@ -5,11 +5,13 @@
 namespace vorlentia {
 
 // Reads and checks the whole file before anything else sees it; throws
-// LayoutFileError naming the file when it cannot be opened or read.
+// LayoutFileError naming the file when it cannot be opened or read, is no
+// regular file or is larger than MaxLayoutFileBytes.
 LayoutFile LoadLayoutFile(const std::string& path);
 
-// Replaces the file only once all of it is on disk; a failure leaves what was
-// there and throws std::runtime_error with the system's message.
+// Writes the file as ReplaceFile does, keeping what the named file is; a file
+// replaced by rename is replaced only once all of it is on disk. Failures throw
+// std::runtime_error with the system's message.
 void SaveLayoutFile(const std::string& path, const LayoutHeader& header, const WidgetList& widgets);
 
 } // namespace vorlentia

@@ -1,4 +1,6 @@
 #include "LayoutFormat.h"
+#include "LayoutJson.h"
+#include "Place.h"
 #include "model/Catalogue.h"
 #include "model/Text.h"
 #include <algorithm>
@@ -68,28 +70,10 @@ void AppendWidget(std::string& out, const Build& widget) {
     out += "}";
 }
 
-// Where a value lies, for messages: the file, then the widget or the object if any.
-class Place {
-  public:
-    explicit Place(std::string_view fileName, std::size_t widget = 0, std::string_view object = {})
-        : fileName_(fileName), widget_(widget), object_(object) {}
-
-    [[noreturn]] void Fail(std::string_view key, const std::string& what) const {
-        std::string message(fileName_);
-        if (widget_ > 0)
-            message += ": widget " + Decimal(static_cast<int>(widget_));
-        if (!object_.empty())
-            message += ": \"" + std::string(object_) + "\"";
-        if (!key.empty())
-            message += ": \"" + std::string(key) + "\"";
-        throw LayoutFileError(message + ": " + what);
-    }
-
-  private:
-    std::string_view fileName_;
-    std::size_t widget_;
-    std::string_view object_;
-};
+// A bad value as the file spells it, cut short.
+std::string Quoted(const json& value) {
+    return Quote(value.dump());
+}
 
 const json& Member(const json& object, std::string_view key, const Place& place) {
     const auto found = object.find(key);
@@ -105,28 +89,43 @@ const json& ObjectMember(const json& object, std::string_view key, const Place& 
     return value;
 }
 
-Int16 Int16Member(const json& object, std::string_view key, const Place& place) {
+// Whole numbers within low..high; the value is quoted short, as the file spells it.
+Int16 NumberMember(const json& object, std::string_view key, const Place& place, int low,
+                   int high) {
     const json& value = Member(object, key, place);
     if (!value.is_number_integer())
-        place.Fail(key, "should be a whole number, not " + value.dump());
-    const bool inRange = value.is_number_unsigned() ? value.get<std::uint64_t>() <= 32767
-                                                    : value.get<std::int64_t>() >= -32768 &&
-                                                          value.get<std::int64_t>() <= 32767;
+        place.Fail(key, "should be a whole number, not " + Quoted(value));
+    // An unsigned number may be too large for a signed one.
+    const bool inRange = !(value.is_number_unsigned() &&
+                           value.get<std::uint64_t>() > static_cast<std::uint64_t>(high)) &&
+                         value.get<std::int64_t>() >= low && value.get<std::int64_t>() <= high;
     if (!inRange)
-        place.Fail(key, value.dump() + " is outside -32768..32767");
+        place.Fail(key, Quoted(value) + " is outside " + Decimal(low) + ".." + Decimal(high));
     return Wrap16(value.get<int>());
+}
+
+Int16 Int16Member(const json& object, std::string_view key, const Place& place) {
+    return NumberMember(object, key, place, -32768, 32767);
+}
+
+// A side of the dialog area: the main window must be able to hold it, and a side
+// of 0 would leave no window to see.
+Int16 AreaSideMember(const json& object, std::string_view key, const Place& place) {
+    return NumberMember(object, key, place, 1, MaxDialogSide);
 }
 
 // UTF-8, checked by the parser already, back to Latin-1 bytes.
 std::string Latin1Member(const json& object, std::string_view key, const Place& place) {
     const json& value = Member(object, key, place);
     if (!value.is_string())
-        place.Fail(key, "should be a string, not " + value.dump());
+        place.Fail(key, "should be a string, not " + Quoted(value));
     const auto& text = value.get_ref<const std::string&>();
     std::string bytes;
     bytes.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto lead = static_cast<unsigned char>(text[i]);
+        if (lead == 0)
+            place.Fail(key, "character U+0000 is not allowed in a text");
         if (lead < 0x80) {
             bytes += text[i];
             continue;
@@ -150,13 +149,13 @@ std::string Latin1Member(const json& object, std::string_view key, const Place& 
 
 std::unique_ptr<Build> ParseWidget(const json& entry, const Place& place) {
     if (!entry.is_object())
-        place.Fail({}, "should be an object, not " + entry.dump());
+        place.Fail({}, "should be an object, not " + Quoted(entry));
     auto widget = std::make_unique<Build>();
     widget->WidgetClass = Latin1Member(entry, "class", place);
     const auto known = std::ranges::find(Catalogue, std::string_view(widget->WidgetClass),
                                          &CatalogueEntry::ClassName);
     if (known == Catalogue.end())
-        place.Fail("class", "unknown class " + Member(entry, "class", place).dump());
+        place.Fail("class", "unknown class " + Quoted(Member(entry, "class", place)));
     widget->ControlClass = known->ControlClass;
     widget->Text = Latin1Member(entry, "text", place);
     widget->Left = Int16Member(entry, "left", place);
@@ -164,13 +163,6 @@ std::unique_ptr<Build> ParseWidget(const json& entry, const Place& place) {
     widget->Width = Int16Member(entry, "width", place);
     widget->Height = Int16Member(entry, "height", place);
     return widget;
-}
-
-// The parser's own account, from "line ..., column ...: " on.
-std::string SyntaxError(const json::parse_error& error) {
-    const std::string_view what = error.what();
-    const auto at = what.find("line ");
-    return std::string(at == std::string_view::npos ? what : what.substr(at));
 }
 
 } // namespace
@@ -201,32 +193,27 @@ std::string DumpLayout(const LayoutHeader& header, const WidgetList& widgets) {
 
 LayoutFile ParseLayout(std::string_view text, std::string_view fileName) {
     const Place place(fileName);
-    json document;
-    try {
-        document = json::parse(text);
-    } catch (const json::parse_error& error) {
-        place.Fail({}, SyntaxError(error));
-    }
+    const json document = ReadLayoutJson(text, fileName);
     if (!document.is_object() || !document.contains("format") ||
         document.at("format") != LayoutFormatName)
         place.Fail({}, "not a Vorlentia layout file");
     const json& version = Member(document, "version", place);
     if (!version.is_number_integer() || version.get<std::int64_t>() < 1)
-        place.Fail("version", "should be a version number, not " + version.dump());
+        place.Fail("version", "should be a version number, not " + Quoted(version));
     if (version.get<std::int64_t>() > LayoutFormatVersion)
-        place.Fail({}, "made by a newer Vorlentia (format version " + version.dump() +
+        place.Fail({}, "made by a newer Vorlentia (format version " + Quoted(version) +
                            "); this one reads version " + Decimal(LayoutFormatVersion));
 
     LayoutFile file;
     const json& dialog = ObjectMember(document, "dialog", place);
     const Place inDialog(fileName, 0, "dialog");
-    file.Header.DialogWidth = Int16Member(dialog, "width", inDialog);
-    file.Header.DialogHeight = Int16Member(dialog, "height", inDialog);
+    file.Header.DialogWidth = AreaSideMember(dialog, "width", inDialog);
+    file.Header.DialogHeight = AreaSideMember(dialog, "height", inDialog);
     file.Header.TextHeight = Int16Member(document, "textHeight", place);
     file.Header.WidgetCounter = Int16Member(document, "widgetCounter", place);
     const json& widgets = Member(document, "widgets", place);
     if (!widgets.is_array())
-        place.Fail("widgets", "should be a list, not " + widgets.dump());
+        place.Fail("widgets", "should be a list, not " + Quoted(widgets));
     for (std::size_t i = 0; i < widgets.size(); ++i)
         file.Widgets.Append(ParseWidget(widgets[i], Place(fileName, i + 1)));
     return file;

@@ -1,6 +1,8 @@
 #pragma once
+#include "model/DialogArea.h"
 #include "model/Int16.h"
 #include "model/Layout.h"
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -9,6 +11,15 @@ namespace vorlentia {
 
 inline constexpr std::string_view LayoutFormatName = "Vorlentia layout";
 inline constexpr int LayoutFormatVersion = 1;
+
+// Bounds of what a layout file may hold, all far beyond any real dialog (the
+// dialog area's are in model/DialogArea.h).
+// A file is refused from its size, before it is read: a million widgets take
+// about 100 MB.
+inline constexpr long long MaxLayoutFileBytes = 128LL * 1024 * 1024;
+// A layout's own values nest 3 deep (the file, its widget list, a widget);
+// skipped keys may nest up to this depth in all.
+inline constexpr std::size_t MaxLayoutNesting = 8;
 
 // What a layout file holds besides the widgets: the size of the dialog area and
 // the canvas text height when it was saved, so that code generated from the file
@@ -34,8 +45,9 @@ class LayoutFileError : public std::runtime_error {
 // byte of a text is written as the character of the same code point.
 std::string DumpLayout(const LayoutHeader& header, const WidgetList& widgets);
 
-// Reads a whole file's text, or throws LayoutFileError naming `fileName`; texts
-// longer than 255 characters keep their first 255; unknown keys are skipped.
+// Reads a whole file's text, or throws LayoutFileError naming `fileName` and the
+// place; texts longer than 255 characters keep their first 255; unknown keys are
+// skipped.
 LayoutFile ParseLayout(std::string_view text, std::string_view fileName);
 
 } // namespace vorlentia

@@ -1,8 +1,14 @@
 #include "QtDocumentWindow.h"
+#include "model/DialogArea.h"
 #include <QString>
 #include <QWidget>
 
 namespace vorlentia {
+
+QtDocumentWindow::QtDocumentWindow(QWidget& window, QWidget& area) : window_(window), area_(area) {
+    area_.setMinimumSize(1, 1);
+    area_.setMaximumSize(MaxDialogSide, MaxDialogSide);
+}
 
 int QtDocumentWindow::AreaWidth() const {
     return area_.width();

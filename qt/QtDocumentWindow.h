@@ -5,10 +5,12 @@ class QWidget;
 
 namespace vorlentia {
 
-// A top-level window and the area inside it that holds the layout canvas.
+// A top-level window and the area inside it that holds the layout canvas. The
+// area keeps to the sides a layout file may have, so that Save writes only what
+// Open reads again: the window may grow beyond them, the area does not.
 class QtDocumentWindow final : public DocumentWindow {
   public:
-    QtDocumentWindow(QWidget& window, QWidget& area) : window_(window), area_(area) {}
+    QtDocumentWindow(QWidget& window, QWidget& area);
 
     int AreaWidth() const override;
     int AreaHeight() const override;

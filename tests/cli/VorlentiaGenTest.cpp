@@ -1,3 +1,4 @@
+#include "cli/GenRun.h"
 #include "commands/OutputAthena.h"
 #include "commands/OutputMOTIF.h"
 #include "commands/OutputTclTk.h"
@@ -8,26 +9,10 @@
 #include "support/OutputFakes.h"
 #include "support/TempDir.h"
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 using namespace vorlentia;
 
 namespace {
-
-struct GenRun {
-    int code;
-    std::string out;
-    std::string err;
-};
-
-// Runs vorlentia-gen with the arguments, which hold no characters the shell treats specially.
-GenRun Gen(const TempDir& dir, const std::string& arguments) {
-    const std::string command = std::string(VORLENTIA_GEN) + " " + arguments + " >" +
-                                (dir / "stdout") + " 2>" + (dir / "stderr");
-    const int status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(dir / "stdout"),
-            ReadFile(dir / "stderr")};
-}
 
 WidgetList EveryClass() {
     WidgetList widgets;
@@ -108,6 +93,13 @@ TEST(VorlentiaGen, ExitCodesAndMessages) {
         {"--motif", 2, "--motif: 1 required FILE missing"},
         {"--motif " + (dir / "a.c") + " --bogus " + layout, 2,
          "The following argument was not expected: --bogus"},
+        // Named before the output that the run lacks as well.
+        {"--bogus " + layout, 2, "The following argument was not expected: --bogus\n"},
+        {"--motif '' " + layout, 2, "--motif: the file name is empty\n"},
+        {"--motif " + (dir / "a.c") + " --tcltk '' " + layout, 2,
+         "--tcltk: the file name is empty\n"},
+        {"--athena " + dir.Path().string() + " " + layout, 1,
+         "vorlentia-gen: " + dir.Path().string() + ": is a folder\n"},
         {"--motif " + (dir / "a.c") + " " + (dir / "absent.vlt"), 1,
          "vorlentia-gen: " + (dir / "absent.vlt") + ": File not found\n"},
         {"--motif " + (dir / "kept.c") + " " + (dir / "bad.vlt"), 1,
@@ -122,6 +114,12 @@ TEST(VorlentiaGen, ExitCodesAndMessages) {
     }
     EXPECT_NE(Gen(dir, "--help").out.find("--motif FILE"), std::string::npos);
     EXPECT_NE(Gen(dir, "--version").out.find("layout format version 1"), std::string::npos);
+    // Help and version that cannot be written fail the run.
+    for (const std::string arguments : {"--help", "--version"}) {
+        const GenRun run = Gen(dir, arguments, {.stdoutTo = "/dev/full"});
+        EXPECT_EQ(run.code, 1) << arguments;
+        EXPECT_EQ(run.err, "vorlentia-gen: standard output: Disk full\n") << arguments;
+    }
     EXPECT_EQ(ReadFile(dir / "kept.c"), "kept");
     EXPECT_FALSE(std::filesystem::exists(dir / "a.c"));
 }

@@ -3,9 +3,11 @@
 #include "support/TempDir.h"
 #include <algorithm>
 #include <cerrno>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace vorlentia;
 
@@ -92,15 +94,95 @@ TEST(ReplaceFile, SystemFailuresGiveTheErrorTableMessage) {
     } catch (const std::runtime_error& error) {
         EXPECT_STREQ(error.what(), "File not found");
     }
-    // The rename fails: a directory of that name is in the way, and stays.
+    // A folder of that name is in the way, and stays.
     std::filesystem::create_directory(dir / "taken");
     WriteFile(dir / "taken/inside", "kept");
     try {
         ReplaceFile(dir / "taken", write);
         FAIL();
     } catch (const std::runtime_error& error) {
-        EXPECT_STREQ(error.what(), IoErrorMessage(EISDIR).c_str());
+        EXPECT_STREQ(error.what(), "is a folder");
     }
     EXPECT_EQ(Names(dir), std::vector<std::string>{"taken"});
     EXPECT_EQ(ReadFile(dir / "taken/inside"), "kept");
+}
+
+// The new file's name is as long whatever the target's, so a name as long as the system
+// allows is made and replaced too.
+TEST(ReplaceFile, TargetNamesOfAnyLengthTheSystemAllowsAreWritten) {
+    TempDir dir;
+    std::vector<std::size_t> temporaryLengths;
+    for (const std::size_t length : {1, 100, 255}) {
+        const std::string target = dir / std::string(length, 'n');
+        for (const std::string bytes : {"made", "replaced"}) {
+            ReplaceFile(target, [&](OutputFile& file) {
+                for (const std::string& name : Names(dir))
+                    if (name.size() != length && name.starts_with("."))
+                        temporaryLengths.push_back(name.size());
+                file.WriteBytes(bytes);
+            });
+            EXPECT_EQ(ReadFile(target), bytes) << length;
+        }
+        std::filesystem::remove(target);
+    }
+    ASSERT_EQ(temporaryLengths.size(), 6u);
+    EXPECT_EQ(std::ranges::count(temporaryLengths, temporaryLengths[0]), 6);
+}
+
+TEST(ReplaceFile, LinksStayAndTheFileTheyLeadToIsWritten) {
+    TempDir dir;
+    auto write = [](OutputFile& file) { file.WriteBytes("new"); };
+    std::filesystem::create_directory(dir / "sub");
+    WriteFile(dir / "real.vlt", "old");
+    // Relative targets, each from its own link's folder.
+    std::filesystem::create_symlink("../real.vlt", dir / "sub/middle");
+    std::filesystem::create_symlink("sub/middle", dir / "first");
+    ReplaceFile(dir / "first", write);
+    EXPECT_EQ(ReadFile(dir / "real.vlt"), "new");
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "first"));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "sub/middle"));
+
+    // A link to a file yet to be made: the file is made where it leads.
+    std::filesystem::create_symlink("sub/made.vlt", dir / "ahead");
+    ReplaceFile(dir / "ahead", write);
+    EXPECT_EQ(ReadFile(dir / "sub/made.vlt"), "new");
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "ahead"));
+
+    const std::pair<std::string, std::string> refused[] = {{"sub", "is a folder"},
+                                                           {"loop", "Invalid filename"}};
+    for (const auto& [leadsTo, message] : refused) {
+        std::filesystem::create_symlink(leadsTo, dir / ("to-" + leadsTo));
+        if (leadsTo == "loop")
+            std::filesystem::create_symlink("to-loop", dir / "loop");
+        try {
+            ReplaceFile(dir / ("to-" + leadsTo), write);
+            ADD_FAILURE() << leadsTo;
+        } catch (const std::runtime_error& error) {
+            EXPECT_EQ(error.what(), message);
+        }
+    }
+    EXPECT_EQ(Names(dir), (std::vector<std::string>{"ahead", "first", "loop", "real.vlt", "sub",
+                                                    "to-loop", "to-sub"}));
+}
+
+// The editor must not freeze: a FIFO is written only while a process reads it, in place.
+TEST(ReplaceFile, AFifoIsWrittenInPlaceAndOneThatNoProcessReadsIsRefused) {
+    TempDir dir;
+    const std::string fifo = dir / "out.vlt";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    try {
+        ReplaceFile(fifo, [](OutputFile& file) { file.WriteBytes("lost"); });
+        FAIL() << "no failure";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "no process reads this FIFO");
+    }
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+    ReplaceFile(fifo, [](OutputFile& file) { file.WriteBytes("bytes"); });
+    char received[16] = {};
+    EXPECT_EQ(::read(reader, received, sizeof received), 5);
+    EXPECT_STREQ(received, "bytes");
+    ::close(reader);
+    EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+    EXPECT_EQ(Names(dir), std::vector<std::string>{"out.vlt"});
 }

@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <random>
-#include <sys/stat.h>
 #include <utility>
 
 using namespace vorlentia;
@@ -74,7 +73,7 @@ TEST(LayoutFile, RandomLayoutsComeBackAsTheyWere) {
                       Wrap16(pick(-32768, 32767)), Wrap16(pick(-32768, 32767)),
                       Wrap16(pick(-100, 500)), Wrap16(pick(-100, 500)));
         }
-        const LayoutHeader header{Wrap16(pick(-32768, 32767)), Wrap16(pick(0, 2000)),
+        const LayoutHeader header{Wrap16(pick(1, MaxDialogSide)), Wrap16(pick(1, 2000)),
                                   Wrap16(pick(-2, 40)), Wrap16(pick(-32768, 32767))};
         const LayoutFile read = ParseLayout(DumpLayout(header, widgets), "random.vlt");
         ExpectSameLayout(read, header, widgets);
@@ -112,7 +111,8 @@ TEST(LayoutFile, SkipsUnknownKeysAndCutsLongTexts) {
         "dialog": {"width": 300, "height": 200, "depth": 3}, "textHeight": 13, "widgetCounter": 2,
         "widgets": [{"class": "Label", "text": ")" +
         std::string(300, 'a') +
-        R"(", "left": 1, "top": 2, "width": 3, "height": 4, "colour": "red"}]})";
+        R"(", "left": 1, "top": 2, "width": 3, "height": 4, "colour": "red",
+        "eight deep": [[[[[]]]]]}]})";
     const LayoutFile read = ParseLayout(text, "later.vlt");
     ASSERT_EQ(read.Widgets.Count(), 1u);
     EXPECT_EQ(read.Widgets[0].Text, std::string(255, 'a'));
@@ -121,121 +121,83 @@ TEST(LayoutFile, SkipsUnknownKeysAndCutsLongTexts) {
     EXPECT_EQ(read.Header.TextHeight, 13);
 }
 
+// The ends of every range read back as they are written.
+TEST(LayoutFile, NumbersAtTheEndsOfTheirRangesComeBackAsTheyWere) {
+    const std::pair<LayoutHeader, Int16> ends[] = {
+        {{1, 1, -32768, -32768}, -32768},
+        {{MaxDialogSide, MaxDialogSide, 32767, 32767}, 32767},
+    };
+    for (const auto& [header, number] : ends) {
+        WidgetList widgets;
+        AddWidget(widgets, "Edit", "x", number, number, number, number);
+        ExpectSameLayout(ParseLayout(DumpLayout(header, widgets), "ends.vlt"), header, widgets);
+    }
+}
+
 namespace {
 
-struct BadFile {
-    const char* what;
+// A good file whose second widget has this text, as the file spells it.
+std::string FileWithText(const std::string& text) {
+    return R"({"format": "Vorlentia layout", "version": 1,
+        "dialog": {"width": 300, "height": 200}, "textHeight": 13, "widgetCounter": 2,
+        "widgets": [{"class": "Label", "text": "a", "left": 1, "top": 2, "width": 3, "height": 4},
+        {"class": "Label", "text": ")" +
+           text + R"(", "left": 1, "top": 2, "width": 3, "height": 4}]})";
+}
+
+// Latin-1 bytes as UTF-8, written out by hand so that the test does not lean on the
+// code it checks.
+std::string Utf8(const std::string& latin1) {
     std::string text;
-    std::string message;
-};
-
-// A good file with one widget, whose parts the cases below spoil.
-std::string File(const std::string& version, const std::string& widget) {
-    return "{\"format\": \"Vorlentia layout\", \"version\": " + version +
-           ",\n \"dialog\": {\"width\": 420, \"height\": 218}, \"textHeight\": 16, "
-           "\"widgetCounter\": 2,\n \"widgets\": [\n"
-           "  {\"class\": \"Button\", \"text\": \"Ok\", \"left\": 20, \"top\": 20, \"width\": 36, "
-           "\"height\": 30},\n  " +
-           widget + "\n]}";
+    for (const char c : latin1) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x80) {
+            text += c;
+        } else {
+            text += static_cast<char>(0xC0 | (byte >> 6));
+            text += static_cast<char>(0x80 | (byte & 0x3F));
+        }
+    }
+    return text;
 }
-
-std::string Widget(const std::string& cls, const std::string& text, const std::string& left) {
-    return "{\"class\": " + cls + ", \"text\": " + text + ", \"left\": " + left +
-           ", \"top\": 5, \"width\": 36, \"height\": 30}";
-}
-
-std::string RandomBytes(std::size_t size) {
-    std::mt19937 random(7);
-    std::string bytes(size, '\0');
-    for (char& c : bytes)
-        c = static_cast<char>(random());
-    return bytes;
-}
-
-const std::string Good = Widget("\"Edit\"", "\"x\"", "1");
-
-const BadFile BadFiles[] = {
-    {"empty", "",
-     "bad.vlt: line 1, column 1: syntax error while parsing value - unexpected end of input; "
-     "expected '[', '{', or a literal"},
-    {"not JSON", "layout: yes",
-     "bad.vlt: line 1, column 1: syntax error while parsing value - invalid literal; last read: "
-     "'l'"},
-    {"truncated", File("1", Good).substr(0, 150),
-     "bad.vlt: line 4, column 12: syntax error while parsing value - unexpected end of input; "
-     "expected '[', '{', or a literal"},
-    {"not a layout", "[1, 2]", "bad.vlt: not a Vorlentia layout file"},
-    {"another format", R"({"format": "Other", "version": 1})",
-     "bad.vlt: not a Vorlentia layout file"},
-    {"version 2", File("2", Good),
-     "bad.vlt: made by a newer Vorlentia (format version 2); this one reads version 1"},
-    {"version as text", File("\"1\"", Good),
-     "bad.vlt: \"version\": should be a version number, not \"1\""},
-    {"40000 as a left", File("1", Widget("\"Edit\"", "\"x\"", "40000")),
-     "bad.vlt: widget 2: \"left\": 40000 is outside -32768..32767"},
-    {"-32769 as a left", File("1", Widget("\"Edit\"", "\"x\"", "-32769")),
-     "bad.vlt: widget 2: \"left\": -32769 is outside -32768..32767"},
-    {"a left as text", File("1", Widget("\"Edit\"", "\"x\"", "\"20\"")),
-     "bad.vlt: widget 2: \"left\": should be a whole number, not \"20\""},
-    {"a fractional left", File("1", Widget("\"Edit\"", "\"x\"", "2.5")),
-     "bad.vlt: widget 2: \"left\": should be a whole number, not 2.5"},
-    {"a text as number", File("1", Widget("\"Edit\"", "7", "1")),
-     "bad.vlt: widget 2: \"text\": should be a string, not 7"},
-    {"unknown class", File("1", Widget("\"Slider\"", "\"x\"", "1")),
-     "bad.vlt: widget 2: \"class\": unknown class \"Slider\""},
-    {"euro sign in a text", File("1", Widget("\"Edit\"", "\"5 \xe2\x82\xac\"", "1")),
-     "bad.vlt: widget 2: \"text\": character U+20AC is not in Latin-1"},
-    {"a widget not an object", File("1", "[]"), "bad.vlt: widget 2: should be an object, not []"},
-    {"a missing key", File("1", R"({"class": "Edit", "text": "x"})"),
-     "bad.vlt: widget 2: \"left\": missing"},
-    {"widgets not a list",
-     R"({"format": "Vorlentia layout", "version": 1, "dialog": {"width": 1, "height": 1},
-         "textHeight": 16, "widgetCounter": 0, "widgets": {}})",
-     "bad.vlt: \"widgets\": should be a list, not {}"},
-    {"a dialog height out of range",
-     R"({"format": "Vorlentia layout", "version": 1, "dialog": {"width": 1, "height": 99999}})",
-     "bad.vlt: \"dialog\": \"height\": 99999 is outside -32768..32767"},
-};
 
 } // namespace
 
-TEST(LayoutFile, RefusesBadFilesNamingTheFileAndThePlace) {
-    for (const BadFile& bad : BadFiles) {
-        try {
-            ParseLayout(bad.text, "bad.vlt");
-            ADD_FAILURE() << bad.what << ": read without complaint";
-        } catch (const LayoutFileError& error) {
-            EXPECT_EQ(error.what(), bad.message) << bad.what;
-        }
+// A text is cut by characters, not by the bytes of its UTF-8: every other character
+// here takes two bytes in the file.
+TEST(LayoutFile, TextsKeepExactlyTheirFirst255Characters) {
+    std::string long300;
+    for (int i = 0; i < 300; ++i)
+        long300 += static_cast<char>(i % 2 == 0 ? 'a' + i % 26 : 0xA0 + i % 96);
+    for (const std::size_t length : {254u, 255u, 256u, 300u}) {
+        const std::string text = long300.substr(0, length);
+        const LayoutFile read = ParseLayout(FileWithText(Utf8(text)), "long.vlt");
+        EXPECT_EQ(read.Widgets[1].Text, long300.substr(0, std::min<std::size_t>(length, 255)))
+            << length;
     }
 }
 
-TEST(LayoutFile, RefusesRandomBytesAndUnreadableFiles) {
-    TempDir dir;
-    WriteFile(dir / "noise.vlt", RandomBytes(1 << 20));
-    try {
-        LoadLayoutFile(dir / "noise.vlt");
-        FAIL();
-    } catch (const LayoutFileError& error) {
-        EXPECT_EQ(std::string(error.what()).rfind(dir / "noise.vlt: line 1, column ", 0), 0u)
-            << error.what();
-    }
-
-    // A FIFO would wait for a writer and /dev/zero never end: neither is read.
-    ASSERT_EQ(::mkfifo((dir / "fifo.vlt").c_str(), 0600), 0);
-    std::filesystem::create_symlink("/dev/zero", dir / "zero.vlt");
-    const std::pair<std::string, std::string> unreadable[] = {
-        {dir / "absent.vlt", "File not found"},
-        {dir.Path().string(), "not a regular file"},
-        {dir / "fifo.vlt", "not a regular file"},
-        {dir / "zero.vlt", "not a regular file"},
+TEST(LayoutFile, ReadsEveryLatin1CharacterHoweverTheFileSpellsIt) {
+    const std::pair<std::string, std::string> texts[] = {
+        {"\\u00ff\\u0001\\u0080 \\\"\\\\", "\xff\x01\x80 \"\\"},
+        {"\xc3\xbf\x7f\xc2\x80\xc3\xa9", "\xff\x7f\x80\xe9"},
     };
-    for (const auto& [path, message] : unreadable) {
-        try {
-            LoadLayoutFile(path);
-            ADD_FAILURE() << path << ": read without complaint";
-        } catch (const LayoutFileError& error) {
-            EXPECT_EQ(error.what(), path + ": " + message);
-        }
+    for (const auto& [spelt, bytes] : texts)
+        EXPECT_EQ(ParseLayout(FileWithText(spelt), "latin1.vlt").Widgets[1].Text, bytes) << spelt;
+}
+
+// More than one read's worth of bytes, through real files both ways.
+TEST(LayoutFile, AThousandWidgetsComeBackThroughAFile) {
+    std::mt19937 random(19);
+    WidgetList widgets;
+    for (int i = 0; i < 1000; ++i) {
+        const std::string text = EveryByte().substr(random() % 200, random() % 56);
+        AddWidget(widgets, Catalogue[static_cast<std::size_t>(i % 8)].ClassName, text,
+                  Wrap16(static_cast<int>(random())), Wrap16(i), Wrap16(i * 3), Wrap16(-i));
     }
+    const LayoutHeader header{800, 600, 16, 1000};
+    TempDir dir;
+    SaveLayoutFile(dir / "large.vlt", header, widgets);
+    ASSERT_GT(std::filesystem::file_size(dir / "large.vlt"), 64u * 1024);
+    ExpectSameLayout(LoadLayoutFile(dir / "large.vlt"), header, widgets);
 }

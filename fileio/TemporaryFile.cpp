@@ -1,0 +1,86 @@
+#include "TemporaryFile.h"
+#include "IoError.h"
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <random>
+#include <stdexcept>
+#include <unistd.h>
+#include <utility>
+
+namespace vorlentia {
+
+namespace {
+
+[[noreturn]] void Fail(int errorNumber) {
+    throw std::runtime_error(IoErrorMessage(errorNumber));
+}
+
+// Eight hex digits: a name no other file has, found in a try or two.
+std::string HiddenName() {
+    static constexpr char Digits[] = "0123456789abcdef";
+    std::random_device random;
+    std::string name = ".vorlentia-00000000.tmp";
+    unsigned bits = random();
+    for (std::size_t i = 0; i < 8; ++i, bits >>= 4)
+        name[11 + i] = Digits[bits & 15];
+    return name;
+}
+
+} // namespace
+
+std::optional<TemporaryFile> TemporaryFile::Beside(const std::string& target) {
+    const std::string folder = target.substr(0, target.find_last_of('/') + 1);
+    for (;;) {
+        std::string path = folder + HiddenName();
+        // 0666 less the umask, as any new file gets.
+        const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (descriptor >= 0)
+            return TemporaryFile(std::move(path), descriptor);
+        if (errno == EACCES || errno == EPERM || errno == EROFS)
+            return std::nullopt;
+        if (errno != EEXIST)
+            Fail(errno);
+    }
+}
+
+TemporaryFile::TemporaryFile(std::string path, int descriptor)
+    : path_(std::move(path)), descriptor_(descriptor) {}
+
+TemporaryFile::TemporaryFile(TemporaryFile&& other) noexcept
+    : path_(std::exchange(other.path_, {})), descriptor_(std::exchange(other.descriptor_, -1)) {}
+
+TemporaryFile::~TemporaryFile() {
+    if (descriptor_ >= 0)
+        ::close(descriptor_);
+    if (!path_.empty())
+        ::unlink(path_.c_str());
+}
+
+bool TemporaryFile::TakeOwnerAndMode(const struct stat& original) {
+    struct stat own {};
+    if (::fstat(descriptor_, &own) != 0)
+        return false;
+    if ((own.st_uid != original.st_uid || own.st_gid != original.st_gid) &&
+        ::fchown(descriptor_, original.st_uid, original.st_gid) != 0)
+        return false;
+    // After the owner: a change of owner clears the set-user-ID and set-group-ID bits.
+    // The system drops the set-group-ID bit silently for a group the user is not in,
+    // so the mode is read back.
+    const mode_t mode = original.st_mode & 07777;
+    return ::fchmod(descriptor_, mode) == 0 && ::fstat(descriptor_, &own) == 0 &&
+           own.st_uid == original.st_uid && own.st_gid == original.st_gid &&
+           (own.st_mode & 07777) == mode;
+}
+
+int TemporaryFile::ReleaseDescriptor() {
+    return std::exchange(descriptor_, -1);
+}
+
+void TemporaryFile::RenameOver(const std::string& target) {
+    if (::rename(path_.c_str(), target.c_str()) != 0)
+        Fail(errno);
+    path_.clear();
+}
+
+} // namespace vorlentia

@@ -1,0 +1,64 @@
+#pragma once
+#include "support/TempDir.h"
+#include <filesystem>
+#include <grp.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace vorlentia {
+
+// The user nobody, whom root becomes to be refused as a user is.
+inline constexpr uid_t Nobody = 65534;
+inline constexpr gid_t NoGroup = 65534;
+
+struct GenRun {
+    int code;
+    std::string out;
+    std::string err;
+};
+
+struct GenStart {
+    // Where standard output goes; empty for a file whose bytes GenRun::out holds.
+    std::string stdoutTo = {};
+    // Standard output appends to stdoutTo, as the shell's >> does, rather than emptying it.
+    bool appendStdout = false;
+    // Run as nobody, with no group of root's.
+    bool asNobody = false;
+};
+
+// Starts vorlentia-gen through the shell, as a user starts it, with the arguments, which
+// hold no characters the shell treats specially; -1 when it cannot be started.
+inline pid_t StartGen(const TempDir& dir, const std::string& arguments,
+                      const GenStart& start = {}) {
+    std::filesystem::remove(dir / "stdout");
+    std::filesystem::remove(dir / "stderr");
+    const std::string out = start.stdoutTo.empty() ? dir / "stdout" : start.stdoutTo;
+    const std::string command = std::string(VORLENTIA_GEN) + " " + arguments +
+                                (start.appendStdout ? " >>" : " >") + out + " 2>" +
+                                (dir / "stderr");
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (start.asNobody &&
+            (::setgroups(0, nullptr) != 0 || ::setgid(NoGroup) != 0 || ::setuid(Nobody) != 0))
+            ::_exit(126);
+        ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    return child;
+}
+
+// Waits for the run StartGen started.
+inline GenRun FinishGen(pid_t child, const TempDir& dir, const GenStart& start = {}) {
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child)
+        return {-1, "", "cannot run the shell"};
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1,
+            start.stdoutTo.empty() ? ReadFile(dir / "stdout") : "", ReadFile(dir / "stderr")};
+}
+
+inline GenRun Gen(const TempDir& dir, const std::string& arguments, const GenStart& start = {}) {
+    return FinishGen(StartGen(dir, arguments, start), dir, start);
+}
+
+} // namespace vorlentia

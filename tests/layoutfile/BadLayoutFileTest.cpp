@@ -1,0 +1,310 @@
+// Files that cannot be read: each is refused with a message naming the file and
+// the place, and nothing is built from it.
+#include "layoutfile/LayoutFileIo.h"
+#include "support/TempDir.h"
+#include <chrono>
+#include <fcntl.h>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <random>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <utility>
+
+using namespace vorlentia;
+
+namespace {
+
+struct BadFile {
+    const char* what;
+    std::string text;
+    std::string message;
+};
+
+// A good file with one widget, whose parts the cases below spoil.
+std::string File(const std::string& version, const std::string& widget) {
+    return "{\"format\": \"Vorlentia layout\", \"version\": " + version +
+           ",\n \"dialog\": {\"width\": 420, \"height\": 218}, \"textHeight\": 16, "
+           "\"widgetCounter\": 2,\n \"widgets\": [\n"
+           "  {\"class\": \"Button\", \"text\": \"Ok\", \"left\": 20, \"top\": 20, \"width\": 36, "
+           "\"height\": 30},\n  " +
+           widget + "\n]}";
+}
+
+std::string Widget(const std::string& cls, const std::string& text, const std::string& left) {
+    return "{\"class\": " + cls + ", \"text\": " + text + ", \"left\": " + left +
+           ", \"top\": 5, \"width\": 36, \"height\": 30}";
+}
+
+std::string RandomBytes(std::size_t size) {
+    std::mt19937 random(7);
+    std::string bytes(size, '\0');
+    for (char& c : bytes)
+        c = static_cast<char>(random());
+    return bytes;
+}
+
+const std::string Good = Widget("\"Edit\"", "\"x\"", "1");
+
+// A good widget with one more key, which is skipped.
+std::string WidgetWith(const std::string& later) {
+    return R"({"class": "Edit", "text": "x", "left": 1, "top": 5, "width": 36, "height": 30, )"
+           R"("later": )" +
+           later + "}";
+}
+
+std::string Nested(std::size_t depth) {
+    return std::string(depth, '[') + std::string(depth, ']');
+}
+
+// A file whose header has these dialog and text height values.
+std::string FileWithHeader(const std::string& width, const std::string& height,
+                           const std::string& textHeight = "16") {
+    return R"({"format": "Vorlentia layout", "version": 1, "dialog": {"width": )" + width +
+           R"(, "height": )" + height + R"(}, "textHeight": )" + textHeight +
+           R"(, "widgetCounter": 0, "widgets": []})";
+}
+
+const std::string Megabyte(1 << 20, 'a');
+
+const BadFile BadFiles[] = {
+    {"empty", "",
+     "bad.vlt: line 1, column 1: syntax error while parsing value - unexpected end of input; "
+     "expected '[', '{', or a literal"},
+    {"not JSON", "layout: yes",
+     "bad.vlt: line 1, column 1: syntax error while parsing value - invalid literal; last read: "
+     "'l'"},
+    {"truncated", File("1", Good).substr(0, 150),
+     "bad.vlt: line 4, column 12: syntax error while parsing value - unexpected end of input; "
+     "expected '[', '{', or a literal"},
+    {"not a layout", "[1, 2]", "bad.vlt: not a Vorlentia layout file"},
+    {"another format", R"({"format": "Other", "version": 1})",
+     "bad.vlt: not a Vorlentia layout file"},
+    {"version 2", File("2", Good),
+     "bad.vlt: made by a newer Vorlentia (format version 2); this one reads version 1"},
+    {"version as text", File("\"1\"", Good),
+     "bad.vlt: \"version\": should be a version number, not \"1\""},
+    {"40000 as a left", File("1", Widget("\"Edit\"", "\"x\"", "40000")),
+     "bad.vlt: widget 2: \"left\": 40000 is outside -32768..32767"},
+    {"-32769 as a left", File("1", Widget("\"Edit\"", "\"x\"", "-32769")),
+     "bad.vlt: widget 2: \"left\": -32769 is outside -32768..32767"},
+    {"a left as text", File("1", Widget("\"Edit\"", "\"x\"", "\"20\"")),
+     "bad.vlt: widget 2: \"left\": should be a whole number, not \"20\""},
+    {"a fractional left", File("1", Widget("\"Edit\"", "\"x\"", "2.5")),
+     "bad.vlt: widget 2: \"left\": should be a whole number, not 2.5"},
+    {"a text as number", File("1", Widget("\"Edit\"", "7", "1")),
+     "bad.vlt: widget 2: \"text\": should be a string, not 7"},
+    {"unknown class", File("1", Widget("\"Slider\"", "\"x\"", "1")),
+     "bad.vlt: widget 2: \"class\": unknown class \"Slider\""},
+    {"euro sign in a text", File("1", Widget("\"Edit\"", "\"5 \xe2\x82\xac\"", "1")),
+     "bad.vlt: widget 2: \"text\": character U+20AC is not in Latin-1"},
+    {"a widget not an object", File("1", "[]"), "bad.vlt: widget 2: should be an object, not []"},
+    {"a missing key", File("1", R"({"class": "Edit", "text": "x"})"),
+     "bad.vlt: widget 2: \"left\": missing"},
+    {"widgets not a list",
+     R"({"format": "Vorlentia layout", "version": 1, "dialog": {"width": 1, "height": 1},
+         "textHeight": 16, "widgetCounter": 0, "widgets": {}})",
+     "bad.vlt: \"widgets\": should be a list, not {}"},
+    {"a dialog height out of range",
+     R"({"format": "Vorlentia layout", "version": 1, "dialog": {"width": 1, "height": 99999}})",
+     "bad.vlt: \"dialog\": \"height\": 99999 is outside 1..8192"},
+
+    // The ends of the ranges, one past each.
+    {"32768 as a left", File("1", Widget("\"Edit\"", "\"x\"", "32768")),
+     "bad.vlt: widget 2: \"left\": 32768 is outside -32768..32767"},
+    {"32768 as the text height", FileWithHeader("420", "218", "32768"),
+     "bad.vlt: \"textHeight\": 32768 is outside -32768..32767"},
+    {"a dialog 0 wide", FileWithHeader("0", "218"),
+     "bad.vlt: \"dialog\": \"width\": 0 is outside 1..8192"},
+    {"a dialog -1 high", FileWithHeader("420", "-1"),
+     "bad.vlt: \"dialog\": \"height\": -1 is outside 1..8192"},
+    {"a dialog 8193 wide", FileWithHeader("8193", "218"),
+     "bad.vlt: \"dialog\": \"width\": 8193 is outside 1..8192"},
+    {"a dialog 8193 high", FileWithHeader("420", "8193"),
+     "bad.vlt: \"dialog\": \"height\": 8193 is outside 1..8192"},
+
+    // Characters beyond Latin-1, and NUL, which no text holds.
+    {"U+0100 in a text", File("1", Widget("\"Edit\"", "\"\xc4\x80\"", "1")),
+     "bad.vlt: widget 2: \"text\": character U+0100 is not in Latin-1"},
+    {"a four-byte character in a text", File("1", Widget("\"Edit\"", "\"a\xf0\x9f\x98\x80\"", "1")),
+     "bad.vlt: widget 2: \"text\": character U+1F600 is not in Latin-1"},
+    {"an escaped four-byte character in a text",
+     File("1", Widget("\"Edit\"", R"("\ud83d\ude00")", "1")),
+     "bad.vlt: widget 2: \"text\": character U+1F600 is not in Latin-1"},
+    {"an escaped NUL in a text", File("1", Widget("\"Edit\"", R"("a\u0000b")", "1")),
+     "bad.vlt: widget 2: \"text\": character U+0000 is not allowed in a text"},
+    {"an escaped NUL in a class", File("1", Widget(R"("Edit\u0000")", "\"x\"", "1")),
+     "bad.vlt: widget 2: \"class\": character U+0000 is not allowed in a text"},
+
+    // A NUL byte ends nothing: what follows it is read, and the byte itself is refused.
+    {"garbage after a NUL byte", File("1", Good) + std::string("\0garbage", 8),
+     "bad.vlt: line 6, column 3: a NUL byte"},
+    {"a NUL byte in a text", File("1", Widget("\"Edit\"", std::string("\"a\0b\"", 5), "1")),
+     "bad.vlt: line 5, column 31: a NUL byte"},
+
+    // Numbers beyond a double, told by their place and not by the library's words.
+    {"1e999999999 as a left", File("1", Widget("\"Edit\"", "\"x\"", "1e999999999")),
+     "bad.vlt: widget 2: \"left\": 1e999999999 is too large a number"},
+    {"1e999999999 as a widget", File("1", "1e999999999"),
+     "bad.vlt: widget 2: 1e999999999 is too large a number"},
+    {"1e999999999 as the version", File("1e999999999", Good),
+     "bad.vlt: \"version\": 1e999999999 is too large a number"},
+    {"-1e999999999 as a dialog width", FileWithHeader("-1e999999999", "218"),
+     "bad.vlt: \"dialog\": \"width\": -1e999999999 is too large a number"},
+    {"1e999999999 in a skipped list", File("1", WidgetWith("[1, 1e999999999]")),
+     "bad.vlt: widget 2: \"later\": 1e999999999 is too large a number"},
+    {"a million digits as a left",
+     File("1", Widget("\"Edit\"", "\"x\"", "1" + std::string(1000000, '0'))),
+     "bad.vlt: widget 2: \"left\": 1000000000000000000000000000000000000000... is too large a "
+     "number"},
+
+    // A bad value is quoted short, whatever its size.
+    {"a megabyte of text as a left", File("1", Widget("\"Edit\"", "\"x\"", "\"" + Megabyte + "\"")),
+     "bad.vlt: widget 2: \"left\": should be a whole number, not \"" + Megabyte.substr(0, 39) +
+         "..."},
+    {"a megabyte of text as a class", File("1", Widget("\"" + Megabyte + "\"", "\"x\"", "1")),
+     "bad.vlt: widget 2: \"class\": unknown class \"" + Megabyte.substr(0, 39) + "..."},
+    {"a quote cut between the bytes of a character",
+     File("1", Widget("\"Edit\"", "\"x\"", "\"" + std::string(38, 'a') + "\xc3\xa9\xc3\xa9\"")),
+     "bad.vlt: widget 2: \"left\": should be a whole number, not \"" + std::string(38, 'a') +
+         "\xc3\xa9..."},
+    {"a list of 300,000 numbers as a widget",
+     File(
+         "1", "[" +
+                  [] {
+                      std::string numbers = "1";
+                      for (int i = 1; i < 300000; ++i)
+                          numbers += ", 1";
+                      return numbers;
+                  }() +
+                  "]"),
+     "bad.vlt: widget 2: should be an object, not [1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1..."},
+    {"an unclosed megabyte of text", R"({"format": ")" + Megabyte,
+     // The parser counts the end of the text as a character.
+     "bad.vlt: line 1, column " + std::to_string(13 + Megabyte.size()) +
+         ": syntax error while parsing value - invalid string: missing closing quote; last "
+         "read: '\"" +
+         Megabyte.substr(0, 39) + "...'"},
+
+    // Nesting deeper than a layout can have is refused before anything walks it.
+    {"a widget of 70,000 lists", File("1", Nested(70000)),
+     "bad.vlt: widget 2: lists and objects nested more than 8 deep"},
+    {"a skipped key 9 deep", File("1", WidgetWith(Nested(6))),
+     "bad.vlt: widget 2: \"later\": lists and objects nested more than 8 deep"},
+    {"a skipped key of the dialog 70,000 deep",
+     FileWithHeader("420, \"later\": " + Nested(70000), "218"),
+     "bad.vlt: \"dialog\": \"later\": lists and objects nested more than 8 deep"},
+    {"a skipped key of the file of 70,000 objects",
+     R"({"format": "Vorlentia layout", "later": )" +
+         [] {
+             std::string objects;
+             for (int i = 0; i < 70000; ++i)
+                 objects += R"({"a": )";
+             return objects;
+         }(),
+     "bad.vlt: \"later\": \"a\": lists and objects nested more than 8 deep"},
+    {"a file of 70,000 lists", Nested(70000), "bad.vlt: lists and objects nested more than 8 deep"},
+};
+
+} // namespace
+
+TEST(LayoutFile, RefusesBadFilesNamingTheFileAndThePlace) {
+    for (const BadFile& bad : BadFiles) {
+        try {
+            ParseLayout(bad.text, "bad.vlt");
+            ADD_FAILURE() << bad.what << ": read without complaint";
+        } catch (const LayoutFileError& error) {
+            EXPECT_EQ(error.what(), bad.message) << bad.what;
+        }
+    }
+}
+
+TEST(LayoutFile, RefusesRandomBytes) {
+    TempDir dir;
+    WriteFile(dir / "noise.vlt", RandomBytes(1 << 20));
+    try {
+        LoadLayoutFile(dir / "noise.vlt");
+        FAIL();
+    } catch (const LayoutFileError& error) {
+        EXPECT_EQ(std::string(error.what()).rfind(dir / "noise.vlt: line 1, column ", 0), 0u)
+            << error.what();
+    }
+}
+
+namespace {
+
+// LoadLayoutFile's message, from a child process: a read that waits (for a FIFO's
+// writer, say) fails the test after a few seconds instead of hanging it until
+// CTest's timeout.
+std::string RefusalWithin(const std::string& path, std::chrono::seconds limit) {
+    int channel[2];
+    if (::pipe2(channel, O_CLOEXEC) != 0)
+        throw std::runtime_error("no pipe");
+    const pid_t child = ::fork();
+    if (child == 0) {
+        std::string message = "read without complaint";
+        try {
+            LoadLayoutFile(path);
+        } catch (const LayoutFileError& error) {
+            message = error.what();
+        }
+        const ssize_t written = ::write(channel[1], message.data(), message.size());
+        ::_exit(written == static_cast<ssize_t>(message.size()) ? 0 : 1);
+    }
+    ::close(channel[1]);
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    std::string message;
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        pollfd ready{channel[0], POLLIN, 0};
+        if (left.count() <= 0 || ::poll(&ready, 1, static_cast<int>(left.count())) <= 0) {
+            ::kill(child, SIGKILL);
+            message = "still reading after " + std::to_string(limit.count()) + " s";
+            break;
+        }
+        char buffer[4096];
+        const ssize_t got = ::read(channel[0], buffer, sizeof buffer);
+        if (got <= 0)
+            break;
+        message.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(channel[0]);
+    ::waitpid(child, nullptr, 0);
+    return message;
+}
+
+} // namespace
+
+// A FIFO would wait for a writer, /dev/zero never end, and a huge file take long and
+// fill memory: each is refused within seconds, the huge ones from their size.
+TEST(LayoutFile, RefusesUnreadableAndOversizedFilesQuickly) {
+    TempDir dir;
+    ASSERT_EQ(::mkfifo((dir / "fifo.vlt").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", dir / "zero.vlt");
+    // Sparse files: past the layout they read as NUL bytes.
+    const std::pair<std::string, std::uintmax_t> sizes[] = {
+        {"bound.vlt", MaxLayoutFileBytes},
+        {"over.vlt", MaxLayoutFileBytes + 1},
+        {"huge.vlt", std::uintmax_t(3) << 30},
+    };
+    for (const auto& [name, size] : sizes) {
+        WriteFile(dir / name, File("1", Good));
+        std::filesystem::resize_file(dir / name, size);
+    }
+    const std::string tooLarge = "larger than 128 MiB, more than a layout file may be";
+    const std::pair<std::string, std::string> refused[] = {
+        {dir / "absent.vlt", "File not found"},
+        {dir.Path().string(), "not a regular file"},
+        {dir / "fifo.vlt", "not a regular file"},
+        {dir / "zero.vlt", "not a regular file"},
+        {dir / "bound.vlt", "line 6, column 3: a NUL byte"},
+        {dir / "over.vlt", tooLarge},
+        {dir / "huge.vlt", tooLarge},
+    };
+    for (const auto& [path, message] : refused)
+        EXPECT_EQ(RefusalWithin(path, std::chrono::seconds(10)), path + ": " + message);
+}
