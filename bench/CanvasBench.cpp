@@ -2,7 +2,9 @@
 // layouts of growing size. Each time is also given in "floors": the time of one
 // full copy of the 800 x 400 raster, measured in the same run, the least a
 // repaint of the whole canvas can cost. The history's costs are given in resize
-// steps of the same layout: recording a step must stay far below one.
+// steps of the same layout: recording a step must stay far below one. The step
+// through the main window, with its recovery copy pending, is given in both.
+#include "app/MainWindow.h"
 #include "editor/Editor.h"
 #include "qt/BitmapFile.h"
 #include "qt/canvas/CanvasView.h"
@@ -10,7 +12,10 @@
 #include "support/FakeFields.h"
 #include "support/FakeMessageBoxes.h"
 #include "support/PlainQtCanvas.h"
+#include "support/TempDir.h"
 #include <QApplication>
+#include <QMouseEvent>
+#include <QTest>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -198,6 +203,36 @@ void UndoStep(benchmark::State& state) {
     }
 }
 
+// The resize step as the pointer drives it through the main window: the handler's
+// guard, the caption, and the recovery copy's schedule with a copy pending, since the
+// layout has an unsaved widget. The copy is written by a timer, a few seconds apart,
+// never by the step.
+void WindowResizeStep(benchmark::State& state, double floor) {
+    const int count = static_cast<int>(state.range(0));
+    const double resizeStep = ShownDrag(count).resizeStep;
+    FakeMessageBoxes messages;
+    MainWindow window(messages);
+    window.show();
+    FillLayout(window.Model(), count);
+    auto* view = window.findChild<CanvasView*>(QStringLiteral("Image1"));
+    QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(300, 150));
+    QTest::mousePress(view, Qt::RightButton, {}, QPoint(310, 160));
+    int step = 1;
+    auto move = [&] {
+        const QPointF at(311 + step, 161 + step);
+        QMouseEvent event(QEvent::MouseMove, at, view->mapToGlobal(at), Qt::NoButton,
+                          Qt::RightButton, Qt::NoModifier);
+        QApplication::sendEvent(view, &event);
+        QApplication::processEvents();
+        step = 1 - step;
+    };
+    move();
+    FloorTimer floors(state, floor);
+    FloorTimer steps(state, resizeStep, "resize steps");
+    for (auto _ : state)
+        move();
+}
+
 // For scale: the same step painted the plain way, one QPainter per call.
 void PlainResizeStep(benchmark::State& state, double floor) {
     Drag<PlainQtCanvas> drag(static_cast<int>(state.range(0)));
@@ -212,6 +247,10 @@ void PlainResizeStep(benchmark::State& state, double floor) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The main window's recovery copies go to a folder of the run's own.
+    const TempDir state;
+    qputenv("XDG_STATE_HOME", QByteArray::fromStdString(state.Path().string()));
+    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(state.Path().string()));
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     const double floor = SecondsOfOneRasterCopy();
@@ -230,6 +269,11 @@ int main(int argc, char** argv) {
             name, name == std::string_view("ResizeStep") ? ResizeStep : PlainResizeStep, floor);
         bench->Arg(100)->Arg(1000)->Arg(10000)->UseRealTime()->Unit(benchmark::kMicrosecond);
     }
+    benchmark::RegisterBenchmark("WindowResizeStep", WindowResizeStep, floor)
+        ->Arg(1000)
+        ->Arg(10000)
+        ->UseRealTime()
+        ->Unit(benchmark::kMicrosecond);
     using Measure = void (*)(benchmark::State&);
     const std::pair<const char*, Measure> history[] = {
         {"RecordStep", RecordStep}, {"ReplaceAllStep", ReplaceAllStep}, {"UndoStep", UndoStep}};
