@@ -45,6 +45,8 @@ QStringList Captions(const QMenu& menu) {
     return captions;
 }
 
+constexpr int StillRunning = -77;
+
 // One running editor; dropping it without closing is how a killed editor ends.
 struct Running {
     FakeMessageBoxes messages;
@@ -62,6 +64,16 @@ struct Running {
         QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
         QApplication::exec();
         return closed;
+    }
+    // The code the application's loop ends with when the action runs in it, or
+    // StillRunning when it goes on.
+    int ExitCode(const char* action) {
+        QTimer::singleShot(0, Get<QAction>(action), &QAction::trigger);
+        QTimer giveUp;
+        giveUp.setSingleShot(true);
+        QObject::connect(&giveUp, &QTimer::timeout, [] { QCoreApplication::exit(StillRunning); });
+        giveUp.start(300);
+        return QApplication::exec();
     }
     template <class Control> Control* Get(const char* name) { return Child<Control>(form, name); }
     void Click(int x, int y) {
@@ -179,14 +191,16 @@ TEST_F(DesktopForm, ExitAsksAboutChangesAfterAreYouSure) {
     editor.form.OpenLayoutFile(dialogFile);
     editor.Click(200, 100);
     editor.messages.answer = false;
-    editor.Get<QAction>("Exit1")->trigger();
+    EXPECT_EQ(editor.ExitCode("Exit1"), StillRunning);
     EXPECT_TRUE(editor.messages.saveQuestions.empty());
     editor.messages.answer = true;
     editor.messages.saveAnswer = SaveAnswer::Cancel;
-    editor.Get<QAction>("Exit1")->trigger();
-    EXPECT_EQ(editor.messages.confirmations.size(), 2u);
-    EXPECT_EQ(editor.messages.saveQuestions.size(), 1u);
-    EXPECT_TRUE(editor.form.isVisible());
+    EXPECT_EQ(editor.ExitCode("Exit1"), StillRunning);
+    EXPECT_EQ(editor.messages.saveQuestions,
+              (std::vector<std::string>{"Save changes to dialog.vlt?"}));
+    editor.messages.saveAnswer = SaveAnswer::Discard;
+    EXPECT_EQ(editor.ExitCode("Exit1"), 1);
+    EXPECT_EQ(LoadLayoutFile(dialogFile).Widgets.Count(), 1u);
 }
 
 // Closed without a file (nothing is asked) the copy stays; a second editor brings it
