@@ -131,6 +131,8 @@ struct CloseCase {
     SaveAnswer answer;
     bool closes;
     bool saved;
+    // This editor's own, brought up to date when it ends with changes unsaved.
+    std::size_t copiesLeft;
 };
 
 class CloseWithChanges : public DesktopForm, public testing::WithParamInterface<CloseCase> {};
@@ -149,12 +151,13 @@ TEST_P(CloseWithChanges, AsksToSaveThemToTheFile) {
     const LayoutFile file = LoadLayoutFile(dialogFile);
     EXPECT_EQ(file.Widgets.Count(), GetParam().saved ? 2u : 1u);
     EXPECT_TRUE(editor.messages.errors.empty());
+    EXPECT_EQ(LeftCopies(), GetParam().copiesLeft);
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, CloseWithChanges,
-                         testing::Values(CloseCase{"Save", SaveAnswer::Save, true, true},
-                                         CloseCase{"Discard", SaveAnswer::Discard, true, false},
-                                         CloseCase{"Cancel", SaveAnswer::Cancel, false, false}),
+                         testing::Values(CloseCase{"Save", SaveAnswer::Save, true, true, 0},
+                                         CloseCase{"Discard", SaveAnswer::Discard, true, false, 1},
+                                         CloseCase{"Cancel", SaveAnswer::Cancel, false, false, 0}),
                          [](const testing::TestParamInfo<CloseCase>& info) {
                              return info.param.name;
                          });
