@@ -1,12 +1,12 @@
 #include "MainWindow.h"
 #include "DataFolder.h"
-#include "commands/OutputAthena.h"
-#include "commands/OutputMOTIF.h"
-#include "commands/OutputTclTk.h"
+#include "commands/OutputCommand.h"
+#include "outputs/Outputs.h"
 #include "ports/Guard.h"
 #include "preview/TestForm.h"
 #include "qt/BitmapFile.h"
 #include "qt/FixedRowHeight.h"
+#include "qt/Latin1.h"
 #include "qt/QtControlFactory.h"
 #include "qt/UndoKeysPassOn.h"
 #include "qt/canvas/CanvasView.h"
@@ -130,6 +130,7 @@ void MainWindow::BuildControls() {
             messages_.ErrorReport("Cannot write the recovery copy " +
                                   recovery_->Folder().OwnCopy().string() + ": " + error.what());
         });
+    measures_ = std::make_unique<AreaMeasures>(canvas_, *layoutArea_);
 }
 
 void MainWindow::BuildMenu() {
@@ -148,9 +149,12 @@ void MainWindow::BuildMenu() {
     saveAsAction_ = fileMenu_->addAction(QStringLiteral("Save &As..."));
     saveAsAction_->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+S")));
     recoverAction_ = fileMenu_->addAction(QStringLiteral("Re&cover Unsaved Layout..."));
-    outputMotifAction_ = fileMenu_->addAction(QStringLiteral("Output MOTIF"));
-    outputAthenaAction_ = fileMenu_->addAction(QStringLiteral("Output Athena"));
-    outputTclTkAction_ = fileMenu_->addAction(QStringLiteral("OutPut Tcl-tk"));
+    for (std::size_t output = 0; output < Outputs.size(); ++output) {
+        QAction* action = fileMenu_->addAction(FromLatin1(Outputs[output].Caption));
+        action->setObjectName(FromLatin1(Outputs[output].EntryName));
+        connect(action, &QAction::triggered, this, Guard([this, output] { OutputClick(output); }));
+        outputDialogs_.push_back(std::make_unique<QtSaveDialog>(this, Outputs[output].Caption));
+    }
     exitAction_ = fileMenu_->addAction(QStringLiteral("&Exit"));
     editMenu_ = menuBar()->addMenu(QStringLiteral("&Edit"));
     undoAction_ = editMenu_->addAction(QStringLiteral("&Undo"));
@@ -183,9 +187,6 @@ void MainWindow::NameControls() {
         {saveAsAction_, "SaveAs1"},
         {recentMenu_, "OpenRecent1"},
         {recoverAction_, "RecoverUnsaved1"},
-        {outputMotifAction_, "OutputMOTIF1"},
-        {outputAthenaAction_, "OutputAthena1"},
-        {outputTclTkAction_, "OutPutTcltk1"},
         {exitAction_, "Exit1"},
         {editMenu_, "Edit1"},
         {undoAction_, "Undo1"},
@@ -201,9 +202,6 @@ void MainWindow::WireHandlers() {
     // activated is raised by the user's pick only, never by the program's selection.
     connect(classList_, &QComboBox::activated, this, Guard([this] { ClassListChange(); }));
     connect(exitAction_, &QAction::triggered, this, Guard([this] { ExitClick(); }));
-    connect(outputMotifAction_, &QAction::triggered, this, Guard([this] { OutputMotifClick(); }));
-    connect(outputTclTkAction_, &QAction::triggered, this, Guard([this] { OutputTclTkClick(); }));
-    connect(outputAthenaAction_, &QAction::triggered, this, Guard([this] { OutputAthenaClick(); }));
     connect(testAction_, &QAction::triggered, this, Guard([this] { TestClick(); }));
     canvasView_->OnMouseDown = [this](ShiftState shift, Int16 x, Int16 y) {
         Handle([&] { CanvasMouseDown(shift, x, y); });
@@ -264,29 +262,16 @@ bool MainWindow::MayEnd() {
     return true;
 }
 
-void MainWindow::OutputMotifClick() {
-    OutputMOTIF(motifSaveDialog_, messages_, layout_.Widgets, canvas_, [this] {
-        return ParentSize{layoutArea_->width(), layoutArea_->height()};
-    });
-}
-
-void MainWindow::OutputAthenaClick() {
-    OutputAthena(athenaSaveDialog_, messages_, layout_.Widgets, canvas_, [this] {
-        return ParentSize{layoutArea_->width(), layoutArea_->height()};
-    });
-}
-
-void MainWindow::OutputTclTkClick() {
-    OutputTclTk(tclTkSaveDialog_, messages_, layout_.Widgets, canvas_, [this] {
-        return ParentSize{layoutArea_->width(), layoutArea_->height()};
-    });
+void MainWindow::OutputClick(std::size_t output) {
+    RunOutputCommand(Outputs[output], *outputDialogs_[output], messages_, layout_.Widgets,
+                     *measures_);
 }
 
 // The preview's size is the layout area's size at this moment.
 void MainWindow::TestClick() {
     QtControlFactory factory(*this);
-    OpenTestForm(factory, layout_.Widgets, canvas_.TextHeight("azer"), layoutArea_->width(),
-                 layoutArea_->height());
+    const ParentSize area = measures_->Area();
+    OpenTestForm(factory, layout_.Widgets, measures_->TextHeight(), area.Width, area.Height);
 }
 
 void MainWindow::CanvasMouseDown(ShiftState shift, Int16 x, Int16 y) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "AreaMeasures.h"
 #include "RecoveryKeeper.h"
 #include "commands/LayoutDocument.h"
 #include "editor/Editor.h"
@@ -15,6 +16,7 @@
 #include "qt/canvas/QtCanvas.h"
 #include <QMainWindow>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QComboBox;
@@ -80,9 +82,7 @@ class MainWindow : public QMainWindow {
     void FormCreate();
     void ClassListChange();
     void ExitClick();
-    void OutputMotifClick();
-    void OutputTclTkClick();
-    void OutputAthenaClick();
+    void OutputClick(std::size_t output);
     void TestClick();
     void CanvasMouseDown(ShiftState shift, Int16 x, Int16 y);
     void CanvasMouseMove(ShiftState shift, Int16 x, Int16 y);
@@ -120,9 +120,6 @@ class MainWindow : public QMainWindow {
     QAction* saveAsAction_;
     QMenu* recentMenu_;
     QAction* recoverAction_;
-    QAction* outputMotifAction_;
-    QAction* outputAthenaAction_;
-    QAction* outputTclTkAction_;
     QAction* exitAction_;
     QMenu* editMenu_;
     QAction* undoAction_;
@@ -130,15 +127,10 @@ class MainWindow : public QMainWindow {
     QAction* testAction_;
     QAction* refreshAction_;
 
-    QtSaveDialog motifSaveDialog_{this, "Output MOTIF"};
     QtOpenDialog openDialog_{this};
     QtSaveAsDialog saveAsDialog_{this};
     QtChoiceDialog recoverDialog_{*this};
     QtPreferences preferences_;
-    // File > OutPut Tcl-tk offers the name it was given last, apart from Output MOTIF's.
-    QtSaveDialog tclTkSaveDialog_{this, "OutPut Tcl-tk"};
-    // Output Athena offers the name it was given last, apart from Output MOTIF's.
-    QtSaveDialog athenaSaveDialog_{this, "Output Athena"};
 
     std::unique_ptr<QtClassList> editorClassList_;
     std::unique_ptr<QtTextField> editorTextField_;
@@ -146,6 +138,9 @@ class MainWindow : public QMainWindow {
     std::unique_ptr<QtDocumentWindow> documentWindow_;
     std::unique_ptr<LayoutDocument> document_;
     std::unique_ptr<RecoveryKeeper> recovery_;
+    std::unique_ptr<AreaMeasures> measures_;
+    // One per output, in the order of Outputs: each offers the name it was given last.
+    std::vector<std::unique_ptr<QtSaveDialog>> outputDialogs_;
 };
 
 } // namespace vorlentia

@@ -1,9 +1,9 @@
 // vorlentia-gen: writes source code from a layout file without a window.
-#include "Outputs.h"
 #include "SameFile.h"
 #include "Target.h"
 #include "fileio/IoError.h"
 #include "layoutfile/LayoutFileIo.h"
+#include "outputs/Outputs.h"
 #include <CLI/CLI.hpp>
 #include <cerrno>
 #include <cstdio>
@@ -17,6 +17,18 @@ namespace {
 
 constexpr int UsageError = 2;
 constexpr int Failure = 1;
+
+// With the text height and dialog area saved in the file, the bytes are those
+// the editor wrote when it saved.
+void Write(const Output& output, OutputFile& file, const LayoutFile& layout) {
+    output.Write(file, layout.Widgets, layout.Header.TextHeight,
+                 {layout.Header.DialogWidth, layout.Header.DialogHeight});
+}
+
+// "Write ... source, as File > Output MOTIF does".
+std::string Help(const Output& output) {
+    return std::string(output.Summary) + ", as File > " + std::string(output.Caption) + " does";
+}
 
 std::string RefuseEmpty(const std::string& name) {
     return name.empty() ? "the file name is empty" : "";
@@ -63,7 +75,7 @@ int Generate(const std::string& layoutPath, const std::vector<std::string>& targ
             if (targets[i].empty())
                 continue;
             try {
-                WriteTarget(targets[i], [&](OutputFile& file) { Outputs[i].Write(file, layout); });
+                WriteTarget(targets[i], [&](OutputFile& file) { Write(Outputs[i], file, layout); });
             } catch (const std::exception& error) {
                 throw std::runtime_error(TargetName(targets[i]) + ": " + error.what());
             }
@@ -88,9 +100,7 @@ int main(int argc, char** argv) {
     CLI::App* outputs = app.add_option_group("Outputs", "The files to write; - is standard output");
     std::vector<std::string> targets(Outputs.size());
     for (std::size_t i = 0; i < Outputs.size(); ++i)
-        outputs
-            ->add_option(std::string(Outputs[i].Option), targets[i],
-                         std::string(Outputs[i].Description))
+        outputs->add_option(std::string(Outputs[i].Option), targets[i], Help(Outputs[i]))
             ->type_name("FILE")
             ->check(RefuseEmpty);
     outputs->require_option(1, 0);

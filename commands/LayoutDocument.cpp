@@ -133,7 +133,7 @@ void LayoutDocument::SaveAs() {
 
 // The text height and the area are those Output MOTIF would write with now.
 LayoutHeader LayoutDocument::Header() const {
-    return {Wrap16(window_.AreaWidth()), Wrap16(window_.AreaHeight()), canvas_.TextHeight("azer"),
+    return {Wrap16(window_.AreaWidth()), Wrap16(window_.AreaHeight()), LineHeight(canvas_),
             layout_.WidgetCounter};
 }
 

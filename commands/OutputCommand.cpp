@@ -3,9 +3,9 @@
 
 namespace vorlentia {
 
-void RunOutputCommand(SaveDialog& dialog, MessageBoxes& messages, std::string_view description,
-                      std::string_view pattern, const std::function<void(OutputFile&)>& write) {
-    dialog.SetFilter(description, pattern);
+void RunOutputCommand(const Output& output, SaveDialog& dialog, MessageBoxes& messages,
+                      const WidgetList& widgets, const WindowMeasures& measures) {
+    dialog.SetFilter(output.FilterDescription, output.FilterPattern);
     if (!dialog.Execute())
         return;
     // The name is taken whole: a shortened path would be another file.
@@ -14,7 +14,8 @@ void RunOutputCommand(SaveDialog& dialog, MessageBoxes& messages, std::string_vi
         messages.Warning("error file");
         return;
     }
-    write(*file);
+    const Int16 textHeight = measures.TextHeight();
+    output.Write(*file, widgets, textHeight, measures.Area());
     file->Close();
 }
 

@@ -1,17 +1,18 @@
 #pragma once
-#include "fileio/OutputFile.h"
+#include "WindowMeasures.h"
+#include "model/Layout.h"
+#include "outputs/Output.h"
 #include "ports/MessageBoxes.h"
 #include "ports/SaveDialog.h"
-#include <functional>
-#include <string_view>
 
 namespace vorlentia {
 
-// What every output command does around its writer: asks for a file name with
-// the filter given; a file that cannot be created gives the warning "error
-// file"; otherwise writes through `write` and closes. A failed write or close
-// throws, with the file keeping what reached it.
-void RunOutputCommand(SaveDialog& dialog, MessageBoxes& messages, std::string_view description,
-                      std::string_view pattern, const std::function<void(OutputFile&)>& write);
+// The File menu command of an output: asks for a file name with the output's
+// filter; a file that cannot be created gives the warning "error file";
+// otherwise writes the widgets with the text height and area measured then,
+// and closes. A failed write or close throws, with the file keeping what
+// reached it.
+void RunOutputCommand(const Output& output, SaveDialog& dialog, MessageBoxes& messages,
+                      const WidgetList& widgets, const WindowMeasures& measures);
 
 } // namespace vorlentia

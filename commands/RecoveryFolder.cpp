@@ -82,7 +82,8 @@ void RecoveryFolder::Lock() {
 void RecoveryFolder::Write(const LayoutHeader& header, const WidgetList& widgets,
                            const std::string& fileName) {
     Lock();
-    ReplaceFile(With(copy_, FileSuffix).string(), [&](OutputFile& file) { file.WriteBytes(fileName); });
+    ReplaceFile(With(copy_, FileSuffix).string(),
+                [&](OutputFile& file) { file.WriteBytes(fileName); });
     SaveLayoutFile(copy_.string(), header, widgets);
 }
 

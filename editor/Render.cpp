@@ -8,7 +8,7 @@ namespace {
 // One line per item: the text with the item number, then the item bitmap over
 // the start of it.
 void DrawItemList(Canvas& canvas, const Build& widget) {
-    const Int16 items = ItemCount(widget, canvas.TextHeight("azer"));
+    const Int16 items = ItemCount(widget, LineHeight(canvas));
     const Picture picture =
         widget.WidgetClass == ClassName::CheckBox ? Picture::Check : Picture::Radio;
     Int16 y = widget.Top;

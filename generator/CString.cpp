@@ -1,4 +1,5 @@
 #include "CString.h"
+#include <cstring>
 
 namespace vorlentia {
 
@@ -11,30 +12,33 @@ bool IsPlain(unsigned char byte) {
 } // namespace
 
 std::string CStringLiteral(std::string_view text) {
-    std::string literal;
-    AppendCStringLiteral(literal, text);
+    std::string literal(CStringLiteralCapacity(text.size()), '\0');
+    literal.resize(
+        static_cast<std::size_t>(WriteCStringLiteral(literal.data(), text) - literal.data()));
     return literal;
 }
 
-void AppendCStringLiteral(std::string& literal, std::string_view text) {
-    literal += '"';
+char* WriteCStringLiteral(char* out, std::string_view text) {
+    *out++ = '"';
     while (!text.empty()) {
         // Plain characters go in as one run.
         std::size_t plain = 0;
         while (plain < text.size() && IsPlain(static_cast<unsigned char>(text[plain])))
             ++plain;
-        literal.append(text.substr(0, plain));
+        std::memcpy(out, text.data(), plain);
+        out += plain;
         text.remove_prefix(plain);
         if (text.empty())
             break;
         const auto byte = static_cast<unsigned char>(text.front());
         text.remove_prefix(1);
-        const char escape[] = {'\\', static_cast<char>('0' + (byte >> 6)),
-                               static_cast<char>('0' + ((byte >> 3) & 7)),
-                               static_cast<char>('0' + (byte & 7))};
-        literal.append(escape, sizeof escape);
+        *out++ = '\\';
+        *out++ = static_cast<char>('0' + (byte >> 6));
+        *out++ = static_cast<char>('0' + ((byte >> 3) & 7));
+        *out++ = static_cast<char>('0' + (byte & 7));
     }
-    literal += '"';
+    *out++ = '"';
+    return out;
 }
 
 } // namespace vorlentia

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -11,7 +12,20 @@ namespace vorlentia {
 // ASCII, so it reads the same in any locale.
 std::string CStringLiteral(std::string_view text);
 
-// The same literal appended to `out`.
-void AppendCStringLiteral(std::string& out, std::string_view text);
+// The most characters the literal of a text of that length can take.
+constexpr std::size_t CStringLiteralCapacity(std::size_t length) {
+    return 4 * length + 2;
+}
+// Writes the literal at `out`, which has room for CStringLiteralCapacity(text.size())
+// characters; returns the end of what it wrote.
+char* WriteCStringLiteral(char* out, std::string_view text);
+
+// A text to be written as a C string literal, as a part of a line.
+struct CString {
+    std::string_view Text;
+
+    std::size_t Capacity() const { return CStringLiteralCapacity(Text.size()); }
+    char* WriteAt(char* out) const { return WriteCStringLiteral(out, Text); }
+};
 
 } // namespace vorlentia

@@ -30,4 +30,10 @@ class Canvas {
     virtual Int16 Height() = 0;
 };
 
+// One line of the canvas font: the height of the text every measure of a line
+// has always been taken on, which counts and spaces the items of item lists.
+inline Int16 LineHeight(Canvas& canvas) {
+    return canvas.TextHeight("azer");
+}
+
 } // namespace vorlentia

@@ -1,47 +1,51 @@
 #include "TestFormControls.h"
-#include "TestForm.h"
+#include "model/Text.h"
 #include <algorithm>
-#include <stdexcept>
+#include <utility>
 
 namespace vorlentia {
 
 namespace {
 
-// Runs the preview's own rule and keeps what it makes, so the written programs
-// match Test by construction.
-class PlanningFactory final : public ControlFactory, public PreviewForm {
-  public:
-    explicit PlanningFactory(std::size_t expected) { controls_.reserve(expected); }
-    std::vector<PlannedControl> Take() { return std::move(controls_); }
+ItemSize NewControlSize(ControlKind kind) {
+    if (kind == ControlKind::CheckBox)
+        return CheckBoxItemSize;
+    if (kind == ControlKind::RadioButton)
+        return RadioButtonItemSize;
+    return {};
+}
 
-    PreviewForm& MakeForm(int, int) override { return *this; }
-    PreviewControl& MakeControl(ControlKind kind) override {
-        PlannedControl& planned = controls_.emplace_back();
-        planned.Kind = kind;
-        const ItemSize size = kind == ControlKind::CheckBox      ? CheckBoxItemSize
-                              : kind == ControlKind::RadioButton ? RadioButtonItemSize
-                                                                 : ItemSize{};
-        planned.Width = static_cast<Int16>(size.Width);
-        planned.Height = static_cast<Int16>(size.Height);
-        control_.planned = &planned;
-        return control_;
+void PlanItems(std::vector<PlannedControl>& controls, const Build& widget, Int16 textHeight) {
+    const ItemSize size = NewControlSize(widget.ControlClass);
+    const Int16 items = ItemCount(widget, textHeight);
+    Int16 y = widget.Top;
+    for (Int16 item = 0; item < items; ++item) {
+        y = Add16(y, textHeight);
+        controls.push_back({widget.ControlClass,
+                            widget.Left,
+                            y,
+                            static_cast<Int16>(size.Width),
+                            static_cast<Int16>(size.Height),
+                            Cut255(widget.Text + Decimal(item)),
+                            true,
+                            {}});
     }
-    void Show() override {}
+    if (items > 0) {
+        PlannedControl& last = controls.back();
+        last.NumberedText = std::exchange(last.Text, widget.Text);
+    }
+}
 
-  private:
-    // The preview sets each control up before it makes the next.
-    struct Control final : PreviewControl {
-        PlannedControl* planned = nullptr;
-        void SetLeft(Int16 left) override { planned->Left = left; }
-        void SetTop(Int16 top) override { planned->Top = top; }
-        void SetHeight(Int16 height) override { planned->Height = height; }
-        void SetWidth(Int16 width) override { planned->Width = width; }
-        void SetText(std::string_view text) override { planned->Text = text; }
-    };
-
-    std::vector<PlannedControl> controls_;
-    Control control_;
-};
+void PlanSingle(std::vector<PlannedControl>& controls, const Build& widget) {
+    controls.push_back({widget.ControlClass,
+                        widget.Left,
+                        widget.Top,
+                        widget.Width,
+                        widget.Height,
+                        widget.Text,
+                        false,
+                        {}});
+}
 
 } // namespace
 
@@ -49,11 +53,14 @@ std::vector<PlannedControl> TestFormControls(const WidgetList& widgets, Int16 te
     std::size_t expected = 0;
     for (const Build& widget : widgets.All())
         expected += ControlCount(widget, textHeight);
-    PlanningFactory factory(expected);
-    OpenTestForm(factory, widgets, textHeight, 0, 0);
-    std::vector<PlannedControl> controls = factory.Take();
-    if (controls.size() != expected)
-        throw std::logic_error("the preview made another number of controls");
+    std::vector<PlannedControl> controls;
+    controls.reserve(expected);
+    for (const Build& widget : widgets.All()) {
+        if (IsItemList(widget))
+            PlanItems(controls, widget, textHeight);
+        else
+            PlanSingle(controls, widget);
+    }
     return controls;
 }
 

@@ -17,10 +17,19 @@ struct PlannedControl {
     Int16 Width = 0;
     Int16 Height = 0;
     std::string Text;
+    // An item of a check-box or radio-button widget: the preview places it and
+    // leaves it the size of a new control.
+    bool Item = false;
+    // The numbered text the last item of a widget shows, as every item does,
+    // before it gives way to the widget's text alone; empty for other controls.
+    std::string NumberedText;
 };
 
-// The controls that Test makes for the layout, in the order it makes them: what
-// the written programs must show.
+// The controls that Test makes for the layout, in the order it makes them: one
+// per widget at its place and size, or one per item of a check-box or
+// radio-button widget, each one line lower than the one before, the first one
+// line below the widget's top, numbered after the widget's text but for the
+// last. The preview realises them, and the written programs show them.
 std::vector<PlannedControl> TestFormControls(const WidgetList& widgets, Int16 textHeight);
 
 // How many of them belong to the widget: one, or one per item of an item list.

@@ -1,6 +1,7 @@
 #pragma once
 #include "QtFileDialog.h"
 #include "ports/SaveDialog.h"
+#include <QString>
 
 namespace vorlentia {
 
@@ -9,12 +10,12 @@ namespace vorlentia {
 class QtSaveDialog final : public QtFileDialogFor<SaveDialog> {
   public:
     // The dialog's caption is the command's name ("Output MOTIF").
-    QtSaveDialog(QWidget* owner, const char* title) : QtFileDialogFor(owner), title_(title) {}
+    QtSaveDialog(QWidget* owner, std::string_view title);
 
   private:
     void Setup(QFileDialog& dialog) override;
 
-    const char* title_;
+    QString title_;
 };
 
 } // namespace vorlentia

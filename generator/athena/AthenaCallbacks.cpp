@@ -4,7 +4,7 @@ namespace vorlentia {
 
 namespace {
 
-void WriteCallback(TextBuffer& out, const AthenaWidget& widget) {
+void WriteCallback(LineWriter& out, const AthenaWidget& widget) {
     const std::string& id = widget.Id;
     switch (widget.Kind) {
     case ControlKind::PushButton:
@@ -56,7 +56,7 @@ void WriteCallback(TextBuffer& out, const AthenaWidget& widget) {
 
 } // namespace
 
-void WriteAthenaCallbacks(TextBuffer& out, const AthenaDialog& dialog) {
+void WriteAthenaCallbacks(LineWriter& out, const AthenaDialog& dialog) {
     out.Add("/* Callbacks: each records its widget's value in diag. */\n");
     for (const AthenaWidget& widget : dialog.Widgets())
         WriteCallback(out, widget);

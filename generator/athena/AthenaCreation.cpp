@@ -6,7 +6,7 @@ namespace vorlentia {
 
 namespace {
 
-const char* WidgetClass(ControlKind kind) {
+std::string_view WidgetClass(ControlKind kind) {
     switch (kind) {
     case ControlKind::PushButton:
         return "commandWidgetClass";
@@ -36,7 +36,7 @@ struct Variable {
 // by the first, and each has its own number as radio data.
 class CreationWriter {
   public:
-    explicit CreationWriter(TextBuffer& out) : out_(out) {}
+    explicit CreationWriter(LineWriter& out) : out_(out) {}
 
     void Write(const AthenaWidget& widget) {
         for (std::size_t item = 0; item < widget.Controls.size(); ++item)
@@ -62,7 +62,7 @@ class CreationWriter {
         WriteConnection(variable);
     }
 
-    template <class Value> void Argument(const char* name, const Value& value) {
+    template <class Value> void Argument(std::string_view name, const Value& value) {
         Add("    XtSetArg(args[n], ", name, ", ", value, "); n++;\n");
     }
 
@@ -143,7 +143,7 @@ class CreationWriter {
         }
     }
 
-    TextBuffer& out_;
+    LineWriter& out_;
     std::optional<Variable> leader_;
     int radioItems_ = 0;
 };
@@ -157,7 +157,7 @@ bool HasList(const AthenaDialog& dialog) {
 
 } // namespace
 
-void WriteAthenaCreation(TextBuffer& out, const AthenaDialog& dialog, ParentSize area) {
+void WriteAthenaCreation(LineWriter& out, const AthenaDialog& dialog, ParentSize area) {
     // An X window covers at least one pixel each way.
     area = {std::max(area.Width, 1), std::max(area.Height, 1)};
     out.Add("/* Builds the dialog in father, an Athena Form. */\n"

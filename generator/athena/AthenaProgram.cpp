@@ -80,7 +80,7 @@ constexpr std::string_view Main = "\n"
 void WriteAthenaProgram(OutputFile& file, const WidgetList& widgets, Int16 textHeight,
                         ParentSize area) {
     const AthenaDialog dialog(widgets, textHeight);
-    TextBuffer out(file);
+    LineWriter out(file);
     out.Add(Head);
     WriteAthenaRecord(out, dialog);
     out.Add(Place);

@@ -12,7 +12,7 @@ bool HasField(const AthenaWidget& widget) {
     return IsToggle(widget.Kind) || IsText(widget.Kind) || widget.Kind == ControlKind::ListBox;
 }
 
-void WriteField(TextBuffer& out, const AthenaWidget& widget) {
+void WriteField(LineWriter& out, const AthenaWidget& widget) {
     if (IsToggle(widget.Kind))
         out.Add("    int t_", widget.Id, "[", Count(widget), "];\n");
     else if (IsText(widget.Kind))
@@ -23,7 +23,7 @@ void WriteField(TextBuffer& out, const AthenaWidget& widget) {
 
 } // namespace
 
-void WriteAthenaRecord(TextBuffer& out, const AthenaDialog& dialog) {
+void WriteAthenaRecord(LineWriter& out, const AthenaDialog& dialog) {
     out.Add("/* What the user has set: a toggle's state, an edit field's text, a list's\n"
             "   selected position (XAW_LIST_NONE when none is). */\n"
             "typedef struct dialog {\n");

@@ -1,20 +1,21 @@
 #pragma once
 #include "AthenaDialog.h"
-#include "TextBuffer.h"
+#include "generator/CString.h"
+#include "generator/LineWriter.h"
 #include "generator/ParentSize.h"
 
 namespace vorlentia {
 
 // The record type DIALOG with one field per value, the variable diag and one
 // Widget variable per control (an array for the items of one widget).
-void WriteAthenaRecord(TextBuffer& out, const AthenaDialog& dialog);
+void WriteAthenaRecord(LineWriter& out, const AthenaDialog& dialog);
 
 // One callback per widget that reports something; each records its widget's
 // value in diag.
-void WriteAthenaCallbacks(TextBuffer& out, const AthenaDialog& dialog);
+void WriteAthenaCallbacks(LineWriter& out, const AthenaDialog& dialog);
 
 // Creation_Widget(father): sizes the Form father, then creates, places and
 // connects every control.
-void WriteAthenaCreation(TextBuffer& out, const AthenaDialog& dialog, ParentSize area);
+void WriteAthenaCreation(LineWriter& out, const AthenaDialog& dialog, ParentSize area);
 
 } // namespace vorlentia

@@ -19,4 +19,12 @@ constexpr std::size_t TclStringCapacity(std::size_t length) {
 // characters; returns the end of what it wrote.
 char* WriteTclString(char* out, std::string_view text);
 
+// A text to be written as a Tcl word, as a part of a line.
+struct TclWord {
+    std::string_view Text;
+
+    std::size_t Capacity() const { return TclStringCapacity(Text.size()); }
+    char* WriteAt(char* out) const { return WriteTclString(out, Text); }
+};
+
 } // namespace vorlentia

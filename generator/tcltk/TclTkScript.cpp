@@ -1,6 +1,7 @@
 #include "TclTkScript.h"
 #include "TclString.h"
 #include "generator/Identifiers.h"
+#include "generator/LineWriter.h"
 #include "model/Text.h"
 #include "preview/ItemSize.h"
 #include <algorithm>
@@ -28,66 +29,6 @@ constexpr std::string_view Footer =
     "    Creation_Widget .\n"
     "}\n";
 
-// A line holds at most one text, as a Tcl word of at most 1532 characters, and
-// four identifiers of at most 255 + "_" + 5 digits, beside under 200 characters
-// of literals and numbers.
-constexpr std::size_t LineCapacity = 8192;
-// Lines go to the file in chunks larger than its own buffer, which it then
-// writes out as they stand instead of copying them.
-constexpr std::size_t ChunkSize = 128 * 1024;
-
-// Builds the lines of the script in place from their parts (literals,
-// identifiers, numbers and texts, the texts always as Tcl words) and hands
-// them to the file in large chunks, so that a large layout allocates nothing
-// per line.
-class Script {
-  public:
-    struct Text {
-        std::string_view bytes;
-    };
-
-    explicit Script(OutputFile& file) : file_(file) {}
-    Script(const Script&) = delete;
-    Script& operator=(const Script&) = delete;
-
-    template <class... Parts> void Line(const Parts&... parts) {
-        (Append(parts), ...);
-        chars_[size_++] = '\n';
-        if (size_ >= ChunkSize)
-            Flush();
-    }
-    void Raw(std::string_view text) { Append(text); }
-    void Flush() {
-        file_.WriteBytes({chars_.get(), size_});
-        size_ = 0;
-    }
-
-  private:
-    // A literal's length is known here, so it copies without a library call.
-    template <std::size_t Size> void Append(const char (&literal)[Size]) {
-        std::memcpy(chars_.get() + size_, literal, Size - 1);
-        size_ += Size - 1;
-    }
-    void Append(std::string_view part) {
-        std::memcpy(chars_.get() + size_, part.data(), part.size());
-        size_ += part.size();
-    }
-    void Append(int number) {
-        size_ = static_cast<std::size_t>(
-            std::to_chars(chars_.get() + size_, chars_.get() + Capacity, number).ptr -
-            chars_.get());
-    }
-    void Append(Text text) {
-        size_ = static_cast<std::size_t>(WriteTclString(chars_.get() + size_, text.bytes) -
-                                         chars_.get());
-    }
-
-    static constexpr std::size_t Capacity = ChunkSize + LineCapacity;
-    OutputFile& file_;
-    std::unique_ptr<char[]> chars_ = std::make_unique_for_overwrite<char[]>(Capacity);
-    std::size_t size_ = 0;
-};
-
 // An item's caption as the preview gives it: the widget's text and the item's
 // number, cut at 255 characters; the last item shows the text alone.
 class ItemCaption {
@@ -106,15 +47,21 @@ class ItemCaption {
         std::memcpy(chars_.data() + length, digits, taken);
         caption_ = {chars_.data(), length + taken};
     }
-    operator Script::Text() const { return {caption_}; }
+    TclWord Word() const { return {caption_}; }
 
   private:
     std::array<char, MaxTextLength> chars_;
     std::string_view caption_;
 };
 
-void WriteCallback(Script& script, const Build& widget, std::string_view id) {
-    if (IsItemList(widget)) {
+// Check boxes and radio buttons are written as the items the preview makes for them.
+bool HasItems(const Build& widget) {
+    return widget.ControlClass == ControlKind::CheckBox ||
+           widget.ControlClass == ControlKind::RadioButton;
+}
+
+void WriteCallback(LineWriter& script, const Build& widget, std::string_view id) {
+    if (HasItems(widget)) {
         script.Line("proc f_", id, " {item} {");
     } else if (widget.ControlClass == ControlKind::PushButton) {
         script.Line("proc f_", id, " {} {");
@@ -134,7 +81,7 @@ void WriteCallback(Script& script, const Build& widget, std::string_view id) {
     script.Line();
 }
 
-void WriteItems(Script& script, const Build& widget, std::string_view id, Int16 textHeight) {
+void WriteItems(LineWriter& script, const Build& widget, std::string_view id, Int16 textHeight) {
     const bool radio = widget.ControlClass == ControlKind::RadioButton;
     const ItemSize size = radio ? RadioButtonItemSize : CheckBoxItemSize;
     const Int16 items = ItemCount(widget, textHeight);
@@ -143,12 +90,12 @@ void WriteItems(Script& script, const Build& widget, std::string_view id, Int16 
         y = Add16(y, textHeight);
         const ItemCaption caption(widget.Text, item, item + 1 == items);
         if (radio) {
-            script.Line("    radiobutton $base.w_", id, "-", item, " -text ", caption,
+            script.Line("    radiobutton $base.w_", id, "-", item, " -text ", caption.Word(),
                         " -anchor w -variable ::diag(radio) -value t_", id, ",", item,
                         " -command {f_", id, " ", item, "}");
         } else {
             script.Line("    set ::diag(t_", id, ",", item, ") 0");
-            script.Line("    checkbutton $base.w_", id, "-", item, " -text ", caption,
+            script.Line("    checkbutton $base.w_", id, "-", item, " -text ", caption.Word(),
                         " -anchor w -variable ::diag(t_", id, ",", item, ") -command {f_", id, " ",
                         item, "}");
         }
@@ -157,8 +104,8 @@ void WriteItems(Script& script, const Build& widget, std::string_view id, Int16 
     }
 }
 
-void WriteMemo(Script& script, const Build& widget, std::string_view id) {
-    const Script::Text content{widget.Text};
+void WriteMemo(LineWriter& script, const Build& widget, std::string_view id) {
+    const TclWord content{widget.Text};
     script.Line("    set ::diag(t_", id, ") ", content);
     script.Line("    frame $base.w_", id);
     script.Line("    text $base.w_", id, ".text -wrap word -width 1 -height 1",
@@ -172,8 +119,10 @@ void WriteMemo(Script& script, const Build& widget, std::string_view id) {
     script.Line("    bind $base.w_", id, ".text <<Modified>> {f_", id, " %W}");
 }
 
-void WriteSingle(Script& script, const Build& widget, std::string_view id) {
-    const Script::Text text{widget.Text};
+// The widget's controls: one for most classes, one per item for check boxes
+// and radio buttons.
+void WriteControls(LineWriter& script, const Build& widget, std::string_view id, Int16 textHeight) {
+    const TclWord text{widget.Text};
     switch (widget.ControlClass) {
     case ControlKind::PushButton:
         script.Line("    button $base.w_", id, " -text ", text, " -command f_", id);
@@ -199,11 +148,8 @@ void WriteSingle(Script& script, const Build& widget, std::string_view id) {
         break;
     case ControlKind::CheckBox:
     case ControlKind::RadioButton:
-        // As the preview makes them for a class without items: a single control.
-        script.Line("    ",
-                    widget.ControlClass == ControlKind::CheckBox ? "checkbutton" : "radiobutton",
-                    " $base.w_", id, " -text ", text, " -anchor w");
-        break;
+        WriteItems(script, widget, id, textHeight);
+        return;
     }
     // Tk gives a placed control at least one pixel, so an empty one stays unplaced.
     if (widget.Width > 0 && widget.Height > 0)
@@ -213,8 +159,7 @@ void WriteSingle(Script& script, const Build& widget, std::string_view id) {
 
 bool HasRadioItems(const WidgetList& widgets, Int16 textHeight) {
     return std::ranges::any_of(widgets.All(), [&](const Build& widget) {
-        return IsItemList(widget) && widget.ControlClass == ControlKind::RadioButton &&
-               ItemCount(widget, textHeight) > 0;
+        return widget.ControlClass == ControlKind::RadioButton && ItemCount(widget, textHeight) > 0;
     });
 }
 
@@ -223,8 +168,8 @@ bool HasRadioItems(const WidgetList& widgets, Int16 textHeight) {
 void WriteTclTkScript(OutputFile& file, const WidgetList& widgets, Int16 textHeight,
                       ParentSize area) {
     const std::vector<std::string> ids = WidgetIdentifiers(widgets);
-    Script script(file);
-    script.Raw(Header);
+    LineWriter script(file);
+    script.Add(Header);
     for (std::size_t i = 0; i < ids.size(); ++i)
         WriteCallback(script, widgets[i], ids[i]);
     script.Line("proc Creation_Widget {father} {");
@@ -234,13 +179,9 @@ void WriteTclTkScript(OutputFile& file, const WidgetList& widgets, Int16 textHei
     // not Tk's tristate value "", which would show every item half set.
     if (HasRadioItems(widgets, textHeight))
         script.Line("    set ::diag(radio) none");
-    for (std::size_t i = 0; i < ids.size(); ++i) {
-        if (IsItemList(widgets[i]))
-            WriteItems(script, widgets[i], ids[i], textHeight);
-        else
-            WriteSingle(script, widgets[i], ids[i]);
-    }
-    script.Raw(Footer);
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        WriteControls(script, widgets[i], ids[i], textHeight);
+    script.Add(Footer);
     script.Flush();
 }
 

@@ -1,13 +1,13 @@
 #include "cli/GenRun.h"
-#include "commands/OutputAthena.h"
-#include "commands/OutputMOTIF.h"
-#include "commands/OutputTclTk.h"
+#include "commands/OutputCommand.h"
 #include "layoutfile/LayoutFileIo.h"
 #include "model/Catalogue.h"
+#include "outputs/Outputs.h"
 #include "support/FakeMessageBoxes.h"
 #include "support/Layouts.h"
 #include "support/OutputFakes.h"
 #include "support/TempDir.h"
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace vorlentia;
@@ -30,16 +30,13 @@ WidgetList EveryClass() {
 // Each of the editor's output commands, with the text height and area the file
 // holds, gives the same bytes as the option of the same output.
 TEST(VorlentiaGen, WritesTheBytesOfEachOutputCommand) {
-    using Command = void (*)(SaveDialog&, MessageBoxes&, const WidgetList&, Canvas&,
-                             const std::function<ParentSize()>&);
     const struct {
         std::string option;
-        Command command;
         std::string sizeShown; // how the file gives the dialog area its height
     } outputs[] = {
-        {"--motif", OutputMOTIF, "XmHeight,251"},
-        {"--athena", OutputAthena, "251"},
-        {"--tcltk", OutputTclTk, "-height 251"},
+        {"--motif", "XmHeight,251"},
+        {"--athena", "251"},
+        {"--tcltk", "-height 251"},
     };
     TempDir dir;
     const WidgetList widgets = EveryClass();
@@ -50,7 +47,11 @@ TEST(VorlentiaGen, WritesTheBytesOfEachOutputCommand) {
         FakeMessageBoxes messages;
         MeasuringCanvas canvas;
         canvas.TextHeightValue = 17;
-        output.command(dialog, messages, widgets, canvas, [] { return ParentSize{437, 251}; });
+        const ParentSize area{437, 251};
+        const CanvasMeasures measures(canvas, area);
+        const auto row = std::ranges::find(Outputs, output.option, &Output::Option);
+        ASSERT_NE(row, Outputs.end()) << output.option;
+        RunOutputCommand(*row, dialog, messages, widgets, measures);
 
         const GenRun run =
             Gen(dir, output.option + " " + (dir / "gen.out") + " " + (dir / "dialog.vlt"));

@@ -1,4 +1,4 @@
-#include "commands/OutputMOTIF.h"
+#include "generator/motif/MotifFile.h"
 #include "ports/Guard.h"
 #include "support/FakeMessageBoxes.h"
 #include "support/Layouts.h"
@@ -55,7 +55,7 @@ const std::string WorkedExampleFile =
     "XtManagechild(w_CheckBox1);\r\n"
     "}\r\n";
 
-class OutputCommand : public OutputCommandTest<OutputMOTIF> {
+class OutputCommand : public OutputCommandTest<OutputRow("Output MOTIF")> {
   protected:
     void ExpectNothingShown() const {
         EXPECT_TRUE(messages.warnings.empty());

@@ -1,27 +1,35 @@
 #pragma once
+#include "commands/OutputCommand.h"
 #include "generator/ParentSize.h"
+#include "outputs/Outputs.h"
 #include "ports/Guard.h"
 #include "support/FakeMessageBoxes.h"
 #include "support/Layouts.h"
 #include "support/OutputFakes.h"
 #include "support/TempDir.h"
-#include <functional>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 namespace vorlentia {
 
-using OutputCommandFunction = void (*)(SaveDialog&, MessageBoxes&, const WidgetList&, Canvas&,
-                                       const std::function<ParentSize()>&);
+// The row of the output whose File menu command has this caption.
+constexpr std::size_t OutputRow(std::string_view caption) {
+    const auto row = std::ranges::find(Outputs, caption, &Output::Caption);
+    if (row == Outputs.end())
+        throw std::logic_error("no output of that caption");
+    return static_cast<std::size_t>(row - Outputs.begin());
+}
 
-// An output command on the worked example, with a scripted save dialog, fake
-// boxes and a canvas that only measures.
-template <OutputCommandFunction Command> class OutputCommandTest : public testing::Test {
+// The command of one output on the worked example, with a scripted save
+// dialog, fake boxes and a canvas that only measures.
+template <std::size_t Row> class OutputCommandTest : public testing::Test {
   protected:
     // Runs the command as the main window does: inside the error guard, with
     // the area read when it writes.
     void Run() {
         Guarded(messages,
-                [&] { Command(dialog, messages, widgets, canvas, [&] { return area; }); });
+                [&] { RunOutputCommand(Outputs[Row], dialog, messages, widgets, measures); });
     }
 
     // Runs into `path` with the area made 640 x 300 and the text height 8 while
@@ -42,6 +50,7 @@ template <OutputCommandFunction Command> class OutputCommandTest : public testin
     MeasuringCanvas canvas;
     WidgetList widgets = WorkedExampleLayout();
     ParentSize area{420, 218};
+    CanvasMeasures measures{canvas, area};
 };
 
 } // namespace vorlentia

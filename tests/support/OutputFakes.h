@@ -1,4 +1,5 @@
 #pragma once
+#include "commands/WindowMeasures.h"
 #include "ports/Canvas.h"
 #include "ports/SaveDialog.h"
 #include <functional>
@@ -50,6 +51,19 @@ class MeasuringCanvas final : public Canvas {
     }
     Int16 Width() override { return 800; }
     Int16 Height() override { return 400; }
+};
+
+// The window's measures as the main window takes them, over a canvas the test
+// gives and an area it sets.
+class CanvasMeasures final : public WindowMeasures {
+  public:
+    CanvasMeasures(Canvas& canvas, const ParentSize& area) : canvas_(canvas), area_(area) {}
+    Int16 TextHeight() const override { return LineHeight(canvas_); }
+    ParentSize Area() const override { return area_; }
+
+  private:
+    Canvas& canvas_;
+    const ParentSize& area_;
 };
 
 } // namespace vorlentia

@@ -1,5 +1,4 @@
 #include "generator/athena/AthenaProgram.h"
-#include "commands/OutputAthena.h"
 #include "ports/Guard.h"
 #include "support/AthenaFiles.h"
 #include "support/FakeMessageBoxes.h"
@@ -273,7 +272,7 @@ TEST(AthenaProgram, AreaOfNoPixelsGivesTheSmallestWindow) {
 
 namespace {
 
-using OutputAthenaCommand = OutputCommandTest<OutputAthena>;
+using OutputAthenaCommand = OutputCommandTest<OutputRow("Output Athena")>;
 
 } // namespace
 

@@ -1,5 +1,4 @@
 #include "generator/tcltk/TclTkScript.h"
-#include "commands/OutputTclTk.h"
 #include "generator/tcltk/TclString.h"
 #include "ports/Guard.h"
 #include "preview/TestFormControls.h"
@@ -136,7 +135,7 @@ std::vector<std::string> CreationLines(const std::string& script) {
     return lines;
 }
 
-using OutputTclTkCommand = OutputCommandTest<OutputTclTk>;
+using OutputTclTkCommand = OutputCommandTest<OutputRow("OutPut Tcl-tk")>;
 
 } // namespace
 

@@ -4,7 +4,8 @@
 // the same layout; real X input then goes into the running dialog, and the
 // global array diag must record it.
 #include "Keymap.h"
-#include "commands/OutputTclTk.h"
+#include "commands/OutputCommand.h"
+#include "outputs/Outputs.h"
 #include "ports/Guard.h"
 #include "preview/TestFormControls.h"
 #include "support/FakeMessageBoxes.h"
@@ -207,8 +208,9 @@ class RunningDialog {
         FakeMessageBoxes messages;
         MeasuringCanvas canvas;
         canvas.TextHeightValue = TestTextHeight;
-        Guarded(messages,
-                [&] { OutputTclTk(dialog, messages, widgets, canvas, [] { return Area; }); });
+        const CanvasMeasures measures(canvas, Area);
+        const Output& tclTk = *std::ranges::find(Outputs, "--tcltk", &Output::Option);
+        Guarded(messages, [&] { RunOutputCommand(tclTk, dialog, messages, widgets, measures); });
         if (!messages.warnings.empty() || !messages.errors.empty())
             throw std::runtime_error("the script was not written");
     }

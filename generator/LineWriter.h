@@ -1,0 +1,95 @@
+#pragma once
+#include "fileio/OutputFile.h"
+#include <charconv>
+#include <concepts>
+#include <cstddef>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace vorlentia {
+
+// A part written in a form of its own (a text as a C or Tcl string, say): at
+// most Capacity() characters, written at `out` by WriteAt, which returns the
+// end of what it wrote.
+template <class Part>
+concept FormattedPart = requires(const Part& part, char* out) {
+    { part.Capacity() } -> std::convertible_to<std::size_t>;
+    { part.WriteAt(out) } -> std::same_as<char*>;
+};
+
+// Builds a file's text in place from its parts (literals, texts, decimal
+// numbers and formatted parts, joined with nothing between them) and hands it
+// to the file uncut in chunks larger than the file's own buffer, which the
+// file then writes out as they stand. Every part is checked against the room
+// left, so a large layout allocates nothing per line and no part overruns.
+class LineWriter {
+  public:
+    explicit LineWriter(OutputFile& file) : file_(file) {}
+    LineWriter(const LineWriter&) = delete;
+    LineWriter& operator=(const LineWriter&) = delete;
+
+    template <class... Parts> void Add(const Parts&... parts) {
+        (Append(parts), ...);
+        if (size_ >= ChunkSize)
+            Flush();
+    }
+    // The parts and a line end (LF).
+    template <class... Parts> void Line(const Parts&... parts) { Add(parts..., "\n"); }
+    // Hands what is left to the file; the caller does so once at the end.
+    void Flush() {
+        file_.WriteBytes({chars_.get(), size_});
+        size_ = 0;
+    }
+
+  private:
+    static constexpr std::size_t ChunkSize = 128 * 1024;
+    // A chunk is handed over once it reaches ChunkSize; the room beyond it
+    // takes the line under way.
+    static constexpr std::size_t Capacity = ChunkSize + 8 * 1024;
+
+    // Room for `size` more characters, handing the chunk over first if need be.
+    bool MakeRoom(std::size_t size) {
+        if (size_ + size > Capacity)
+            Flush();
+        return size <= Capacity;
+    }
+
+    // A literal's length is known here, so it copies without a library call.
+    template <std::size_t Size> void Append(const char (&literal)[Size]) {
+        Append(std::string_view(literal, Size - 1));
+    }
+    void Append(std::string_view part) {
+        if (!MakeRoom(part.size())) {
+            file_.WriteBytes(part);
+            return;
+        }
+        std::memcpy(chars_.get() + size_, part.data(), part.size());
+        size_ += part.size();
+    }
+    void Append(const std::string& part) { Append(std::string_view(part)); }
+    void Append(int number) {
+        constexpr std::size_t Digits = 11; // "-2147483648"
+        MakeRoom(Digits);
+        size_ = End(std::to_chars(chars_.get() + size_, chars_.get() + Capacity, number).ptr);
+    }
+    template <FormattedPart Part> void Append(const Part& part) {
+        const std::size_t capacity = part.Capacity();
+        if (MakeRoom(capacity)) {
+            size_ = End(part.WriteAt(chars_.get() + size_));
+            return;
+        }
+        std::string scratch(capacity, '\0');
+        file_.WriteBytes({scratch.data(),
+                          static_cast<std::size_t>(part.WriteAt(scratch.data()) - scratch.data())});
+    }
+
+    std::size_t End(const char* end) const { return static_cast<std::size_t>(end - chars_.get()); }
+
+    OutputFile& file_;
+    std::unique_ptr<char[]> chars_ = std::make_unique_for_overwrite<char[]>(Capacity);
+    std::size_t size_ = 0;
+};
+
+} // namespace vorlentia

@@ -1,0 +1,21 @@
+#pragma once
+#include "Output.h"
+#include "generator/athena/AthenaProgram.h"
+#include "generator/motif/MotifFile.h"
+#include "generator/tcltk/TclTkScript.h"
+#include <array>
+
+namespace vorlentia {
+
+// Every output, in the order of the File menu; the menu, its save dialogs and
+// vorlentia-gen's options are made from these rows.
+inline constexpr std::array<Output, 3> Outputs{{
+    {"Output MOTIF", "OutputMOTIF1", "C Motif *.c", "*.c", "--motif", "Write OSF/Motif C source",
+     WriteMotifFile},
+    {"Output Athena", "OutputAthena1", "C Athena *.c", "*.c", "--athena",
+     "Write an Athena C program", WriteAthenaProgram},
+    {"OutPut Tcl-tk", "OutPutTcltk1", "Tcl/Tk script *.tcl", "*.tcl", "--tcltk",
+     "Write a Tcl/Tk script", WriteTclTkScript},
+}};
+
+} // namespace vorlentia
