@@ -349,7 +349,8 @@ void MainWindow::SaveAsClick() {
     document_->SaveAs();
 }
 
-// The chosen copy becomes this editor's: its own copy is written at once, and the old one goes.
+// The chosen copy becomes this editor's: its own copy is written at once, and the old one
+// goes once that is on disk.
 void MainWindow::RecoverClick() {
     const std::vector<RecoveryCopy> copies = recovery_->Left();
     if (copies.empty() || (document_->Modified() && !messages_.Confirm("Are you sure")))
@@ -363,8 +364,8 @@ void MainWindow::RecoverClick() {
         return;
     document_->OpenUnsaved(copies[*chosen].Copy.string());
     recovery_->Update();
-    recovery_->Flush();
-    RecoveryFolder::Forget(copies[*chosen]);
+    if (recovery_->Flush())
+        RecoveryFolder::Forget(copies[*chosen]);
 }
 
 void MainWindow::OpenLayoutFile(const std::string& path) {

@@ -26,10 +26,9 @@ void RecoveryKeeper::Update() {
         timer_.start(*delay);
 }
 
-void RecoveryKeeper::Flush() {
+bool RecoveryKeeper::Flush() {
     timer_.stop();
-    if (plan_.Fire(document_.Modified(), editor_.Revision()))
-        Write();
+    return !plan_.Fire(document_.Modified(), editor_.Revision()) || Write();
 }
 
 void RecoveryKeeper::Remove() {
@@ -37,12 +36,14 @@ void RecoveryKeeper::Remove() {
     plan_.Removed();
 }
 
-void RecoveryKeeper::Write() {
+bool RecoveryKeeper::Write() {
     try {
         folder_.Write(document_.Header(), layout_.Widgets, document_.FileName());
         plan_.Written(editor_.Revision(), RecoveryPlan::Clock::now());
+        return true;
     } catch (const std::exception& error) {
         report_(error);
+        return false;
     }
 }
 

@@ -20,14 +20,15 @@ class RecoveryKeeper {
     // After every handler.
     void Update();
     // Writes the copy now if one is due: at the end of the editor, or on taking over a copy.
-    void Flush();
+    // False when the write failed (and was reported).
+    bool Flush();
     // The editor ends with nothing left unsaved.
     void Remove();
     std::vector<RecoveryCopy> Left() const { return folder_.Left(); }
     const RecoveryFolder& Folder() const { return folder_; }
 
   private:
-    void Write();
+    bool Write();
 
     const LayoutDocument& document_;
     const Editor& editor_;
