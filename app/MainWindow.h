@@ -1,6 +1,9 @@
 #pragma once
 #include "AreaMeasures.h"
+#include "PropertiesWindow.h"
+#include "QtClipboard.h"
 #include "RecoveryKeeper.h"
+#include "ViewSettings.h"
 #include "commands/LayoutDocument.h"
 #include "editor/Editor.h"
 #include "model/Layout.h"
@@ -67,6 +70,7 @@ class MainWindow : public QMainWindow {
             handler();
         });
         ShowHistory();
+        ShowSelection();
         recovery_->Update();
     }
     template <class Handler> auto Guard(Handler handler) {
@@ -78,6 +82,12 @@ class MainWindow : public QMainWindow {
     // Both follow what other editors did since: their recent files and the copies they left.
     void ShowFileMenu();
     void ShowRecentFiles();
+    // The Properties window and the canvas's marks follow the selection and the options.
+    void ShowSelection();
+    void BuildEditingMenus();
+    void WireEditing();
+    void ApplyViewSettings();
+    void GridSizeClick();
 
     void FormCreate();
     void ClassListChange();
@@ -124,6 +134,15 @@ class MainWindow : public QMainWindow {
     QMenu* editMenu_;
     QAction* undoAction_;
     QAction* redoAction_;
+    QAction* cutAction_;
+    QAction* copyAction_;
+    QAction* pasteAction_;
+    QAction* duplicateAction_;
+    QAction* propertiesAction_;
+    QMenu* viewMenu_;
+    QAction* showSelectionAction_;
+    QAction* snapToGridAction_;
+    QAction* gridSizeAction_;
     QAction* testAction_;
     QAction* refreshAction_;
 
@@ -138,6 +157,9 @@ class MainWindow : public QMainWindow {
     std::unique_ptr<QtDocumentWindow> documentWindow_;
     std::unique_ptr<LayoutDocument> document_;
     std::unique_ptr<RecoveryKeeper> recovery_;
+    QtClipboard clipboard_;
+    ViewSettings view_ = LoadViewSettings();
+    PropertiesWindow* propertiesWindow_;
     std::unique_ptr<AreaMeasures> measures_;
     // One per output, in the order of Outputs: each offers the name it was given last.
     std::vector<std::unique_ptr<QtSaveDialog>> outputDialogs_;

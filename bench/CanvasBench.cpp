@@ -2,9 +2,11 @@
 // layouts of growing size. Each time is also given in "floors": the time of one
 // full copy of the 800 x 400 raster, measured in the same run, the least a
 // repaint of the whole canvas can cost. The history's costs are given in resize
-// steps of the same layout: recording a step must stay far below one. The step
-// through the main window, with its recovery copy pending, is given in both.
+// steps of the same layout: recording a step must stay far below one. The resize
+// step's goal, with Show Selection and the grid on too, is 50 floors at 1,000 widgets.
+// The step through the main window, with its recovery copy pending, is given in both.
 #include "app/MainWindow.h"
+#include "app/SelectionMark.h"
 #include "editor/Editor.h"
 #include "qt/BitmapFile.h"
 #include "qt/canvas/CanvasView.h"
@@ -128,6 +130,31 @@ void ResizeStep(benchmark::State& state, double floor) {
         drag.Step(step);
         view.Flush();
         QApplication::processEvents();
+    }
+}
+
+// The same step with View > Show Selection and Snap to Grid on: the marks follow
+// the widget on the view, and every step crosses a grid line, so that each one
+// resizes and repaints.
+void MarkedResizeStep(benchmark::State& state, double floor) {
+    Drag<QtCanvas> drag(static_cast<int>(state.range(0)));
+    drag.editor.SetShowSelection(true);
+    drag.editor.SetGrid({true, 8});
+    CanvasView view(drag.canvas, nullptr);
+    view.show();
+    const auto step = [&](Int16 x) {
+        drag.editor.Move(ShiftKey::Right, x, x);
+        view.SetMarks(SelectionMarkOf(*drag.layout.SelectedWidget), 8);
+        view.Flush();
+        QApplication::processEvents();
+    };
+    step(318);
+    step(310);
+    Int16 x = 318;
+    FloorTimer timer(state, floor);
+    for (auto _ : state) {
+        step(x);
+        x = x == 318 ? Int16{310} : Int16{318};
     }
 }
 
@@ -272,6 +299,10 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("WindowResizeStep", WindowResizeStep, floor)
         ->Arg(1000)
         ->Arg(10000)
+        ->UseRealTime()
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("MarkedResizeStep", MarkedResizeStep, floor)
+        ->Arg(1000)
         ->UseRealTime()
         ->Unit(benchmark::kMicrosecond);
     using Measure = void (*)(benchmark::State&);

@@ -7,8 +7,10 @@ namespace vorlentia {
 
 namespace {
 
+// The ini file the View options are kept in too.
 QSettings Settings() {
-    return QSettings(QStringLiteral("vorlentia"), QStringLiteral("vorlentia"));
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Vorlentia"),
+                     QStringLiteral("Vorlentia"));
 }
 
 // Paths are local 8-bit, as the file dialogs give them.

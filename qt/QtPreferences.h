@@ -3,7 +3,7 @@
 
 namespace vorlentia {
 
-// The user's configuration through QSettings: $XDG_CONFIG_HOME/vorlentia/vorlentia.conf.
+// The user's configuration through QSettings: $XDG_CONFIG_HOME/Vorlentia/Vorlentia.ini.
 class QtPreferences final : public Preferences {
   public:
     std::string LastFolder() const override;

@@ -107,7 +107,9 @@ struct Running {
 class DesktopForm : public testing::Test {
   protected:
     DesktopForm() {
-        QSettings(QStringLiteral("vorlentia"), QStringLiteral("vorlentia")).clear();
+        QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Vorlentia"),
+                  QStringLiteral("Vorlentia"))
+            .remove(QStringLiteral("files"));
         std::filesystem::remove_all(DefaultRecoveryFolder());
         std::filesystem::create_directories(dir.Path() / "a");
         std::filesystem::create_directories(dir.Path() / "b");

@@ -171,7 +171,7 @@ TEST_F(MainWindowTest, LabelAcceleratorsMoveTheFocus) {
 
 TEST_F(MainWindowTest, MenuBarHoldsTheListedEntries) {
     EXPECT_EQ(Captions(form.menuBar()->actions()),
-              (QStringList{"&File", "&Edit", "Test", "&Refresh"}));
+              (QStringList{"&File", "&Edit", "&View", "Test", "&Refresh"}));
     EXPECT_EQ(Captions(fileMenu->actions()),
               (QStringList{"&New", "&Open...", "Open &Recent", "&Save", "Save &As...",
                            "Re&cover Unsaved Layout...", "Output MOTIF", "Output Athena",

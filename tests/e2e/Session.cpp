@@ -21,6 +21,8 @@ void Session::Launch(const std::vector<std::string>& bitmaps, const Start& start
     ProcessOptions options;
     options.workingDirectory = directory.Path();
     options.environment = server.Environment();
+    // The remembered options and files, and the recovery copies, start empty, away from
+    // the user's own.
     const std::filesystem::path user =
         start.userFolders.empty() ? directory.Path() : start.userFolders;
     options.environment.push_back("XDG_CONFIG_HOME=" + (user / "config").string());
