@@ -3,6 +3,7 @@
 #include "PropertiesWindow.h"
 #include "QtClipboard.h"
 #include "RecoveryKeeper.h"
+#include "TestInRun.h"
 #include "ViewSettings.h"
 #include "commands/LayoutDocument.h"
 #include "editor/Editor.h"
@@ -18,6 +19,7 @@
 #include "qt/canvas/CanvasView.h"
 #include "qt/canvas/QtCanvas.h"
 #include <QMainWindow>
+#include <list>
 #include <memory>
 #include <vector>
 
@@ -94,6 +96,7 @@ class MainWindow : public QMainWindow {
     void ExitClick();
     void OutputClick(std::size_t output);
     void TestClick();
+    void TestInClick(Toolkit toolkit);
     void CanvasMouseDown(ShiftState shift, Int16 x, Int16 y);
     void CanvasMouseMove(ShiftState shift, Int16 x, Int16 y);
     void CanvasMouseUp(Int16 x, Int16 y);
@@ -144,6 +147,10 @@ class MainWindow : public QMainWindow {
     QAction* snapToGridAction_;
     QAction* gridSizeAction_;
     QAction* testAction_;
+    QMenu* testInMenu_;
+    QAction* testInMotifAction_;
+    QAction* testInAthenaAction_;
+    QAction* testInTkAction_;
     QAction* refreshAction_;
 
     QtOpenDialog openDialog_{this};
@@ -163,6 +170,8 @@ class MainWindow : public QMainWindow {
     std::unique_ptr<AreaMeasures> measures_;
     // One per output, in the order of Outputs: each offers the name it was given last.
     std::vector<std::unique_ptr<QtSaveDialog>> outputDialogs_;
+    // The Test in runs whose program still runs; they end before anything else goes.
+    std::list<std::unique_ptr<TestInRun>> testInRuns_;
 };
 
 } // namespace vorlentia
