@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <limits>
 #include <stdexcept>
+#include <utility>
 
 namespace vorlentia {
 
@@ -82,9 +83,9 @@ LayoutFile LayoutDocument::Read(const std::string& path) const {
     }
 }
 
-void LayoutDocument::Replace(const LayoutFile& file) {
+void LayoutDocument::Replace(LayoutFile file) {
     window_.ResizeArea(file.Header.DialogWidth, file.Header.DialogHeight);
-    editor_.Load(file.Widgets, file.Header.WidgetCounter);
+    editor_.Load(std::move(file.Widgets), file.Header.WidgetCounter);
     // The documents before are out of reach of undo.
     files_.clear();
     Follow();

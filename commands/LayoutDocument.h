@@ -66,7 +66,7 @@ class LayoutDocument {
 
     void SaveTo(const std::string& path);
     LayoutFile Read(const std::string& path) const;
-    void Replace(const LayoutFile& file);
+    void Replace(LayoutFile file);
     // The file's folder, else the one used last.
     std::string StartFolder() const;
     void Used(const std::string& path);
