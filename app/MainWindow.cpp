@@ -1,10 +1,12 @@
 #include "MainWindow.h"
 #include "DataFolder.h"
+#include "SelectionMark.h"
 #include "commands/OutputCommand.h"
 #include "outputs/Outputs.h"
 #include "ports/Guard.h"
 #include "preview/TestForm.h"
 #include "qt/BitmapFile.h"
+#include "qt/ClipboardKeysPassOn.h"
 #include "qt/FixedRowHeight.h"
 #include "qt/Latin1.h"
 #include "qt/QtControlFactory.h"
@@ -16,10 +18,13 @@
 #include <QFontDatabase>
 #include <QFrame>
 #include <QGroupBox>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSignalBlocker>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <utility>
 
@@ -119,6 +124,7 @@ void MainWindow::BuildControls() {
     editorClassList_ = std::make_unique<QtClassList>(*classList_);
     editorTextField_ = std::make_unique<QtTextField>(*textField_);
     new UndoKeysPassOn(*textField_);
+    new ClipboardKeysPassOn(*textField_, [] { return QtClipboard::HoldsWidget(); });
     editor_ =
         std::make_unique<Editor>(layout_, canvas_, *editorClassList_, *editorTextField_, messages_);
     documentWindow_ = std::make_unique<QtDocumentWindow>(*this, *layoutArea_);
@@ -154,21 +160,44 @@ void MainWindow::BuildMenu() {
     redoAction_ = editMenu_->addAction(QStringLiteral("&Redo"));
     redoAction_->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    BuildEditingMenus();
     ShowHistory();
     testAction_ = menuBar()->addAction(QStringLiteral("Test"));
+    testInMenu_ = menuBar()->addMenu(QStringLiteral("Test &in"));
+    testInMotifAction_ = testInMenu_->addAction(QStringLiteral("&Motif"));
+    testInAthenaAction_ = testInMenu_->addAction(QStringLiteral("&Athena"));
+    testInTkAction_ = testInMenu_->addAction(QStringLiteral("&Tk"));
     refreshAction_ = menuBar()->addAction(QStringLiteral("&Refresh"));
 }
 
 // The component names of the window's first design, which tests find the controls by.
 void MainWindow::NameControls() {
     const std::pair<QObject*, const char*> names[] = {
-        {widgetPanel_, "Panel1"},    {layoutArea_, "CreationArea"}, {canvasView_, "Image1"},
-        {widgetGroup_, "GroupBox1"}, {classLabel_, "Label1"},       {textLabel_, "Label4"},
-        {classList_, "ClassList"},   {textField_, "TextProp"},      {deleteButton_, "Button2"},
-        {renameButton_, "Button1"},  {fileMenu_, "File1"},          {newAction_, "New1"},
-        {openAction_, "Open1"},      {saveAction_, "Save1"},        {saveAsAction_, "SaveAs1"},
-        {exitAction_, "Exit1"},      {editMenu_, "Edit1"},          {undoAction_, "Undo1"},
-        {redoAction_, "Redo1"},      {testAction_, "Test1"},        {refreshAction_, "Refresh1"},
+        {widgetPanel_, "Panel1"},
+        {layoutArea_, "CreationArea"},
+        {canvasView_, "Image1"},
+        {widgetGroup_, "GroupBox1"},
+        {classLabel_, "Label1"},
+        {textLabel_, "Label4"},
+        {classList_, "ClassList"},
+        {textField_, "TextProp"},
+        {deleteButton_, "Button2"},
+        {renameButton_, "Button1"},
+        {fileMenu_, "File1"},
+        {newAction_, "New1"},
+        {openAction_, "Open1"},
+        {saveAction_, "Save1"},
+        {saveAsAction_, "SaveAs1"},
+        {exitAction_, "Exit1"},
+        {editMenu_, "Edit1"},
+        {undoAction_, "Undo1"},
+        {redoAction_, "Redo1"},
+        {testAction_, "Test1"},
+        {testInMenu_, "TestIn1"},
+        {testInMotifAction_, "TestInMotif1"},
+        {testInAthenaAction_, "TestInAthena1"},
+        {testInTkAction_, "TestInTk1"},
+        {refreshAction_, "Refresh1"},
     };
     for (const auto& [control, name] : names)
         control->setObjectName(QLatin1StringView(name));
@@ -179,6 +208,11 @@ void MainWindow::WireHandlers() {
     connect(classList_, &QComboBox::activated, this, Guard([this] { ClassListChange(); }));
     connect(exitAction_, &QAction::triggered, this, Guard([this] { ExitClick(); }));
     connect(testAction_, &QAction::triggered, this, Guard([this] { TestClick(); }));
+    for (const auto& [action, toolkit] :
+         {std::pair{testInMotifAction_, Toolkit::Motif},
+          std::pair{testInAthenaAction_, Toolkit::Athena}, std::pair{testInTkAction_, Toolkit::Tk}})
+        connect(action, &QAction::triggered, this,
+                Guard([this, toolkit] { TestInClick(toolkit); }));
     canvasView_->OnMouseDown = [this](ShiftState shift, Int16 x, Int16 y) {
         Handle([&] { CanvasMouseDown(shift, x, y); });
     };
@@ -197,6 +231,94 @@ void MainWindow::WireHandlers() {
     connect(openAction_, &QAction::triggered, this, Guard([this] { OpenClick(); }));
     connect(saveAction_, &QAction::triggered, this, Guard([this] { SaveClick(); }));
     connect(saveAsAction_, &QAction::triggered, this, Guard([this] { SaveAsClick(); }));
+    WireEditing();
+}
+
+// Added after Undo and Redo, and a View menu after Edit; the options start as remembered.
+void MainWindow::BuildEditingMenus() {
+    const auto add = [this](const char* text, QKeySequence keys, const char* name) {
+        QAction* action = editMenu_->addAction(QString::fromLatin1(text));
+        action->setShortcut(keys);
+        action->setObjectName(QString::fromLatin1(name));
+        return action;
+    };
+    editMenu_->addSeparator();
+    cutAction_ = add("Cu&t", QKeySequence(Qt::CTRL | Qt::Key_X), "cutAction");
+    copyAction_ = add("&Copy", QKeySequence(Qt::CTRL | Qt::Key_C), "copyAction");
+    pasteAction_ = add("&Paste", QKeySequence(Qt::CTRL | Qt::Key_V), "pasteAction");
+    duplicateAction_ = add("&Duplicate", QKeySequence(Qt::CTRL | Qt::Key_D), "duplicateAction");
+    editMenu_->addSeparator();
+    propertiesAction_ = add("&Properties...", QKeySequence(Qt::Key_F4), "propertiesAction");
+    viewMenu_ = menuBar()->addMenu(QStringLiteral("&View"));
+    viewMenu_->setObjectName(QStringLiteral("viewMenu"));
+    showSelectionAction_ = viewMenu_->addAction(QStringLiteral("Show &Selection"));
+    showSelectionAction_->setObjectName(QStringLiteral("showSelectionAction"));
+    showSelectionAction_->setCheckable(true);
+    snapToGridAction_ = viewMenu_->addAction(QStringLiteral("Snap to &Grid"));
+    snapToGridAction_->setObjectName(QStringLiteral("snapToGridAction"));
+    snapToGridAction_->setCheckable(true);
+    gridSizeAction_ = viewMenu_->addAction(QStringLiteral("Grid &Size..."));
+    gridSizeAction_->setObjectName(QStringLiteral("gridSizeAction"));
+    propertiesWindow_ = new PropertiesWindow(*this);
+    ApplyViewSettings();
+}
+
+void MainWindow::WireEditing() {
+    connect(cutAction_, &QAction::triggered, this, Guard([this] { editor_->Cut(clipboard_); }));
+    connect(copyAction_, &QAction::triggered, this, Guard([this] { editor_->Copy(clipboard_); }));
+    connect(pasteAction_, &QAction::triggered, this, Guard([this] { editor_->Paste(clipboard_); }));
+    connect(duplicateAction_, &QAction::triggered, this, Guard([this] { editor_->Duplicate(); }));
+    connect(propertiesAction_, &QAction::triggered, this,
+            Guard([this] { propertiesWindow_->Open(); }));
+    connect(showSelectionAction_, &QAction::toggled, this, Guard([this] {
+                view_.ShowSelection = showSelectionAction_->isChecked();
+                SaveViewSettings(view_);
+                ApplyViewSettings();
+            }));
+    connect(snapToGridAction_, &QAction::toggled, this, Guard([this] {
+                view_.Grid.Snap = snapToGridAction_->isChecked();
+                SaveViewSettings(view_);
+                ApplyViewSettings();
+            }));
+    connect(gridSizeAction_, &QAction::triggered, this, Guard([this] { GridSizeClick(); }));
+    propertiesWindow_->OnProperty = [this](Editor::Property property, Int16 value) {
+        Handle([&] { editor_->SetProperty(property, value); });
+    };
+    propertiesWindow_->OnText = [this](const std::string& text) {
+        Handle([&] { editor_->SetText(text); });
+    };
+}
+
+void MainWindow::ApplyViewSettings() {
+    const QSignalBlocker quietSelection(showSelectionAction_);
+    const QSignalBlocker quietSnap(snapToGridAction_);
+    showSelectionAction_->setChecked(view_.ShowSelection);
+    snapToGridAction_->setChecked(view_.Grid.Snap);
+    editor_->SetShowSelection(view_.ShowSelection);
+    editor_->SetGrid(view_.Grid);
+}
+
+void MainWindow::GridSizeClick() {
+    bool ok = false;
+    const int size = QInputDialog::getInt(this, QStringLiteral("Grid Size"),
+                                          QStringLiteral("Grid size in pixels:"), view_.Grid.Size,
+                                          GridOptions::MinSize, GridOptions::MaxSize, 1, &ok);
+    if (!ok)
+        return;
+    view_.Grid.Size = Wrap16(size);
+    SaveViewSettings(view_);
+    ApplyViewSettings();
+}
+
+void MainWindow::ShowSelection() {
+    const Build* selected = layout_.HasSelection ? layout_.SelectedWidget : nullptr;
+    // Measuring makes the raster: only an item list's count needs it, and it has been painted.
+    const bool itemList = selected && IsItemList(*selected);
+    propertiesWindow_->Show(selected, itemList ? canvas_.TextHeight("azer") : Int16{0});
+    std::optional<CanvasView::SelectionMark> mark;
+    if (selected && view_.ShowSelection)
+        mark = SelectionMarkOf(*selected);
+    canvasView_->SetMarks(mark, view_.Grid.Snap ? view_.Grid.Size : 0);
 }
 
 void MainWindow::FormCreate() {
@@ -236,6 +358,20 @@ void MainWindow::TestClick() {
     OpenTestForm(factory, layout_.Widgets, measures_->TextHeight(), area.Width, area.Height);
 }
 
+// The dialog as the Output command writes it, at the layout area's size now.
+void MainWindow::TestInClick(Toolkit toolkit) {
+    auto run = testInRuns_.emplace(testInRuns_.end());
+    try {
+        // A run that ends is let go once its own handler has returned.
+        *run = std::make_unique<TestInRun>(
+            this, messages_, toolkit, layout_.Widgets, measures_->TextHeight(), measures_->Area(),
+            [this, run] { QTimer::singleShot(0, this, [this, run] { testInRuns_.erase(run); }); });
+    } catch (...) {
+        testInRuns_.erase(run);
+        throw;
+    }
+}
+
 void MainWindow::CanvasMouseDown(ShiftState shift, Int16 x, Int16 y) {
     editor_->Press(shift, x, y);
 }
@@ -269,6 +405,8 @@ void MainWindow::RefreshClick() {
 void MainWindow::ShowHistory() {
     undoAction_->setEnabled(editor_->CanUndo());
     redoAction_->setEnabled(editor_->CanRedo());
+    undoAction_->setText(QStringLiteral("&") + QString::fromStdString(editor_->UndoText()));
+    redoAction_->setText(QStringLiteral("&") + QString::fromStdString(editor_->RedoText()));
 }
 
 // Ctrl+Z and the redo keys reach these only where the focused control does not take

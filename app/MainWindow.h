@@ -1,5 +1,9 @@
 #pragma once
 #include "AreaMeasures.h"
+#include "PropertiesWindow.h"
+#include "QtClipboard.h"
+#include "TestInRun.h"
+#include "ViewSettings.h"
 #include "commands/LayoutDocument.h"
 #include "editor/Editor.h"
 #include "model/Layout.h"
@@ -12,6 +16,7 @@
 #include "qt/canvas/CanvasView.h"
 #include "qt/canvas/QtCanvas.h"
 #include <QMainWindow>
+#include <list>
 #include <memory>
 #include <vector>
 
@@ -61,17 +66,25 @@ class MainWindow : public QMainWindow {
             handler();
         });
         ShowHistory();
+        ShowSelection();
     }
     template <class Handler> auto Guard(Handler handler) {
         return [this, handler] { Handle(handler); };
     }
     void ShowHistory();
+    // The Properties window and the canvas's marks follow the selection and the options.
+    void ShowSelection();
+    void BuildEditingMenus();
+    void WireEditing();
+    void ApplyViewSettings();
+    void GridSizeClick();
 
     void FormCreate();
     void ClassListChange();
     void ExitClick();
     void OutputClick(std::size_t output);
     void TestClick();
+    void TestInClick(Toolkit toolkit);
     void CanvasMouseDown(ShiftState shift, Int16 x, Int16 y);
     void CanvasMouseMove(ShiftState shift, Int16 x, Int16 y);
     void CanvasMouseUp(Int16 x, Int16 y);
@@ -109,7 +122,20 @@ class MainWindow : public QMainWindow {
     QMenu* editMenu_;
     QAction* undoAction_;
     QAction* redoAction_;
+    QAction* cutAction_;
+    QAction* copyAction_;
+    QAction* pasteAction_;
+    QAction* duplicateAction_;
+    QAction* propertiesAction_;
+    QMenu* viewMenu_;
+    QAction* showSelectionAction_;
+    QAction* snapToGridAction_;
+    QAction* gridSizeAction_;
     QAction* testAction_;
+    QMenu* testInMenu_;
+    QAction* testInMotifAction_;
+    QAction* testInAthenaAction_;
+    QAction* testInTkAction_;
     QAction* refreshAction_;
 
     QtOpenDialog openDialog_{this};
@@ -120,9 +146,14 @@ class MainWindow : public QMainWindow {
     std::unique_ptr<Editor> editor_;
     std::unique_ptr<QtDocumentWindow> documentWindow_;
     std::unique_ptr<LayoutDocument> document_;
+    QtClipboard clipboard_;
+    ViewSettings view_ = LoadViewSettings();
+    PropertiesWindow* propertiesWindow_;
     std::unique_ptr<AreaMeasures> measures_;
     // One per output, in the order of Outputs: each offers the name it was given last.
     std::vector<std::unique_ptr<QtSaveDialog>> outputDialogs_;
+    // The Test in runs whose program still runs; they end before anything else goes.
+    std::list<std::unique_ptr<TestInRun>> testInRuns_;
 };
 
 } // namespace vorlentia

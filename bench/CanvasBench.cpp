@@ -2,7 +2,10 @@
 // layouts of growing size. Each time is also given in "floors": the time of one
 // full copy of the 800 x 400 raster, measured in the same run, the least a
 // repaint of the whole canvas can cost. The history's costs are given in resize
-// steps of the same layout: recording a step must stay far below one.
+// steps of the same layout: recording a step must stay far below one. The resize
+// step's goal, with Show Selection and the grid on too, is 50 floors at 1,000 widgets.
+#include "LargeLayout.h"
+#include "app/SelectionMark.h"
 #include "editor/Editor.h"
 #include "qt/BitmapFile.h"
 #include "qt/canvas/CanvasView.h"
@@ -86,7 +89,10 @@ class FloorTimer {
 };
 
 // A layout of `count` widgets on the target canvas, plus one whose resize drag
-// with the right button alone has begun and taken its first step.
+// with the right button alone has begun and taken its first step. A large
+// layout spreads its widgets round the canvas (bench/LargeLayout.h).
+enum class Spread { OnCanvas, Large };
+
 template <class Target> struct Drag {
     Layout layout;
     Target canvas;
@@ -95,9 +101,12 @@ template <class Target> struct Drag {
     FakeMessageBoxes messages;
     Editor editor{layout, canvas, classList, textField, messages};
 
-    explicit Drag(int count) {
+    explicit Drag(int count, Spread spread = Spread::OnCanvas) {
         LoadPictures(canvas);
-        FillLayout(layout, count);
+        if (spread == Spread::Large)
+            layout.Widgets = bench::LargeLayout(count);
+        else
+            FillLayout(layout, count);
         layout.Widgets.Append(NewBuild(300, 150, "Dragged", "Button", ControlKind::PushButton));
         editor.Press(ShiftKey::Right, 310, 160);
         editor.Move(ShiftKey::Right, 311, 161);
@@ -126,13 +135,38 @@ void ResizeStep(benchmark::State& state, double floor) {
     }
 }
 
+// The same step with View > Show Selection and Snap to Grid on: the marks follow
+// the widget on the view, and every step crosses a grid line, so that each one
+// resizes and repaints.
+void MarkedResizeStep(benchmark::State& state, double floor) {
+    Drag<QtCanvas> drag(static_cast<int>(state.range(0)));
+    drag.editor.SetShowSelection(true);
+    drag.editor.SetGrid({true, 8});
+    CanvasView view(drag.canvas, nullptr);
+    view.show();
+    const auto step = [&](Int16 x) {
+        drag.editor.Move(ShiftKey::Right, x, x);
+        view.SetMarks(SelectionMarkOf(*drag.layout.SelectedWidget), 8);
+        view.Flush();
+        QApplication::processEvents();
+    };
+    step(318);
+    step(310);
+    Int16 x = 318;
+    FloorTimer timer(state, floor);
+    for (auto _ : state) {
+        step(x);
+        x = x == 318 ? Int16{310} : Int16{318};
+    }
+}
+
 // A drag on the screen, warmed up, and the time of one of its resize steps.
 struct ShownDrag {
     Drag<QtCanvas> drag;
     CanvasView view{drag.canvas, nullptr};
     double resizeStep;
 
-    explicit ShownDrag(int count) : drag(count) {
+    explicit ShownDrag(int count, Spread spread = Spread::OnCanvas) : drag(count, spread) {
         view.show();
         Int16 step = 1;
         std::vector<double> times;
@@ -198,6 +232,41 @@ void UndoStep(benchmark::State& state) {
     }
 }
 
+// On a large layout, each within a frame of a 60 Hz screen: a resize step, and
+// the Undo and the Redo of the drag's step, each with its repaint on the screen.
+void LargeResizeStep(benchmark::State& state) {
+    ShownDrag shown(static_cast<int>(state.range(0)), Spread::Large);
+    Int16 step = 1;
+    FloorTimer timer(state, 1.0 / 60, "frames");
+    for (auto _ : state) {
+        shown.drag.Step(step);
+        shown.view.Flush();
+        QApplication::processEvents();
+    }
+}
+
+void LargeUndoOrRedo(benchmark::State& state, bool timeUndo) {
+    ShownDrag shown(static_cast<int>(state.range(0)), Spread::Large);
+    Editor& editor = shown.drag.editor;
+    editor.Release(0, 0);
+    double timed = 0;
+    for (auto _ : state) {
+        for (const bool undo : {true, false}) {
+            const auto start = std::chrono::steady_clock::now();
+            undo ? editor.Undo() : editor.Redo();
+            shown.view.Flush();
+            QApplication::processEvents();
+            const double seconds =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            if (undo == timeUndo) {
+                state.SetIterationTime(seconds);
+                timed += seconds;
+            }
+        }
+    }
+    state.counters["frames"] = timed / double(state.iterations()) * 60;
+}
+
 // For scale: the same step painted the plain way, one QPainter per call.
 void PlainResizeStep(benchmark::State& state, double floor) {
     Drag<PlainQtCanvas> drag(static_cast<int>(state.range(0)));
@@ -230,6 +299,10 @@ int main(int argc, char** argv) {
             name, name == std::string_view("ResizeStep") ? ResizeStep : PlainResizeStep, floor);
         bench->Arg(100)->Arg(1000)->Arg(10000)->UseRealTime()->Unit(benchmark::kMicrosecond);
     }
+    benchmark::RegisterBenchmark("MarkedResizeStep", MarkedResizeStep, floor)
+        ->Arg(1000)
+        ->UseRealTime()
+        ->Unit(benchmark::kMicrosecond);
     using Measure = void (*)(benchmark::State&);
     const std::pair<const char*, Measure> history[] = {
         {"RecordStep", RecordStep}, {"ReplaceAllStep", ReplaceAllStep}, {"UndoStep", UndoStep}};
@@ -239,6 +312,15 @@ int main(int argc, char** argv) {
             ->Arg(10000)
             ->UseRealTime()
             ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("LargeResizeStep", LargeResizeStep)
+        ->Arg(100'000)
+        ->UseRealTime()
+        ->Unit(benchmark::kMillisecond);
+    for (const bool undo : {true, false})
+        benchmark::RegisterBenchmark(undo ? "LargeUndo" : "LargeRedo", LargeUndoOrRedo, undo)
+            ->Arg(100'000)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 }

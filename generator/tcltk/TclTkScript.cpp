@@ -19,6 +19,12 @@ constexpr std::string_view Header =
     "# A dialog written by Vorlentia. Run it alone with wish8.6, or source it and\n"
     "# call Creation_Widget with a frame or toplevel; the dialog's values are in\n"
     "# the global array diag.\n"
+    "\n"
+    "# Captions are sized for an 11-pixel sans face, as the editor's preview draws\n"
+    "# them; Tk's default face is larger and would cut them off.\n"
+    "if {\"VorlentiaFont\" ni [font names]} {\n"
+    "    font create VorlentiaFont -family Helvetica -size -11\n"
+    "}\n"
     "\n";
 
 constexpr std::string_view Footer =
@@ -91,13 +97,13 @@ void WriteItems(LineWriter& script, const Build& widget, std::string_view id, In
         const ItemCaption caption(widget.Text, item, item + 1 == items);
         if (radio) {
             script.Line("    radiobutton $base.w_", id, "-", item, " -text ", caption.Word(),
-                        " -anchor w -variable ::diag(radio) -value t_", id, ",", item,
-                        " -command {f_", id, " ", item, "}");
+                        " -anchor w -pady 0 -font VorlentiaFont -variable ::diag(radio) -value t_",
+                        id, ",", item, " -command {f_", id, " ", item, "}");
         } else {
             script.Line("    set ::diag(t_", id, ",", item, ") 0");
             script.Line("    checkbutton $base.w_", id, "-", item, " -text ", caption.Word(),
-                        " -anchor w -variable ::diag(t_", id, ",", item, ") -command {f_", id, " ",
-                        item, "}");
+                        " -anchor w -pady 0 -font VorlentiaFont -variable ::diag(t_", id, ",", item,
+                        ") -command {f_", id, " ", item, "}");
         }
         script.Line("    place $base.w_", id, "-", item, " -x ", widget.Left, " -y ", y, " -width ",
                     size.Width, " -height ", size.Height);
@@ -108,7 +114,7 @@ void WriteMemo(LineWriter& script, const Build& widget, std::string_view id) {
     const TclWord content{widget.Text};
     script.Line("    set ::diag(t_", id, ") ", content);
     script.Line("    frame $base.w_", id);
-    script.Line("    text $base.w_", id, ".text -wrap word -width 1 -height 1",
+    script.Line("    text $base.w_", id, ".text -wrap word -width 1 -height 1 -font VorlentiaFont",
                 " -yscrollcommand [list $base.w_", id, ".scroll set]");
     script.Line("    scrollbar $base.w_", id, ".scroll -command [list $base.w_", id,
                 ".text yview]");
@@ -125,7 +131,8 @@ void WriteControls(LineWriter& script, const Build& widget, std::string_view id,
     const TclWord text{widget.Text};
     switch (widget.ControlClass) {
     case ControlKind::PushButton:
-        script.Line("    button $base.w_", id, " -text ", text, " -command f_", id);
+        script.Line("    button $base.w_", id, " -text ", text, " -font VorlentiaFont -command f_",
+                    id);
         break;
     case ControlKind::Shape:
         script.Line("    canvas $base.w_", id,
@@ -133,17 +140,19 @@ void WriteControls(LineWriter& script, const Build& widget, std::string_view id,
         break;
     case ControlKind::Edit:
         script.Line("    set ::diag(t_", id, ") ", text);
-        script.Line("    entry $base.w_", id, " -textvariable ::diag(t_", id, ")");
+        script.Line("    entry $base.w_", id, " -textvariable ::diag(t_", id,
+                    ") -font VorlentiaFont");
         break;
     case ControlKind::Memo:
         WriteMemo(script, widget, id);
         break;
     case ControlKind::Label:
-        script.Line("    label $base.w_", id, " -text ", text, " -anchor w -justify left");
+        script.Line("    label $base.w_", id, " -text ", text,
+                    " -anchor w -justify left -font VorlentiaFont");
         break;
     case ControlKind::ListBox:
         script.Line("    set ::diag(t_", id, ") -1");
-        script.Line("    listbox $base.w_", id, " -exportselection 0");
+        script.Line("    listbox $base.w_", id, " -exportselection 0 -font VorlentiaFont");
         script.Line("    bind $base.w_", id, " <<ListboxSelect>> {f_", id, " %W}");
         break;
     case ControlKind::CheckBox:
