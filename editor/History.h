@@ -25,7 +25,8 @@ struct Step {
 
 // The steps that changed the layout, oldest first, for Undo and Redo. Memory is
 // bounded: beyond MaxSteps steps, or MaxRecords records held in all of them, the
-// oldest steps go (the newest always stays).
+// oldest steps go. The newest always stays, however many records it holds, so
+// that File > New on a huge layout can be undone until the next step.
 class History {
   public:
     static constexpr std::size_t MaxSteps = 1000;

@@ -22,8 +22,9 @@ concept FormattedPart = requires(const Part& part, char* out) {
 // Builds a file's text in place from its parts (literals, texts, decimal
 // numbers and formatted parts, joined with nothing between them) and hands it
 // to the file uncut in chunks larger than the file's own buffer, which the
-// file then writes out as they stand. Every part is checked against the room
-// left, so a large layout allocates nothing per line and no part overruns.
+// file then writes out as they stand. The parts of one Add are checked against
+// the room left once, by the most they can take together, so a large layout
+// allocates nothing per line, tests little per part, and no part overruns.
 class LineWriter {
   public:
     explicit LineWriter(OutputFile& file) : file_(file) {}
@@ -31,7 +32,10 @@ class LineWriter {
     LineWriter& operator=(const LineWriter&) = delete;
 
     template <class... Parts> void Add(const Parts&... parts) {
-        (Append(parts), ...);
+        if (MakeRoom((MostOf(parts) + ... + std::size_t{0})))
+            (Put(parts), ...);
+        else
+            (Append(parts), ...);
         if (size_ >= ChunkSize)
             Flush();
     }
@@ -56,28 +60,55 @@ class LineWriter {
         return size <= Capacity;
     }
 
-    // A literal's length is known here, so it copies without a library call.
+    static constexpr std::size_t MostDigits = 11; // "-2147483648"
+
+    // The most characters a part can take.
+    template <std::size_t Size> static constexpr std::size_t MostOf(const char (&)[Size]) {
+        return Size - 1;
+    }
+    static std::size_t MostOf(std::string_view part) { return part.size(); }
+    static std::size_t MostOf(const std::string& part) { return part.size(); }
+    static constexpr std::size_t MostOf(int) { return MostDigits; }
+    template <FormattedPart Part> static std::size_t MostOf(const Part& part) {
+        return part.Capacity();
+    }
+
+    // A part written where there is room for it. A literal's length is known
+    // here, so it copies without a library call.
+    template <std::size_t Size> void Put(const char (&literal)[Size]) {
+        Put(std::string_view(literal, Size - 1));
+    }
+    void Put(std::string_view part) {
+        std::memcpy(chars_.get() + size_, part.data(), part.size());
+        size_ += part.size();
+    }
+    void Put(const std::string& part) { Put(std::string_view(part)); }
+    void Put(int number) {
+        size_ = End(std::to_chars(chars_.get() + size_, chars_.get() + Capacity, number).ptr);
+    }
+    template <FormattedPart Part> void Put(const Part& part) {
+        size_ = End(part.WriteAt(chars_.get() + size_));
+    }
+
+    // The parts of an Add too large to share the room, each checked on its own.
     template <std::size_t Size> void Append(const char (&literal)[Size]) {
         Append(std::string_view(literal, Size - 1));
     }
     void Append(std::string_view part) {
-        if (!MakeRoom(part.size())) {
+        if (MakeRoom(part.size()))
+            Put(part);
+        else
             file_.WriteBytes(part);
-            return;
-        }
-        std::memcpy(chars_.get() + size_, part.data(), part.size());
-        size_ += part.size();
     }
     void Append(const std::string& part) { Append(std::string_view(part)); }
     void Append(int number) {
-        constexpr std::size_t Digits = 11; // "-2147483648"
-        MakeRoom(Digits);
-        size_ = End(std::to_chars(chars_.get() + size_, chars_.get() + Capacity, number).ptr);
+        MakeRoom(MostDigits);
+        Put(number);
     }
     template <FormattedPart Part> void Append(const Part& part) {
         const std::size_t capacity = part.Capacity();
         if (MakeRoom(capacity)) {
-            size_ = End(part.WriteAt(chars_.get() + size_));
+            Put(part);
             return;
         }
         std::string scratch(capacity, '\0');

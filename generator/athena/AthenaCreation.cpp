@@ -1,5 +1,6 @@
 #include "AthenaSections.h"
 #include <algorithm>
+#include <charconv>
 #include <optional>
 
 namespace vorlentia {
@@ -26,10 +27,23 @@ std::string_view WidgetClass(ControlKind kind) {
     return "widgetClass";
 }
 
-// The variable that stores a control: "w_Id", or "w_Id[j]" for item j.
+// The variable that stores a control: "w_Id", or "w_Id[j]" for item j; a part
+// of a line in a form of its own.
 struct Variable {
     const AthenaWidget& Widget;
     int Item;
+
+    std::size_t Capacity() const { return Widget.Id.size() + 15; } // "w_", "[", 11 digits, "]"
+    char* WriteAt(char* out) const {
+        out = std::copy_n("w_", 2, out);
+        out = std::ranges::copy(Widget.Id, out).out;
+        if (!IsToggle(Widget.Kind))
+            return out;
+        *out++ = '[';
+        out = std::to_chars(out, out + 11, Item).ptr;
+        *out++ = ']';
+        return out;
+    }
 };
 
 // Walks the controls in order; radio items of all widgets form one group led
@@ -44,26 +58,18 @@ class CreationWriter {
     }
 
   private:
-    template <class... Parts> void Add(const Parts&... parts) { (Append(parts), ...); }
-    template <class Part> void Append(const Part& part) { out_.Add(part); }
-    void Append(const Variable& variable) {
-        out_.Add("w_", variable.Widget.Id);
-        if (IsToggle(variable.Widget.Kind))
-            out_.Add("[", variable.Item, "]");
-    }
-
     void WriteControl(const PlannedControl& control, Variable variable) {
         const int border = control.Kind == ControlKind::Label ? 0 : 1;
-        Add("\n    n = Place(args, ", control.Left, ", ", control.Top, ", ", control.Width, ", ",
-            control.Height, ", ", border, ");\n");
+        out_.Add("\n    n = Place(args, ", control.Left, ", ", control.Top, ", ", control.Width,
+                 ", ", control.Height, ", ", border, ");\n");
         WriteArguments(control);
-        Add("    ", variable, " = XtCreateManagedWidget(\"w_", variable.Widget.Id, "\", ",
-            WidgetClass(control.Kind), ", father, args, n);\n");
+        out_.Add("    ", variable, " = XtCreateManagedWidget(\"w_", variable.Widget.Id, "\", ",
+                 WidgetClass(control.Kind), ", father, args, n);\n");
         WriteConnection(variable);
     }
 
     template <class Value> void Argument(std::string_view name, const Value& value) {
-        Add("    XtSetArg(args[n], ", name, ", ", value, "); n++;\n");
+        out_.Add("    XtSetArg(args[n], ", name, ", ", value, "); n++;\n");
     }
 
     void WriteArguments(const PlannedControl& control) {
@@ -76,8 +82,8 @@ class CreationWriter {
             Argument("XtNlabel", CString{control.Text});
             if (leader_)
                 Argument("XtNradioGroup", *leader_);
-            Add("    XtSetArg(args[n], XtNradioData, (XtPointer)(intptr_t)", ++radioItems_,
-                "); n++;\n");
+            out_.Add("    XtSetArg(args[n], XtNradioData, (XtPointer)(intptr_t)", ++radioItems_,
+                     "); n++;\n");
             return;
         case ControlKind::Label:
             Argument("XtNlabel", CString{control.Text});
@@ -109,34 +115,35 @@ class CreationWriter {
         const std::string& id = variable.Widget.Id;
         switch (variable.Widget.Kind) {
         case ControlKind::PushButton:
-            Add("    XtAddCallback(", variable, ", XtNcallback, f_", id, ", NULL);\n");
+            out_.Add("    XtAddCallback(", variable, ", XtNcallback, f_", id, ", NULL);\n");
             return;
         case ControlKind::RadioButton:
             // A click on a set item leaves it set, as a radio button does.
-            Add("    XtOverrideTranslations(", variable,
-                ", XtParseTranslationTable(\"<Btn1Down>,<Btn1Up>: set() notify()\"));\n");
+            out_.Add("    XtOverrideTranslations(", variable,
+                     ", XtParseTranslationTable(\"<Btn1Down>,<Btn1Up>: set() notify()\"));\n");
             if (!leader_)
                 leader_.emplace(variable);
             [[fallthrough]];
         case ControlKind::CheckBox:
-            Add("    XtAddCallback(", variable, ", XtNcallback, f_", id, ", (XtPointer)(intptr_t)",
-                variable.Item, ");\n");
+            out_.Add("    XtAddCallback(", variable, ", XtNcallback, f_", id,
+                     ", (XtPointer)(intptr_t)", variable.Item, ");\n");
             return;
         case ControlKind::Edit:
-            Add("    XtOverrideTranslations(", variable,
-                ", XtParseTranslationTable(\"<Key>Return: no-op()\"));\n");
+            out_.Add("    XtOverrideTranslations(", variable,
+                     ", XtParseTranslationTable(\"<Key>Return: no-op()\"));\n");
             [[fallthrough]];
         case ControlKind::Memo:
             // The record starts with the text shown.
-            Add("    XtAddCallback(XawTextGetSource(", variable, "), XtNcallback, f_", id,
-                ", NULL);\n    f_", id, "(XawTextGetSource(", variable, "), NULL, NULL);\n");
+            out_.Add("    XtAddCallback(XawTextGetSource(", variable, "), XtNcallback, f_", id,
+                     ", NULL);\n    f_", id, "(XawTextGetSource(", variable, "), NULL, NULL);\n");
             return;
         case ControlKind::ListBox:
-            Add("    XtAddCallback(", variable, ", XtNcallback, f_", id, ", NULL);\n    diag.t_",
-                id, " = XAW_LIST_NONE;\n");
+            out_.Add("    XtAddCallback(", variable, ", XtNcallback, f_", id,
+                     ", NULL);\n    diag.t_", id, " = XAW_LIST_NONE;\n");
             return;
         case ControlKind::Shape:
-            Add("    XtAddEventHandler(", variable, ", ExposureMask, False, f_", id, ", NULL);\n");
+            out_.Add("    XtAddEventHandler(", variable, ", ExposureMask, False, f_", id,
+                     ", NULL);\n");
             return;
         case ControlKind::Label:
             return;

@@ -1,4 +1,5 @@
 #include "EditorFixture.h"
+#include "support/FakeClipboard.h"
 #include "support/NullCanvas.h"
 #include <cctype>
 #include <ostream>
@@ -484,4 +485,80 @@ TEST_F(EditorTest, TheDocumentOutlivesItsNewStepInTheHistory) {
     while (editor.CanUndo())
         editor.Undo();
     EXPECT_EQ(editor.Document(), emptied);
+}
+
+namespace {
+
+// A layout of a million widgets, on a canvas that paints nothing, with a
+// clipboard for Copy and Paste: the largest layout an editing session is sized for.
+// The first widget lies alone at the top left, the others further in.
+class HugeLayout : public ::testing::Test {
+  protected:
+    static constexpr std::size_t Widgets = 1'000'000;
+
+    HugeLayout() {
+        WidgetList widgets;
+        AddWidget(widgets, "Button", "First", 0, 0, 20, 10);
+        for (std::size_t i = 1; i < Widgets; ++i)
+            AddWidget(widgets, "Button", "W", Int16(100 + i % 500), Int16(100 + i % 300), 20, 10);
+        editor.Load(std::move(widgets), 1);
+        messages.answer = true;
+    }
+
+    // Selects the first widget and copies it, without moving it.
+    void CopyFirst() {
+        editor.Press(Left, 1, 1);
+        editor.Release(0, 0);
+        ASSERT_EQ(layout.SelectedWidget->Text, "First");
+        editor.Copy(clipboard);
+    }
+
+    // Undoes every step, returning how many there were.
+    int UndoAll() {
+        int undone = 0;
+        while (editor.CanUndo()) {
+            editor.Undo();
+            ++undone;
+        }
+        return undone;
+    }
+
+    Layout layout;
+    NullCanvas canvas;
+    FakeClassList classList;
+    FakeTextField textField;
+    FakeMessageBoxes messages;
+    FakeClipboard clipboard;
+    Editor editor{layout, canvas, classList, textField, messages};
+};
+
+} // namespace
+
+// Delete and Paste hold one widget each, however large the layout, so a million
+// widgets leave every such step in the history.
+TEST_F(HugeLayout, DeleteAndPasteKeepTheirStepsSmall) {
+    CopyFirst();
+    editor.Delete();
+    for (int i = 0; i < 9; ++i)
+        editor.Paste(clipboard);
+    EXPECT_EQ(layout.Widgets.Count(), Widgets - 1 + 9);
+    EXPECT_EQ(UndoAll(), 10);
+    EXPECT_EQ(layout.Widgets.Count(), Widgets);
+    EXPECT_EQ(layout.Widgets[0].Text, "First");
+}
+
+// File > New holds every widget it took away: beyond the history's records, it
+// drops the older steps and, being the newest, stays alone, so it can be undone.
+// The next change drops it, which leaves the history within its records again.
+TEST_F(HugeLayout, NewStaysAsTheNewestChangeAloneAndGoesAtTheNext) {
+    CopyFirst();
+    editor.Delete();
+    ASSERT_TRUE(editor.New());
+    EXPECT_EQ(UndoAll(), 1);
+    EXPECT_EQ(layout.Widgets.Count(), Widgets - 1);
+
+    editor.Redo();
+    editor.Paste(clipboard);
+    EXPECT_EQ(UndoAll(), 1);
+    EXPECT_EQ(layout.Widgets.Count(), 0u);
 }

@@ -22,8 +22,9 @@ struct Filler {
 } // namespace
 
 // Whatever the sizes of the parts against the buffer, the file gets every byte
-// in order: chunks are handed over between parts, and a part larger than the
-// buffer goes to the file whole.
+// in order: chunks are handed over between parts (of one line, too, when its
+// parts together outgrow the buffer), and a part larger than the buffer goes to
+// the file whole.
 TEST(LineWriter, KeepsEveryByteInOrderWhateverThePartSizes) {
     const struct {
         const char* name;
@@ -32,6 +33,7 @@ TEST(LineWriter, KeepsEveryByteInOrderWhateverThePartSizes) {
     } cases[] = {
         {"many short lines", 100000, 10},
         {"lines near the slack", 50, 8 * 1024 - 1},
+        {"parts that fit the buffer alone but not together", 3, 100 * 1024},
         {"parts larger than the buffer", 3, 300 * 1024},
     };
     for (const auto& c : cases) {
