@@ -122,9 +122,9 @@ void MainWindow::BuildControls() {
     editor_ =
         std::make_unique<Editor>(layout_, canvas_, *editorClassList_, *editorTextField_, messages_);
     documentWindow_ = std::make_unique<QtDocumentWindow>(*this, *layoutArea_);
-    document_ = std::make_unique<LayoutDocument>(*editor_, layout_, canvas_, messages_, openDialog_,
-                                                 saveAsDialog_, *documentWindow_);
     measures_ = std::make_unique<AreaMeasures>(canvas_, *layoutArea_);
+    document_ = std::make_unique<LayoutDocument>(*editor_, layout_, *measures_, messages_,
+                                                 openDialog_, saveAsDialog_, *documentWindow_);
 }
 
 void MainWindow::BuildMenu() {

@@ -11,10 +11,10 @@ constexpr std::string_view Pattern = "*.vlt";
 
 } // namespace
 
-LayoutDocument::LayoutDocument(Editor& editor, const Layout& layout, Canvas& canvas,
+LayoutDocument::LayoutDocument(Editor& editor, const Layout& layout, const WindowMeasures& measures,
                                MessageBoxes& messages, OpenDialog& openDialog,
                                SaveDialog& saveAsDialog, DocumentWindow& window)
-    : editor_(editor), layout_(layout), canvas_(canvas), messages_(messages),
+    : editor_(editor), layout_(layout), measures_(measures), messages_(messages),
       openDialog_(openDialog), saveAsDialog_(saveAsDialog), window_(window) {
     Follow();
     editor_.OnChange = [this] {
@@ -69,8 +69,9 @@ void LayoutDocument::SaveAs() {
 
 // The text height and the area are those Output MOTIF would write with now.
 void LayoutDocument::SaveTo(const std::string& path) {
-    const LayoutHeader header{Wrap16(window_.AreaWidth()), Wrap16(window_.AreaHeight()),
-                              LineHeight(canvas_), layout_.WidgetCounter};
+    const ParentSize area = measures_.Area();
+    const LayoutHeader header{Wrap16(area.Width), Wrap16(area.Height), measures_.TextHeight(),
+                              layout_.WidgetCounter};
     try {
         SaveLayoutFile(path, header, layout_.Widgets);
     } catch (const std::exception& error) {

@@ -1,7 +1,7 @@
 #pragma once
+#include "WindowMeasures.h"
 #include "editor/Editor.h"
 #include "model/Layout.h"
-#include "ports/Canvas.h"
 #include "ports/DocumentWindow.h"
 #include "ports/MessageBoxes.h"
 #include "ports/OpenDialog.h"
@@ -20,8 +20,9 @@ namespace vorlentia {
 // cannot be read leaves the layout as it was.
 class LayoutDocument {
   public:
-    LayoutDocument(Editor& editor, const Layout& layout, Canvas& canvas, MessageBoxes& messages,
-                   OpenDialog& openDialog, SaveDialog& saveAsDialog, DocumentWindow& window);
+    LayoutDocument(Editor& editor, const Layout& layout, const WindowMeasures& measures,
+                   MessageBoxes& messages, OpenDialog& openDialog, SaveDialog& saveAsDialog,
+                   DocumentWindow& window);
     LayoutDocument(const LayoutDocument&) = delete;
     LayoutDocument& operator=(const LayoutDocument&) = delete;
 
@@ -55,7 +56,7 @@ class LayoutDocument {
 
     Editor& editor_;
     const Layout& layout_;
-    Canvas& canvas_;
+    const WindowMeasures& measures_;
     MessageBoxes& messages_;
     OpenDialog& openDialog_;
     SaveDialog& saveAsDialog_;
