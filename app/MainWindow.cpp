@@ -1,10 +1,12 @@
 #include "MainWindow.h"
 #include "DataFolder.h"
+#include "SelectionMark.h"
 #include "commands/OutputCommand.h"
 #include "outputs/Outputs.h"
 #include "ports/Guard.h"
 #include "preview/TestForm.h"
 #include "qt/BitmapFile.h"
+#include "qt/ClipboardKeysPassOn.h"
 #include "qt/FixedRowHeight.h"
 #include "qt/Latin1.h"
 #include "qt/QtControlFactory.h"
@@ -16,10 +18,12 @@
 #include <QFontDatabase>
 #include <QFrame>
 #include <QGroupBox>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <utility>
 
@@ -119,6 +123,7 @@ void MainWindow::BuildControls() {
     editorClassList_ = std::make_unique<QtClassList>(*classList_);
     editorTextField_ = std::make_unique<QtTextField>(*textField_);
     new UndoKeysPassOn(*textField_);
+    new ClipboardKeysPassOn(*textField_, [] { return QtClipboard::HoldsWidget(); });
     editor_ =
         std::make_unique<Editor>(layout_, canvas_, *editorClassList_, *editorTextField_, messages_);
     documentWindow_ = std::make_unique<QtDocumentWindow>(*this, *layoutArea_);
@@ -154,6 +159,7 @@ void MainWindow::BuildMenu() {
     redoAction_ = editMenu_->addAction(QStringLiteral("&Redo"));
     redoAction_->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    BuildEditingMenus();
     ShowHistory();
     testAction_ = menuBar()->addAction(QStringLiteral("Test"));
     refreshAction_ = menuBar()->addAction(QStringLiteral("&Refresh"));
@@ -197,6 +203,94 @@ void MainWindow::WireHandlers() {
     connect(openAction_, &QAction::triggered, this, Guard([this] { OpenClick(); }));
     connect(saveAction_, &QAction::triggered, this, Guard([this] { SaveClick(); }));
     connect(saveAsAction_, &QAction::triggered, this, Guard([this] { SaveAsClick(); }));
+    WireEditing();
+}
+
+// Added after Undo and Redo, and a View menu after Edit; the options start as remembered.
+void MainWindow::BuildEditingMenus() {
+    const auto add = [this](const char* text, QKeySequence keys, const char* name) {
+        QAction* action = editMenu_->addAction(QString::fromLatin1(text));
+        action->setShortcut(keys);
+        action->setObjectName(QString::fromLatin1(name));
+        return action;
+    };
+    editMenu_->addSeparator();
+    cutAction_ = add("Cu&t", QKeySequence(Qt::CTRL | Qt::Key_X), "cutAction");
+    copyAction_ = add("&Copy", QKeySequence(Qt::CTRL | Qt::Key_C), "copyAction");
+    pasteAction_ = add("&Paste", QKeySequence(Qt::CTRL | Qt::Key_V), "pasteAction");
+    duplicateAction_ = add("&Duplicate", QKeySequence(Qt::CTRL | Qt::Key_D), "duplicateAction");
+    editMenu_->addSeparator();
+    propertiesAction_ = add("&Properties...", QKeySequence(Qt::Key_F4), "propertiesAction");
+    viewMenu_ = menuBar()->addMenu(QStringLiteral("&View"));
+    viewMenu_->setObjectName(QStringLiteral("viewMenu"));
+    showSelectionAction_ = viewMenu_->addAction(QStringLiteral("Show &Selection"));
+    showSelectionAction_->setObjectName(QStringLiteral("showSelectionAction"));
+    showSelectionAction_->setCheckable(true);
+    snapToGridAction_ = viewMenu_->addAction(QStringLiteral("Snap to &Grid"));
+    snapToGridAction_->setObjectName(QStringLiteral("snapToGridAction"));
+    snapToGridAction_->setCheckable(true);
+    gridSizeAction_ = viewMenu_->addAction(QStringLiteral("Grid &Size..."));
+    gridSizeAction_->setObjectName(QStringLiteral("gridSizeAction"));
+    propertiesWindow_ = new PropertiesWindow(*this);
+    ApplyViewSettings();
+}
+
+void MainWindow::WireEditing() {
+    connect(cutAction_, &QAction::triggered, this, Guard([this] { editor_->Cut(clipboard_); }));
+    connect(copyAction_, &QAction::triggered, this, Guard([this] { editor_->Copy(clipboard_); }));
+    connect(pasteAction_, &QAction::triggered, this, Guard([this] { editor_->Paste(clipboard_); }));
+    connect(duplicateAction_, &QAction::triggered, this, Guard([this] { editor_->Duplicate(); }));
+    connect(propertiesAction_, &QAction::triggered, this,
+            Guard([this] { propertiesWindow_->Open(); }));
+    connect(showSelectionAction_, &QAction::toggled, this, Guard([this] {
+                view_.ShowSelection = showSelectionAction_->isChecked();
+                SaveViewSettings(view_);
+                ApplyViewSettings();
+            }));
+    connect(snapToGridAction_, &QAction::toggled, this, Guard([this] {
+                view_.Grid.Snap = snapToGridAction_->isChecked();
+                SaveViewSettings(view_);
+                ApplyViewSettings();
+            }));
+    connect(gridSizeAction_, &QAction::triggered, this, Guard([this] { GridSizeClick(); }));
+    propertiesWindow_->OnProperty = [this](Editor::Property property, Int16 value) {
+        Handle([&] { editor_->SetProperty(property, value); });
+    };
+    propertiesWindow_->OnText = [this](const std::string& text) {
+        Handle([&] { editor_->SetText(text); });
+    };
+}
+
+void MainWindow::ApplyViewSettings() {
+    const QSignalBlocker quietSelection(showSelectionAction_);
+    const QSignalBlocker quietSnap(snapToGridAction_);
+    showSelectionAction_->setChecked(view_.ShowSelection);
+    snapToGridAction_->setChecked(view_.Grid.Snap);
+    editor_->SetShowSelection(view_.ShowSelection);
+    editor_->SetGrid(view_.Grid);
+}
+
+void MainWindow::GridSizeClick() {
+    bool ok = false;
+    const int size = QInputDialog::getInt(this, QStringLiteral("Grid Size"),
+                                          QStringLiteral("Grid size in pixels:"), view_.Grid.Size,
+                                          GridOptions::MinSize, GridOptions::MaxSize, 1, &ok);
+    if (!ok)
+        return;
+    view_.Grid.Size = Wrap16(size);
+    SaveViewSettings(view_);
+    ApplyViewSettings();
+}
+
+void MainWindow::ShowSelection() {
+    const Build* selected = layout_.HasSelection ? layout_.SelectedWidget : nullptr;
+    // Measuring makes the raster: only an item list's count needs it, and it has been painted.
+    const bool itemList = selected && IsItemList(*selected);
+    propertiesWindow_->Show(selected, itemList ? canvas_.TextHeight("azer") : Int16{0});
+    std::optional<CanvasView::SelectionMark> mark;
+    if (selected && view_.ShowSelection)
+        mark = SelectionMarkOf(*selected);
+    canvasView_->SetMarks(mark, view_.Grid.Snap ? view_.Grid.Size : 0);
 }
 
 void MainWindow::FormCreate() {
@@ -269,6 +363,8 @@ void MainWindow::RefreshClick() {
 void MainWindow::ShowHistory() {
     undoAction_->setEnabled(editor_->CanUndo());
     redoAction_->setEnabled(editor_->CanRedo());
+    undoAction_->setText(QStringLiteral("&") + QString::fromStdString(editor_->UndoText()));
+    redoAction_->setText(QStringLiteral("&") + QString::fromStdString(editor_->RedoText()));
 }
 
 // Ctrl+Z and the redo keys reach these only where the focused control does not take

@@ -1,5 +1,8 @@
 #pragma once
 #include "AreaMeasures.h"
+#include "PropertiesWindow.h"
+#include "QtClipboard.h"
+#include "ViewSettings.h"
 #include "commands/LayoutDocument.h"
 #include "editor/Editor.h"
 #include "model/Layout.h"
@@ -61,11 +64,18 @@ class MainWindow : public QMainWindow {
             handler();
         });
         ShowHistory();
+        ShowSelection();
     }
     template <class Handler> auto Guard(Handler handler) {
         return [this, handler] { Handle(handler); };
     }
     void ShowHistory();
+    // The Properties window and the canvas's marks follow the selection and the options.
+    void ShowSelection();
+    void BuildEditingMenus();
+    void WireEditing();
+    void ApplyViewSettings();
+    void GridSizeClick();
 
     void FormCreate();
     void ClassListChange();
@@ -109,6 +119,15 @@ class MainWindow : public QMainWindow {
     QMenu* editMenu_;
     QAction* undoAction_;
     QAction* redoAction_;
+    QAction* cutAction_;
+    QAction* copyAction_;
+    QAction* pasteAction_;
+    QAction* duplicateAction_;
+    QAction* propertiesAction_;
+    QMenu* viewMenu_;
+    QAction* showSelectionAction_;
+    QAction* snapToGridAction_;
+    QAction* gridSizeAction_;
     QAction* testAction_;
     QAction* refreshAction_;
 
@@ -121,6 +140,9 @@ class MainWindow : public QMainWindow {
     std::unique_ptr<QtDocumentWindow> documentWindow_;
     std::unique_ptr<AreaMeasures> measures_;
     std::unique_ptr<LayoutDocument> document_;
+    QtClipboard clipboard_;
+    ViewSettings view_ = LoadViewSettings();
+    PropertiesWindow* propertiesWindow_;
     // One per output, in the order of Outputs: each offers the name it was given last.
     std::vector<std::unique_ptr<QtSaveDialog>> outputDialogs_;
 };

@@ -2,7 +2,9 @@
 // layouts of growing size. Each time is also given in "floors": the time of one
 // full copy of the 800 x 400 raster, measured in the same run, the least a
 // repaint of the whole canvas can cost. The history's costs are given in resize
-// steps of the same layout: recording a step must stay far below one.
+// steps of the same layout: recording a step must stay far below one. The resize
+// step's goal, with Show Selection and the grid on too, is 50 floors at 1,000 widgets.
+#include "app/SelectionMark.h"
 #include "editor/Editor.h"
 #include "qt/BitmapFile.h"
 #include "qt/canvas/CanvasView.h"
@@ -126,6 +128,31 @@ void ResizeStep(benchmark::State& state, double floor) {
     }
 }
 
+// The same step with View > Show Selection and Snap to Grid on: the marks follow
+// the widget on the view, and every step crosses a grid line, so that each one
+// resizes and repaints.
+void MarkedResizeStep(benchmark::State& state, double floor) {
+    Drag<QtCanvas> drag(static_cast<int>(state.range(0)));
+    drag.editor.SetShowSelection(true);
+    drag.editor.SetGrid({true, 8});
+    CanvasView view(drag.canvas, nullptr);
+    view.show();
+    const auto step = [&](Int16 x) {
+        drag.editor.Move(ShiftKey::Right, x, x);
+        view.SetMarks(SelectionMarkOf(*drag.layout.SelectedWidget), 8);
+        view.Flush();
+        QApplication::processEvents();
+    };
+    step(318);
+    step(310);
+    Int16 x = 318;
+    FloorTimer timer(state, floor);
+    for (auto _ : state) {
+        step(x);
+        x = x == 318 ? Int16{310} : Int16{318};
+    }
+}
+
 // A drag on the screen, warmed up, and the time of one of its resize steps.
 struct ShownDrag {
     Drag<QtCanvas> drag;
@@ -230,6 +257,10 @@ int main(int argc, char** argv) {
             name, name == std::string_view("ResizeStep") ? ResizeStep : PlainResizeStep, floor);
         bench->Arg(100)->Arg(1000)->Arg(10000)->UseRealTime()->Unit(benchmark::kMicrosecond);
     }
+    benchmark::RegisterBenchmark("MarkedResizeStep", MarkedResizeStep, floor)
+        ->Arg(1000)
+        ->UseRealTime()
+        ->Unit(benchmark::kMicrosecond);
     using Measure = void (*)(benchmark::State&);
     const std::pair<const char*, Measure> history[] = {
         {"RecordStep", RecordStep}, {"ReplaceAllStep", ReplaceAllStep}, {"UndoStep", UndoStep}};

@@ -28,7 +28,7 @@ void Editor::Rename() {
     EraseWidget(canvas_, *layout_.SelectedWidget);
     const Build before = *layout_.SelectedWidget;
     layout_.SelectedWidget->Text = Cut255(textField_.Text());
-    const bool changed = RecordChange(before);
+    const bool changed = RecordChange(before, "Rename");
     RedrawAll(canvas_, layout_.Widgets);
     if (changed)
         Changed();
@@ -39,8 +39,9 @@ void Editor::Delete() {
     if (layout_.HasSelection) {
         EraseWidget(canvas_, *layout_.SelectedWidget);
         const auto index = layout_.Widgets.IndexOf(layout_.SelectedWidget);
-        history_.Record(
-            {static_cast<std::size_t>(index), {*layout_.SelectedWidget}, {}, index, -1});
+        Step step{static_cast<std::size_t>(index), {*layout_.SelectedWidget}, {}, index, -1};
+        step.Name = "Delete";
+        history_.Record(std::move(step));
         layout_.Widgets.RemoveAt(static_cast<std::size_t>(index));
         RedrawAll(canvas_, layout_.Widgets);
         Changed();
@@ -73,6 +74,7 @@ void Editor::ReplaceAll(std::span<const Build> widgets) {
         Step step{
             0, Copies(layout_.Widgets), {widgets.begin(), widgets.end()}, SelectedIndex(), -1};
         step.NewDocument = true;
+        step.Name = "New";
         history_.Record(std::move(step));
         layout_.Widgets.Splice(0, layout_.Widgets.Count(), widgets);
     }
@@ -98,11 +100,22 @@ void Editor::Redo() {
 // A resize drag may outlive its press: a release without a selection leaves it on.
 void Editor::EndPress() {
     history_.Close();
-    if (pressed_ || resizing_) {
+    if (pressed_ || resizing_ || handle_) {
         pressed_ = false;
         resizing_ = false;
+        handle_.reset();
         pressEnded_ = true;
     }
+}
+
+std::string Editor::UndoText() const {
+    const std::string_view name = history_.UndoName();
+    return name.empty() ? "Undo" : "Undo " + std::string(name);
+}
+
+std::string Editor::RedoText() const {
+    const std::string_view name = history_.RedoName();
+    return name.empty() ? "Redo" : "Redo " + std::string(name);
 }
 
 void Editor::RepaintAll() {

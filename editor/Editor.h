@@ -1,19 +1,26 @@
 #pragma once
+#include "Grid.h"
+#include "Handles.h"
 #include "History.h"
 #include "model/Layout.h"
 #include "ports/Canvas.h"
+#include "ports/Clipboard.h"
 #include "ports/Fields.h"
 #include "ports/MessageBoxes.h"
 #include "ports/ShiftState.h"
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
+#include <string>
+#include <string_view>
 
 namespace vorlentia {
 
 // Everything that edits the layout: the pointer on the canvas (press, move,
-// release) and the commands rename, delete, new and refresh, and the history
-// of what they changed with undo and redo. It is the only writer of the model
+// release, handle drags, snapping), the commands rename, delete, new, refresh,
+// cut, copy, paste and duplicate, the Properties fields, and the history of what
+// they changed with undo and redo. It is the only writer of the model
 // and repaints through the paint routines.
 class Editor {
   public:
@@ -30,6 +37,32 @@ class Editor {
 
     void Rename();
     void Delete();
+
+    // The selected widget onto the clipboard (Cut removes it as Delete does); a
+    // box "nothing selected" when there is none.
+    void Copy(Clipboard& clipboard);
+    void Cut(Clipboard& clipboard);
+    // A copy of the clipboard's widget under the next name proposal of its class:
+    // 8 pixels right and below the original when this editor copied it, else at the
+    // last press on the canvas; appended, painted and selected. Nothing happens
+    // when the clipboard holds no widget.
+    void Paste(const Clipboard& clipboard);
+    // As Copy and Paste in one, without the clipboard.
+    void Duplicate();
+
+    // The fields of the Properties window. Left and Top move the selected widget,
+    // Width and Height resize it, Text renames it with its width kept, each as one
+    // step, painted as the pointer edit would be; nothing without a selection.
+    enum class Property { Left, Top, Width, Height };
+    void SetProperty(Property property, Int16 value);
+    void SetText(std::string_view text);
+
+    // View > Snap to Grid and Grid Size.
+    void SetGrid(GridOptions grid) { grid_ = grid; }
+    // View > Show Selection: with it on, a left-button drag that starts on a
+    // handle of the selected widget resizes it from that side or corner.
+    void SetShowSelection(bool on) { showSelection_ = on; }
+
     // True when the user said Yes and the layout was emptied.
     bool New();
     void Refresh();
@@ -61,19 +94,27 @@ class Editor {
 
     bool CanUndo() const { return history_.CanUndo(); }
     bool CanRedo() const { return history_.CanRedo(); }
+    // "Undo Move", "Redo Delete", ...; plain "Undo" and "Redo" when there is none.
+    std::string UndoText() const;
+    std::string RedoText() const;
 
-    bool Resizing() const { return resizing_; }
+    bool Resizing() const { return resizing_ || handle_.has_value(); }
     Int16 LastX() const { return lastX_; }
     Int16 LastY() const { return lastY_; }
 
   private:
     Build* WidgetAt(Int16 x, Int16 y);
     Build& Create(Int16 x, Int16 y, std::ptrdiff_t selectedBefore);
+    bool StartHandleDrag(ShiftState shift, Int16 x, Int16 y);
     void ResizeStep(Build& widget, Int16 x, Int16 y);
+    void SnappedResizeStep(Build& widget, Int16 dW, Int16 dH);
+    void HandleStep(Build& widget, Int16 x, Int16 y);
+    void Repaint(Build& widget, const Build& values);
+    void Append(Build widget, std::string_view stepName);
     std::ptrdiff_t SelectedIndex() const;
     // True when the widget changed, and so a step was recorded.
-    bool RecordChange(const Build& before);
-    void RecordResize(const Build& widget, Int16 width, Int16 height);
+    bool RecordChange(const Build& before, std::string_view stepName);
+    void RecordResize(const Build& before);
     void EndPress();
     void RepaintAll();
     void Changed();
@@ -90,6 +131,21 @@ class Editor {
     bool pressed_ = false;
     // Undo, Redo or Load ended a press whose release has not come yet.
     bool pressEnded_ = false;
+    // The last press on the canvas, where a widget from another editor is pasted.
+    Int16 pressX_ = 0;
+    Int16 pressY_ = 0;
+    GridOptions grid_;
+    bool showSelection_ = false;
+    // A snapped resize drag follows the unsnapped size, so that slow motion adds up.
+    Int16 rawWidth_ = 0;
+    Int16 rawHeight_ = 0;
+    // A handle drag: the handle, and the widget and the pointer at its press.
+    std::optional<Handle> handle_;
+    Build handleStart_;
+    Int16 handleX_ = 0;
+    Int16 handleY_ = 0;
+    // The widget this editor last put on the clipboard.
+    std::optional<Build> copied_;
     History history_;
 };
 

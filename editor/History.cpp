@@ -67,6 +67,14 @@ bool History::Redo(Layout& layout) {
     return true;
 }
 
+std::string_view History::UndoName() const {
+    return CanUndo() ? steps_[done_ - 1].Change.Name : std::string_view{};
+}
+
+std::string_view History::RedoName() const {
+    return CanRedo() ? steps_[done_].Change.Name : std::string_view{};
+}
+
 void History::Clear() {
     steps_.clear();
     done_ = 0;

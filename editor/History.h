@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <string_view>
 #include <vector>
 
 namespace vorlentia {
@@ -18,6 +19,8 @@ struct Step {
     std::ptrdiff_t SelectedAfter = -1;
     // After this step the layout is a new document (File > New), which undoing it leaves.
     bool NewDocument = false;
+    // What the step did, for the Edit menu: "Move", "Delete", ...
+    std::string_view Name{};
 };
 
 // The steps that changed the layout, oldest first, for Undo and Redo. Memory is
@@ -41,6 +44,9 @@ class History {
     // An open step that has come back to where it began does not count.
     bool CanUndo() const { return done_ > (OpenAndUnchanged() ? 1u : 0u); }
     bool CanRedo() const { return done_ < steps_.size(); }
+    // The names of the steps Undo and Redo would take; empty when there is none.
+    std::string_view UndoName() const;
+    std::string_view RedoName() const;
     // Put the list and the selection back as before the last step, or as after
     // the next one; false when there was none.
     bool Undo(Layout& layout);

@@ -1,5 +1,6 @@
 #include "Editor.h"
 #include "Render.h"
+#include <algorithm>
 
 namespace vorlentia {
 
@@ -21,15 +22,33 @@ void Editor::Press(ShiftState shift, Int16 x, Int16 y) {
     history_.Close();
     pressed_ = true;
     pressEnded_ = false;
+    pressX_ = x;
+    pressY_ = y;
+    handle_.reset();
+    if (StartHandleDrag(shift, x, y))
+        return;
     const std::ptrdiff_t selected = SelectedIndex();
     layout_.ClearSelection();
     Build* hit = WidgetAt(x, y);
-    layout_.Select(hit ? *hit : Create(x, y, selected));
+    layout_.Select(hit ? *hit : Create(Snapped(grid_, x), Snapped(grid_, y), selected));
     if (RightButtonAlone(shift)) {
         resizing_ = true;
         lastX_ = x;
         lastY_ = y;
+        rawWidth_ = layout_.SelectedWidget->Width;
+        rawHeight_ = layout_.SelectedWidget->Height;
     }
+}
+
+// Only a shown selection has handles, and only the left button alone drags them.
+bool Editor::StartHandleDrag(ShiftState shift, Int16 x, Int16 y) {
+    if (!showSelection_ || !layout_.HasSelection || shift != ShiftKey::Left)
+        return false;
+    handle_ = HandleAt(*layout_.SelectedWidget, x, y);
+    handleStart_ = *layout_.SelectedWidget;
+    handleX_ = x;
+    handleY_ = y;
+    return handle_.has_value();
 }
 
 // Strict on all four sides: a widget's left column and top row do not count
@@ -48,7 +67,9 @@ Build& Editor::Create(Int16 x, Int16 y, std::ptrdiff_t selectedBefore) {
     Build& widget = layout_.Widgets.Append(
         NewBuild(x, y, textField_.Text(), classList_.Text(), classList_.SelectedControlClass()));
     const std::size_t index = layout_.Widgets.Count() - 1;
-    history_.Record({index, {}, {widget}, selectedBefore, static_cast<std::ptrdiff_t>(index)});
+    Step step{index, {}, {widget}, selectedBefore, static_cast<std::ptrdiff_t>(index)};
+    step.Name = "Create";
+    history_.Record(std::move(step));
     DrawWidget(canvas_, widget);
     layout_.CountCreation();
     textField_.SetText(NameProposal(classList_.Text(), layout_.WidgetCounter));
@@ -57,16 +78,17 @@ Build& Editor::Create(Int16 x, Int16 y, std::ptrdiff_t selectedBefore) {
 }
 
 void Editor::Move(ShiftState shift, Int16 x, Int16 y) {
+    if (handle_ && layout_.HasSelection && shift == ShiftKey::Left) {
+        HandleStep(*layout_.SelectedWidget, x, y);
+        return;
+    }
     if (!resizing_ || !layout_.HasSelection || !RightButtonAlone(shift))
         return;
     Build& widget = *layout_.SelectedWidget;
-    const Int16 width = widget.Width;
-    const Int16 height = widget.Height;
+    const Build before = widget;
     ResizeStep(widget, x, y);
-    if (widget.Width != width || widget.Height != height) {
-        RecordResize(widget, width, height);
-        Changed();
-    }
+    if (widget != before)
+        RecordResize(before);
 }
 
 // The size follows the pointer's motion since the previous step; motion is
@@ -75,21 +97,83 @@ void Editor::ResizeStep(Build& widget, Int16 x, Int16 y) {
     const Int16 dW = lastX_ > widget.Left ? Sub16(x, lastX_) : Int16{0};
     const Int16 dH = lastY_ > widget.Top ? Sub16(y, lastY_) : Int16{0};
     EraseWidget(canvas_, widget);
-    widget.Width = Add16(widget.Width, dW);
-    widget.Height = Add16(widget.Height, dH);
+    if (grid_.Snap) {
+        SnappedResizeStep(widget, dW, dH);
+    } else {
+        widget.Width = Add16(widget.Width, dW);
+        widget.Height = Add16(widget.Height, dH);
+    }
     DrawWidget(canvas_, widget);
     RedrawAll(canvas_, layout_.Widgets);
     lastX_ = x;
     lastY_ = y;
 }
 
+// The far edges land on the grid. A size changed by anything else since the last
+// step (undo, the Properties window) is where the drag goes on from.
+void Editor::SnappedResizeStep(Build& widget, Int16 dW, Int16 dH) {
+    const auto follow = [this](Int16& raw, Int16& size, Int16 start, Int16 delta) {
+        if (size != Sub16(Snapped(grid_, Add16(start, raw)), start))
+            raw = size;
+        raw = Add16(raw, delta);
+        size = Sub16(Snapped(grid_, Add16(start, raw)), start);
+    };
+    follow(rawWidth_, widget.Width, widget.Left, dW);
+    follow(rawHeight_, widget.Height, widget.Top, dH);
+}
+
+// The dragged sides follow the pointer's travel since the press, snapped, and never
+// come closer than one pixel to the opposite sides, which stay put.
+void Editor::HandleStep(Build& widget, Int16 x, Int16 y) {
+    const Handle h = *handle_;
+    const bool left = h == Handle::TopLeft || h == Handle::Left || h == Handle::BottomLeft;
+    const bool right = h == Handle::TopRight || h == Handle::Right || h == Handle::BottomRight;
+    const bool top = h == Handle::TopLeft || h == Handle::Top || h == Handle::TopRight;
+    const bool bottom = h == Handle::BottomLeft || h == Handle::Bottom || h == Handle::BottomRight;
+    const auto edge = [this](Int16 from, Int16 pointer, Int16 pressed) {
+        return Snapped(grid_, Add16(from, Sub16(pointer, pressed)));
+    };
+    Build values = widget;
+    const Build& start = handleStart_;
+    const int startRight = start.Left + start.Width;
+    const int startBottom = start.Top + start.Height;
+    if (left) {
+        values.Left = std::min<Int16>(edge(start.Left, x, handleX_), Wrap16(startRight - 1));
+        values.Width = Wrap16(startRight - values.Left);
+    } else if (right) {
+        values.Width = std::max<Int16>(Sub16(edge(Wrap16(startRight), x, handleX_), start.Left), 1);
+    }
+    if (top) {
+        values.Top = std::min<Int16>(edge(start.Top, y, handleY_), Wrap16(startBottom - 1));
+        values.Height = Wrap16(startBottom - values.Top);
+    } else if (bottom) {
+        values.Height =
+            std::max<Int16>(Sub16(edge(Wrap16(startBottom), y, handleY_), start.Top), 1);
+    }
+    if (values == widget)
+        return;
+    const Build before = widget;
+    Repaint(widget, values);
+    RecordResize(before);
+}
+
+// Erase, change, draw, and repair what the erase touched: as a resize step paints.
+void Editor::Repaint(Build& widget, const Build& values) {
+    EraseWidget(canvas_, widget);
+    widget = values;
+    DrawWidget(canvas_, widget);
+    RedrawAll(canvas_, layout_.Widgets);
+}
+
 void Editor::Release(Int16 x, Int16 y) {
     history_.Close();
     pressed_ = false;
     RedrawAll(canvas_, layout_.Widgets);
+    const bool handleDrag = handle_.has_value();
+    handle_.reset();
     if (!layout_.HasSelection)
         return;
-    if (resizing_ || pressEnded_) {
+    if (resizing_ || pressEnded_ || handleDrag) {
         resizing_ = false;
         pressEnded_ = false;
         RedrawAll(canvas_, layout_.Widgets);
@@ -98,10 +182,10 @@ void Editor::Release(Int16 x, Int16 y) {
     Build& widget = *layout_.SelectedWidget;
     const Build before = widget;
     EraseWidget(canvas_, widget);
-    widget.Left = x;
-    widget.Top = y;
+    widget.Left = Snapped(grid_, x);
+    widget.Top = Snapped(grid_, y);
     DrawWidget(canvas_, widget);
-    if (RecordChange(before))
+    if (RecordChange(before, "Move"))
         Changed();
 }
 
@@ -110,26 +194,28 @@ std::ptrdiff_t Editor::SelectedIndex() const {
 }
 
 // A change of the selected widget; none when it ends as it began.
-bool Editor::RecordChange(const Build& before) {
+bool Editor::RecordChange(const Build& before, std::string_view stepName) {
     if (*layout_.SelectedWidget == before)
         return false;
     const std::ptrdiff_t index = SelectedIndex();
-    history_.Record(
-        {static_cast<std::size_t>(index), {before}, {*layout_.SelectedWidget}, index, index});
+    Step step{static_cast<std::size_t>(index), {before}, {*layout_.SelectedWidget}, index, index};
+    step.Name = stepName;
+    history_.Record(std::move(step));
     return true;
 }
 
 // A whole resize drag is one step: its first change opens it, later ones grow it.
-void Editor::RecordResize(const Build& widget, Int16 width, Int16 height) {
+void Editor::RecordResize(const Build& before) {
+    const Build& widget = *layout_.SelectedWidget;
     if (history_.IsOpen()) {
         history_.Grow(widget);
-        return;
+    } else {
+        const std::ptrdiff_t index = SelectedIndex();
+        Step step{static_cast<std::size_t>(index), {before}, {widget}, index, index};
+        step.Name = "Resize";
+        history_.Open(std::move(step));
     }
-    Build before = widget;
-    before.Width = width;
-    before.Height = height;
-    const std::ptrdiff_t index = SelectedIndex();
-    history_.Open({static_cast<std::size_t>(index), {std::move(before)}, {widget}, index, index});
+    Changed();
 }
 
 } // namespace vorlentia

@@ -219,4 +219,14 @@ LayoutFile ParseLayout(std::string_view text, std::string_view fileName) {
     return file;
 }
 
+std::string DumpFragment(const Build& widget) {
+    std::string out;
+    AppendWidget(out, widget);
+    return out.substr(out.find('{')) + "\n";
+}
+
+Build ParseFragment(std::string_view text, std::string_view source) {
+    return *ParseWidget(ReadLayoutJson(text, source), Place(source));
+}
+
 } // namespace vorlentia

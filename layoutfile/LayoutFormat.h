@@ -50,4 +50,9 @@ std::string DumpLayout(const LayoutHeader& header, const WidgetList& widgets);
 // skipped.
 LayoutFile ParseLayout(std::string_view text, std::string_view fileName);
 
+// One widget as the file writes it among its widgets: a layout fragment, as the
+// clipboard carries it. ParseFragment throws LayoutFileError naming `source`.
+std::string DumpFragment(const Build& widget);
+Build ParseFragment(std::string_view text, std::string_view source);
+
 } // namespace vorlentia

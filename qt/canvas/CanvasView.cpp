@@ -44,10 +44,60 @@ void CanvasView::Flush() {
 }
 
 void CanvasView::paintEvent(QPaintEvent* event) {
-    if (const QImage* raster = canvas_.Raster()) {
-        QPainter painter(this);
+    const QImage* raster = canvas_.Raster();
+    if (!raster && !selection_ && gridSize_ == 0)
+        return;
+    QPainter painter(this);
+    if (raster)
         painter.drawImage(event->rect(), *raster, event->rect());
+    PaintMarks(painter, event->rect());
+}
+
+namespace {
+
+// The area a selection mark covers, handles included.
+QRect MarkArea(const CanvasView::SelectionMark& mark) {
+    QRect area = mark.Outline;
+    for (const QRect& handle : mark.Handles)
+        area = area.united(handle);
+    return area.adjusted(-1, -1, 1, 1);
+}
+
+} // namespace
+
+void CanvasView::SetMarks(std::optional<SelectionMark> selection, int gridSize) {
+    if (gridSize != gridSize_) {
+        gridSize_ = gridSize;
+        selection_ = std::move(selection);
+        update();
+        return;
     }
+    if (selection == selection_)
+        return;
+    if (selection_)
+        update(MarkArea(*selection_));
+    selection_ = std::move(selection);
+    if (selection_)
+        update(MarkArea(*selection_));
+}
+
+void CanvasView::PaintMarks(QPainter& painter, const QRect& area) const {
+    if (gridSize_ > 0) {
+        painter.setPen(QColor(128, 128, 128));
+        const int firstX = area.left() - area.left() % gridSize_;
+        const int firstY = area.top() - area.top() % gridSize_;
+        for (int y = firstY; y <= area.bottom(); y += gridSize_)
+            for (int x = firstX; x <= area.right(); x += gridSize_)
+                painter.drawPoint(x, y);
+    }
+    if (!selection_)
+        return;
+    painter.setPen(QPen(Qt::black, 1, Qt::DashLine));
+    painter.setBrush(Qt::NoBrush);
+    // A one-pixel pen draws a rectangle one pixel wider and higher than it is.
+    painter.drawRect(selection_->Outline.adjusted(0, 0, -1, -1));
+    for (const QRect& handle : selection_->Handles)
+        painter.fillRect(handle, Qt::black);
 }
 
 void CanvasView::mousePressEvent(QMouseEvent* event) {

@@ -1,8 +1,13 @@
 #pragma once
 #include "model/Int16.h"
 #include "ports/ShiftState.h"
+#include <QRect>
 #include <QWidget>
+#include <array>
 #include <functional>
+#include <optional>
+
+class QPainter;
 
 namespace vorlentia {
 
@@ -32,6 +37,16 @@ class CanvasView : public QWidget {
         CanvasView& view_;
     };
 
+    // The shown selection: a dashed outline and eight handles.
+    struct SelectionMark {
+        QRect Outline;
+        std::array<QRect, 8> Handles;
+        bool operator==(const SelectionMark&) const = default;
+    };
+    // Marks painted on the view above the raster, never on it: the selection, and
+    // the grid as dots every gridSize pixels (none for 0).
+    void SetMarks(std::optional<SelectionMark> selection, int gridSize);
+
     MouseHandler OnMouseDown;
     MouseHandler OnMouseMove;
     MouseHandler OnMouseUp;
@@ -44,7 +59,11 @@ class CanvasView : public QWidget {
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
+    void PaintMarks(QPainter& painter, const QRect& area) const;
+
     QtCanvas& canvas_;
+    std::optional<SelectionMark> selection_;
+    int gridSize_ = 0;
 };
 
 // The shift state of a Qt mouse event: its held buttons and modifier keys.

@@ -53,10 +53,10 @@ class EditMenuForm : public ::testing::Test {
 
 TEST_F(EditMenuForm, StandsBetweenFileAndTestWithItsShortcuts) {
     const QList<QAction*> bar = form.menuBar()->actions();
-    ASSERT_EQ(bar.size(), 4);
+    ASSERT_EQ(bar.size(), 5);
     EXPECT_EQ(bar[1]->menu(), editMenu);
     EXPECT_EQ(editMenu->title(), "&Edit");
-    EXPECT_EQ(editMenu->actions(), (QList<QAction*>{undoAction, redoAction}));
+    EXPECT_EQ(editMenu->actions().mid(0, 2), (QList<QAction*>{undoAction, redoAction}));
     EXPECT_EQ(undoAction->text(), "&Undo");
     EXPECT_EQ(redoAction->text(), "&Redo");
     EXPECT_EQ(undoAction->shortcuts(), QList<QKeySequence>{QKeySequence("Ctrl+Z")});

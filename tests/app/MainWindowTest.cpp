@@ -171,7 +171,7 @@ TEST_F(MainWindowTest, LabelAcceleratorsMoveTheFocus) {
 
 TEST_F(MainWindowTest, MenuBarHoldsTheListedEntries) {
     EXPECT_EQ(Captions(form.menuBar()->actions()),
-              (QStringList{"&File", "&Edit", "Test", "&Refresh"}));
+              (QStringList{"&File", "&Edit", "&View", "Test", "&Refresh"}));
     EXPECT_EQ(Captions(fileMenu->actions()),
               (QStringList{"&New", "&Open...", "&Save", "Save &As...", "Output MOTIF",
                            "Output Athena", "OutPut Tcl-tk", "&Exit"}));

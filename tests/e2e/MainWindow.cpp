@@ -153,17 +153,17 @@ std::vector<Point> MainWindow::ShownMenuBarEntries() const {
     WaitUntil(
         [&] {
             entries = MenuBarEntries();
-            return entries.size() == 4;
+            return entries.size() == 5;
         },
-        "the menu bar's four entries");
+        "the menu bar's five entries");
     return entries;
 }
 
-// Test is a command on the menu bar itself, the third of its four entries. It is clicked:
+// Test is a command on the menu bar itself, the fourth of its five entries. It is clicked:
 // the keys that reach it through the menus could reach a menu while it closes, and be
 // lost. A window just opened may not show its menu bar yet.
 void MainWindow::ChooseTest() const {
-    session_.input.Click(ShownMenuBarEntries()[2]);
+    session_.input.Click(ShownMenuBarEntries()[3]);
 }
 
 // The centres of the menu bar's entries, left to right, found as the runs of columns that

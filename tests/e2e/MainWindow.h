@@ -88,7 +88,7 @@ class MainWindow {
     static std::optional<int> Find(const EntryPicture& entry,
                                    const std::vector<std::uint32_t>& menu, int width, int height);
     TopLevel OpenFileMenu() const;
-    // Waits for the menu bar's four entries and gives their centres, left to right.
+    // Waits for the menu bar's five entries and gives their centres, left to right.
     std::vector<Point> ShownMenuBarEntries() const;
     std::vector<Point> MenuBarEntries() const;
     // An output command, chosen from the menu, then through its save dialog.

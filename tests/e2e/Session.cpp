@@ -21,6 +21,8 @@ void Session::Launch(const std::vector<std::string>& bitmaps, const Start& start
     ProcessOptions options;
     options.workingDirectory = directory.Path();
     options.environment = server.Environment();
+    // The remembered View options start at their defaults, away from the user's own.
+    options.environment.push_back("XDG_CONFIG_HOME=" + (directory.Path() / "config").string());
     std::vector<std::string> command = start.launcher;
     command.push_back(VORLENTIA_PROGRAM);
     command.insert(command.end(), start.arguments.begin(), start.arguments.end());

@@ -1,4 +1,5 @@
 #include "editor/Editor.h"
+#include "support/FakeClipboard.h"
 #include "support/FakeFields.h"
 #include "support/FakeMessageBoxes.h"
 #include "support/NullCanvas.h"
@@ -98,19 +99,26 @@ class RandomEditing {
 
     // One event, or a run of Undo or Redo, each checked against the reference.
     void Step(int step) {
-        const int roll = Pick(0, 109);
-        if (roll >= 100) {
+        const int roll = Pick(0, 121);
+        if (roll >= 112) {
             const int times = Pick(0, 9) == 0 ? Pick(2, 40) : 1;
             for (int i = 0; i < times; ++i)
-                ASSERT_NO_FATAL_FAILURE(Travel(roll < 105, step));
+                ASSERT_NO_FATAL_FAILURE(Travel(roll < 117, step));
             return;
         }
         const std::size_t before = layout_.Widgets.Count();
         const std::ptrdiff_t selected = SelectedIndex(layout_);
+        const Int16 counter = layout_.WidgetCounter;
         const Kind kind = Event(roll);
-        if (kind == Kind::Press && layout_.Widgets.Count() == before + 1)
+        if (kind != Kind::Move && layout_.Widgets.Count() == before + 1)
             ++creations_;
-        reference_.Seen(kind == Kind::Move, selected, layout_);
+        if (kind == Kind::Copy && layout_.Widgets.Count() == before + 1) {
+            const Build& added = layout_.Widgets[before];
+            ASSERT_EQ(added.Text, NameProposal(added.WidgetClass, counter)) << "step " << step;
+            ASSERT_EQ(layout_.SelectedWidget, &added) << "step " << step;
+        }
+        if (kind != Kind::Option)
+            reference_.Seen(kind == Kind::Move, selected, layout_);
     }
 
     void Check(int step) const {
@@ -131,10 +139,12 @@ class RandomEditing {
         return Wrap16(Pick(-50, extent + 50));
     }
 
-    // Mostly the right button alone, so that resize drags happen often.
+    // Mostly one button alone, so that resize and handle drags happen often.
     ShiftState Shift() {
         if (Pick(0, 2) == 0)
             return ShiftKey::Right;
+        if (Pick(0, 3) == 0)
+            return ShiftKey::Left;
         ShiftState shift;
         for (ShiftKey key : Keys)
             if (Pick(0, 3) == 0)
@@ -151,9 +161,14 @@ class RandomEditing {
         ASSERT_FALSE(editor_.Resizing()) << "step " << step;
     }
 
-    enum class Kind { Press, Move, Other };
+    // Copy: a command that may append a widget. Option: no event for the history,
+    // which goes on as if it had not happened (a resize drag goes on growing its step).
+    enum class Kind { Press, Move, Copy, Option, Other };
 
     Kind Event(int roll) {
+        if (roll < 12)
+            return Added(roll);
+        roll -= 12;
         if (roll < 1) {
             messages_.answer = Pick(0, 1) == 1;
             editor_.New();
@@ -175,6 +190,54 @@ class RandomEditing {
         return Kind::Other;
     }
 
+    // The new commands and options: the clipboard, the Properties fields, handle drags
+    // and the grid, in rolls 0..11.
+    Kind Added(int roll) {
+        switch (roll) {
+        case 0:
+            Pick(0, 1) == 0 ? editor_.Copy(clipboard_) : editor_.Cut(clipboard_);
+            return Kind::Other;
+        case 1:
+            if (Pick(0, 3) == 0 && layout_.Widgets.Count() > 0)
+                clipboard_.Held = layout_.Widgets[static_cast<std::size_t>(
+                    Pick(0, static_cast<int>(layout_.Widgets.Count()) - 1))];
+            editor_.Paste(clipboard_);
+            return Kind::Copy;
+        case 2:
+            editor_.Duplicate();
+            return Kind::Copy;
+        case 3:
+        case 4:
+            editor_.SetProperty(static_cast<Editor::Property>(Pick(0, 3)), Coordinate(400));
+            return Kind::Other;
+        case 5:
+            editor_.SetText(std::string(static_cast<std::size_t>(Pick(0, 300)), 't'));
+            return Kind::Other;
+        case 6:
+            editor_.SetShowSelection(Pick(0, 1) == 1);
+            editor_.SetGrid(
+                {Pick(0, 1) == 1, Wrap16(Pick(GridOptions::MinSize, GridOptions::MaxSize))});
+            return Kind::Option;
+        default:
+            return PressOnAHandle();
+        }
+    }
+
+    // A left press on a handle of the selected widget, when there is one, else anywhere.
+    Kind PressOnAHandle() {
+        Int16 x = Coordinate(800);
+        Int16 y = Coordinate(400);
+        if (layout_.HasSelection) {
+            const HandleBox box =
+                HandleBoxes(*layout_.SelectedWidget)[static_cast<std::size_t>(Pick(0, 7))];
+            x = Wrap16(box.X1 + HandleSize / 2);
+            y = Wrap16(box.Y1 + HandleSize / 2);
+        }
+        PickClass();
+        editor_.Press(ShiftKey::Left, x, y);
+        return Kind::Press;
+    }
+
     void PickClass() {
         const CatalogueEntry& entry = Catalogue[static_cast<std::size_t>(Pick(0, 7))];
         classList_.Name = entry.ClassName;
@@ -187,6 +250,7 @@ class RandomEditing {
     FakeClassList classList_;
     FakeTextField textField_;
     FakeMessageBoxes messages_;
+    FakeClipboard clipboard_;
     Editor editor_{layout_, canvas_, classList_, textField_, messages_};
     ReferenceHistory reference_{layout_};
     long creations_ = 32000;

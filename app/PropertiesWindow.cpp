@@ -1,0 +1,86 @@
+#include "PropertiesWindow.h"
+#include "model/Text.h"
+#include "qt/Latin1.h"
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QSpinBox>
+
+namespace vorlentia {
+
+PropertiesWindow::PropertiesWindow(QWidget& owner) : QWidget(&owner, Qt::Tool) {
+    setObjectName(QStringLiteral("propertiesWindow"));
+    setWindowTitle(QStringLiteral("Properties"));
+    form_ = new QFormLayout(this);
+    class_ = new QLabel(this);
+    class_->setObjectName(QStringLiteral("propertyClass"));
+    form_->addRow(QStringLiteral("Class:"), class_);
+    text_ = new QLineEdit(this);
+    text_->setObjectName(QStringLiteral("propertyText"));
+    text_->setMaxLength(MaxTextLength);
+    form_->addRow(QStringLiteral("&Text:"), text_);
+    connect(text_, &QLineEdit::editingFinished, this, [this] {
+        if (OnText && text_->isEnabled())
+            OnText(ToLatin1(text_->text()));
+    });
+    left_ = AddNumber(QStringLiteral("&Left:"), "propertyLeft", Editor::Property::Left);
+    top_ = AddNumber(QStringLiteral("T&op:"), "propertyTop", Editor::Property::Top);
+    width_ = AddNumber(QStringLiteral("&Width:"), "propertyWidth", Editor::Property::Width);
+    height_ = AddNumber(QStringLiteral("&Height:"), "propertyHeight", Editor::Property::Height);
+    itemsLabel_ = new QLabel(QStringLiteral("Items:"), this);
+    items_ = new QLabel(this);
+    items_->setObjectName(QStringLiteral("propertyItems"));
+    form_->addRow(itemsLabel_, items_);
+    setTabOrder(text_, left_);
+    setTabOrder(left_, top_);
+    setTabOrder(top_, width_);
+    setTabOrder(width_, height_);
+    Show(nullptr, 0);
+}
+
+QSpinBox* PropertiesWindow::AddNumber(const QString& label, const char* objectName,
+                                      Editor::Property property) {
+    auto* box = new QSpinBox(this);
+    box->setObjectName(QString::fromLatin1(objectName));
+    box->setRange(-32768, 32767);
+    form_->addRow(label, box);
+    connect(box, &QSpinBox::editingFinished, this, [this, box, property] {
+        if (OnProperty && box->isEnabled())
+            OnProperty(property, Wrap16(box->value()));
+    });
+    return box;
+}
+
+void PropertiesWindow::Show(const Build* widget, Int16 textHeight) {
+    const bool shown = widget != nullptr;
+    for (QWidget* field : std::initializer_list<QWidget*>{text_, left_, top_, width_, height_})
+        field->setEnabled(shown);
+    const QSignalBlocker quietText(text_);
+    class_->setText(shown ? FromLatin1(widget->WidgetClass) : QString());
+    text_->setText(shown ? FromLatin1(widget->Text) : QString());
+    const std::pair<QSpinBox*, Int16> numbers[] = {
+        {left_, shown ? widget->Left : Int16{0}},
+        {top_, shown ? widget->Top : Int16{0}},
+        {width_, shown ? widget->Width : Int16{0}},
+        {height_, shown ? widget->Height : Int16{0}},
+    };
+    for (const auto& [box, value] : numbers) {
+        const QSignalBlocker quiet(box);
+        box->setValue(value);
+    }
+    const bool itemList = shown && IsItemList(*widget);
+    itemsLabel_->setVisible(itemList);
+    items_->setVisible(itemList);
+    items_->setText(itemList ? QString::number(ItemCount(*widget, textHeight)) : QString());
+}
+
+void PropertiesWindow::Open() {
+    show();
+    raise();
+    activateWindow();
+    text_->setFocus(Qt::OtherFocusReason);
+    text_->selectAll();
+}
+
+} // namespace vorlentia

@@ -1,0 +1,43 @@
+#pragma once
+#include "editor/Editor.h"
+#include <QWidget>
+#include <functional>
+#include <string>
+
+class QFormLayout;
+class QLabel;
+class QLineEdit;
+class QSpinBox;
+
+namespace vorlentia {
+
+// Edit > Properties: a tool window above the main window, not modal, that shows
+// the selected widget and hands each field's new value on when the user presses
+// Enter or leaves the field.
+class PropertiesWindow final : public QWidget {
+  public:
+    explicit PropertiesWindow(QWidget& owner);
+
+    // Shows the widget's values; with none, the fields are empty and greyed.
+    void Show(const Build* widget, Int16 textHeight);
+    // Shows the window with the focus in Text.
+    void Open();
+
+    std::function<void(Editor::Property, Int16)> OnProperty;
+    std::function<void(const std::string&)> OnText;
+
+  private:
+    QSpinBox* AddNumber(const QString& label, const char* objectName, Editor::Property property);
+
+    QLabel* class_;
+    QLineEdit* text_;
+    QSpinBox* left_;
+    QSpinBox* top_;
+    QSpinBox* width_;
+    QSpinBox* height_;
+    QLabel* itemsLabel_;
+    QLabel* items_;
+    QFormLayout* form_;
+};
+
+} // namespace vorlentia

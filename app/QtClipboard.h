@@ -1,0 +1,20 @@
+#pragma once
+#include "ports/Clipboard.h"
+#include <QString>
+
+namespace vorlentia {
+
+// The system clipboard: a widget goes on it as a layout fragment under our own
+// MIME type, with its text as plain text for other programs.
+class QtClipboard final : public Clipboard {
+  public:
+    static inline const QString MimeType = QStringLiteral("application/x-vorlentia-widget");
+
+    void PutWidget(const Build& widget) override;
+    // A fragment that does not read as a widget is no widget of ours.
+    std::optional<Build> Widget() const override;
+    // Whether the clipboard holds something under our MIME type.
+    static bool HoldsWidget();
+};
+
+} // namespace vorlentia

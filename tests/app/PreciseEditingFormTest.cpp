@@ -1,0 +1,252 @@
+#include "app/MainWindow.h"
+#include "app/QtClipboard.h"
+#include "app/ViewSettings.h"
+#include "qt/canvas/CanvasView.h"
+#include "support/Child.h"
+#include "support/FakeMessageBoxes.h"
+#include "support/NextModal.h"
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace vorlentia;
+
+namespace {
+
+// Every test starts from the View options' defaults.
+struct DefaultViewSettings {
+    DefaultViewSettings() { SaveViewSettings({}); }
+};
+
+// The main window on screen and active, so that its shortcuts act.
+class PreciseEditingForm : public ::testing::Test {
+  protected:
+    PreciseEditingForm() {
+        form.show();
+        QApplication::setActiveWindow(&form);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+    }
+
+    QAction* Action(const char* name) { return Child<QAction>(form, name); }
+    void Keys(int key, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key), modifiers);
+    }
+    void Click(int x, int y) { QTest::mouseClick(canvasView, Qt::LeftButton, {}, QPoint(x, y)); }
+    QImage Shown() { return canvasView->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+    DefaultViewSettings defaults;
+    FakeMessageBoxes messages;
+    MainWindow form{messages};
+    CanvasView* canvasView = Child<CanvasView>(form, "Image1");
+    QLineEdit* textField = Child<QLineEdit>(form, "TextProp");
+    QMenu* editMenu = Child<QMenu>(form, "Edit1");
+    QAction* undoAction = Child<QAction>(form, "Undo1");
+    QAction* redoAction = Child<QAction>(form, "Redo1");
+};
+
+QStringList Captions(const QList<QAction*>& actions) {
+    QStringList captions;
+    for (const QAction* action : actions)
+        captions << action->text();
+    return captions;
+}
+
+} // namespace
+
+// The additions measure nothing at start-up: the raster is made by the first command,
+// and the panel shows through until then.
+TEST_F(PreciseEditingForm, StartUpLeavesTheRasterUnmade) {
+    EXPECT_EQ(form.Canvas().Raster(), nullptr);
+}
+
+TEST_F(PreciseEditingForm, ItemListsShowTheirItemCount) {
+    Child<QComboBox>(form, "ClassList")->setCurrentText("CheckBox");
+    textField->setText("Box");
+    Click(40, 30);
+    Action("propertiesAction")->trigger();
+    const int lines = 60 / form.Canvas().TextHeight("azer");
+    auto* height = Child<QSpinBox>(form, "propertyHeight");
+    height->setValue(60);
+    emit height->editingFinished();
+    EXPECT_EQ(Child<QLabel>(form, "propertyItems")->text(), QString::number(lines));
+    EXPECT_TRUE(Child<QLabel>(form, "propertyItems")->isVisible());
+}
+
+TEST_F(PreciseEditingForm, EditAndViewMenusHoldTheNewEntriesWithTheirKeys) {
+    EXPECT_EQ(Captions(editMenu->actions()),
+              (QStringList{"&Undo", "&Redo", "", "Cu&t", "&Copy", "&Paste", "&Duplicate", "",
+                           "&Properties..."}));
+    const std::pair<const char*, const char*> keys[] = {{"cutAction", "Ctrl+X"},
+                                                        {"copyAction", "Ctrl+C"},
+                                                        {"pasteAction", "Ctrl+V"},
+                                                        {"duplicateAction", "Ctrl+D"},
+                                                        {"propertiesAction", "F4"}};
+    for (const auto& [name, key] : keys)
+        EXPECT_EQ(Action(name)->shortcut(), QKeySequence(QString::fromLatin1(key))) << name;
+    QMenu* view = Child<QMenu>(form, "viewMenu");
+    EXPECT_EQ(form.menuBar()->actions()[2]->menu(), view);
+    EXPECT_EQ(Captions(view->actions()),
+              (QStringList{"Show &Selection", "Snap to &Grid", "Grid &Size..."}));
+    EXPECT_TRUE(Action("showSelectionAction")->isCheckable());
+    EXPECT_FALSE(Action("showSelectionAction")->isChecked());
+    EXPECT_FALSE(Action("snapToGridAction")->isChecked());
+}
+
+TEST_F(PreciseEditingForm, UndoEntriesSayWhatTheyUndo) {
+    Click(40, 30);
+    EXPECT_EQ(undoAction->text(), "&Undo Create");
+    Action("duplicateAction")->trigger();
+    EXPECT_EQ(undoAction->text(), "&Undo Duplicate");
+    undoAction->trigger();
+    EXPECT_EQ(redoAction->text(), "&Redo Duplicate");
+    undoAction->trigger();
+    EXPECT_EQ(undoAction->text(), "&Undo");
+    EXPECT_FALSE(undoAction->isEnabled());
+}
+
+TEST_F(PreciseEditingForm, F4OpensPropertiesWithTheFocusInTextAndEnterAppliesAField) {
+    Click(40, 30);
+    Keys(Qt::Key_F4);
+    QWidget* window = Child<QWidget>(form, "propertiesWindow");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    // The offscreen platform leaves the activation of a tool window to the caller.
+    QApplication::setActiveWindow(window);
+    EXPECT_EQ(window->windowTitle(), "Properties");
+    EXPECT_TRUE(window->windowFlags().testFlag(Qt::Tool));
+    EXPECT_EQ(QApplication::focusWidget(), Child<QLineEdit>(form, "propertyText"));
+    Keys(Qt::Key_Tab);
+    auto* left = Child<QSpinBox>(form, "propertyLeft");
+    EXPECT_EQ(QApplication::focusWidget(), left);
+    EXPECT_EQ(left->value(), 40);
+    left->selectAll();
+    QTest::keyClicks(left, "123");
+    Keys(Qt::Key_Return);
+    EXPECT_EQ(form.Model().Widgets[0].Left, 123);
+    EXPECT_EQ(undoAction->text(), "&Undo Move");
+    undoAction->trigger();
+    EXPECT_EQ(left->value(), 40);                 // the window follows undo
+    Child<QPushButton>(form, "Button2")->click(); // Delete
+    EXPECT_FALSE(left->isEnabled());
+    EXPECT_FALSE(Child<QLineEdit>(form, "propertyText")->isEnabled());
+}
+
+TEST_F(PreciseEditingForm, CopyInOneEditorPastesInAnother) {
+    Click(40, 30);
+    Action("copyAction")->trigger();
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    ASSERT_TRUE(data->hasFormat(QtClipboard::MimeType));
+    EXPECT_EQ(data->text(), "Button0");
+
+    MainWindow second{messages};
+    second.Model().WidgetCounter = 5;
+    QTest::mouseClick(Child<CanvasView>(second, "Image1"), Qt::LeftButton, {}, QPoint(300, 200));
+    Child<QAction>(second, "pasteAction")->trigger();
+    ASSERT_EQ(second.Model().Widgets.Count(), 2u);
+    const Build& pasted = second.Model().Widgets[1];
+    EXPECT_EQ(pasted.Text, "Button6");
+    EXPECT_EQ(pasted.Left, 300);
+    EXPECT_EQ(pasted.Top, 200);
+    EXPECT_EQ(pasted.Width, form.Model().Widgets[0].Width);
+}
+
+// Ctrl+C, Ctrl+X and Ctrl+V in Text/Caption act on the field while it has a use for them.
+TEST_F(PreciseEditingForm, ClipboardKeysInTheTextFieldFollowTheUndoKeysRule) {
+    textField->setFocus();
+    Click(40, 30);
+    ASSERT_EQ(QApplication::focusWidget(), textField);
+    textField->setText("Typed");
+    textField->selectAll();
+    Keys(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "Typed");
+    EXPECT_FALSE(QGuiApplication::clipboard()->mimeData()->hasFormat(QtClipboard::MimeType));
+    Keys(Qt::Key_V, Qt::ControlModifier); // plain text: into the field
+    EXPECT_EQ(form.Model().Widgets.Count(), 1u);
+
+    textField->deselect();
+    Keys(Qt::Key_C, Qt::ControlModifier); // nothing selected in the field: the widget
+    EXPECT_TRUE(QGuiApplication::clipboard()->mimeData()->hasFormat(QtClipboard::MimeType));
+    Keys(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(form.Model().Widgets.Count(), 2u);
+    EXPECT_EQ(textField->text(), "Button2");
+    Keys(Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(form.Model().Widgets.Count(), 1u);
+    EXPECT_EQ(undoAction->text(), "&Undo Cut");
+}
+
+// The marks are painted on the view only: the raster stays as it was, and with the
+// option off again the view shows exactly what it showed before.
+TEST_F(PreciseEditingForm, ShowSelectionMarksTheViewAndNeverTheRaster) {
+    Click(40, 30);
+    const QImage raster = *form.Canvas().Raster();
+    const QImage before = Shown();
+    Action("showSelectionAction")->trigger();
+    EXPECT_EQ(*form.Canvas().Raster(), raster);
+    const QImage marked = Shown();
+    EXPECT_NE(marked, before);
+    EXPECT_EQ(marked.pixel(40, 30), qRgb(0, 0, 0));       // a corner handle
+    EXPECT_EQ(marked.pixel(42, 28), qRgb(0, 0, 0));       // reaching past the widget
+    EXPECT_EQ(before.pixel(42, 28), qRgb(255, 255, 255)); // where the raster is white
+    Action("snapToGridAction")->trigger();
+    EXPECT_EQ(*form.Canvas().Raster(), raster);
+    Action("snapToGridAction")->trigger();
+    Action("showSelectionAction")->trigger();
+    EXPECT_EQ(Shown(), before);
+}
+
+TEST_F(PreciseEditingForm, ViewOptionsAreRememberedForTheNextRun) {
+    Action("showSelectionAction")->trigger();
+    Action("snapToGridAction")->trigger();
+    EXPECT_TRUE(LoadViewSettings().ShowSelection);
+    EXPECT_TRUE(LoadViewSettings().Grid.Snap);
+    MainWindow next{messages};
+    EXPECT_TRUE(Child<QAction>(next, "showSelectionAction")->isChecked());
+    EXPECT_TRUE(Child<QAction>(next, "snapToGridAction")->isChecked());
+    // The next run snaps as it shows: a click lands on the grid.
+    QTest::mouseClick(Child<CanvasView>(next, "Image1"), Qt::LeftButton, {}, QPoint(45, 30));
+    EXPECT_EQ(next.Model().Widgets[0].Left, 48);
+    EXPECT_EQ(next.Model().Widgets[0].Top, 32);
+}
+
+// Ctrl+D and F4 are no keys of the text field's: they reach the window's entries.
+TEST_F(PreciseEditingForm, CtrlDAndF4ActFromTheTextField) {
+    textField->setFocus();
+    Click(40, 30);
+    ASSERT_EQ(QApplication::focusWidget(), textField);
+    textField->setCursorPosition(0);
+    Keys(Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(form.Model().Widgets.Count(), 2u);
+    EXPECT_EQ(textField->text(), "Button2");
+    Keys(Qt::Key_F4);
+    EXPECT_TRUE(Child<QWidget>(form, "propertiesWindow")->isVisible());
+}
+
+// Grid Size asks for 2 to 64 pixels; the size chosen snaps the next click and is kept.
+TEST_F(PreciseEditingForm, GridSizeAsksForTheSpacingAndKeepsIt) {
+    Action("snapToGridAction")->trigger();
+    {
+        AnswerNextModal answer([](QWidget& dialog) {
+            auto& input = dynamic_cast<QInputDialog&>(dialog);
+            EXPECT_EQ(input.intMinimum(), 2);
+            EXPECT_EQ(input.intMaximum(), 64);
+            EXPECT_EQ(input.intValue(), 8);
+            input.setIntValue(20);
+            input.accept();
+        });
+        Action("gridSizeAction")->trigger();
+    }
+    EXPECT_EQ(LoadViewSettings().Grid.Size, 20);
+    Click(31, 29);
+    EXPECT_EQ(form.Model().Widgets[0].Left, 40);
+    EXPECT_EQ(form.Model().Widgets[0].Top, 20);
+}
