@@ -304,7 +304,7 @@ void MainWindow::FormCreate() {
     // The catalogue and the proposal are set up after a failed load all the
     // same, so that every later command has its list and its class.
     for (const CatalogueEntry& entry : Catalogue)
-        editorClassList_->Add(entry.ClassName, entry.ControlClass);
+        editorClassList_->Add(entry.ClassName, entry.Class);
     editorClassList_->SelectAt(0);
     editorTextField_->SetText(NameProposal(editorClassList_->Text(), layout_.WidgetCounter));
 }

@@ -10,7 +10,7 @@ namespace {
 void DrawItemList(Canvas& canvas, const Build& widget) {
     const Int16 items = ItemCount(widget, LineHeight(canvas));
     const Picture picture =
-        widget.WidgetClass == ClassName::CheckBox ? Picture::Check : Picture::Radio;
+        widget.WidgetClass == ClassId::CheckBox ? Picture::Check : Picture::Radio;
     Int16 y = widget.Top;
     for (int i = 0; i < items; ++i) {
         canvas.TextOut(Add16(widget.Left, 5), y, Cut255(widget.Text + Decimal(i)));
@@ -23,7 +23,7 @@ void DrawItemList(Canvas& canvas, const Build& widget) {
 // fixed 4 lifts the text by about half a line whatever the font.
 void DrawStretched(Canvas& canvas, const Build& widget) {
     const Picture picture =
-        widget.WidgetClass == ClassName::Button ? Picture::Button : Picture::Drawing;
+        widget.WidgetClass == ClassId::Button ? Picture::Button : Picture::Drawing;
     canvas.StretchDraw(widget.Left, widget.Top, Add16(widget.Left, widget.Width),
                        Add16(widget.Top, widget.Height), picture);
     const Int16 textWidth = canvas.TextWidth(widget.Text);

@@ -7,21 +7,21 @@ namespace vorlentia {
 
 namespace {
 
-ItemSize NewControlSize(ControlKind kind) {
-    if (kind == ControlKind::CheckBox)
+ItemSize NewControlSize(ClassId kind) {
+    if (kind == ClassId::CheckBox)
         return CheckBoxItemSize;
-    if (kind == ControlKind::RadioButton)
+    if (kind == ClassId::RadioButton)
         return RadioButtonItemSize;
     return {};
 }
 
 void PlanItems(std::vector<PlannedControl>& controls, const Build& widget, Int16 textHeight) {
-    const ItemSize size = NewControlSize(widget.ControlClass);
+    const ItemSize size = NewControlSize(widget.WidgetClass);
     const Int16 items = ItemCount(widget, textHeight);
     Int16 y = widget.Top;
     for (Int16 item = 0; item < items; ++item) {
         y = Add16(y, textHeight);
-        controls.push_back({widget.ControlClass,
+        controls.push_back({widget.WidgetClass,
                             widget.Left,
                             y,
                             static_cast<Int16>(size.Width),
@@ -37,7 +37,7 @@ void PlanItems(std::vector<PlannedControl>& controls, const Build& widget, Int16
 }
 
 void PlanSingle(std::vector<PlannedControl>& controls, const Build& widget) {
-    controls.push_back({widget.ControlClass,
+    controls.push_back({widget.WidgetClass,
                         widget.Left,
                         widget.Top,
                         widget.Width,

@@ -7,7 +7,7 @@ void WriteCallbackSection(LineWriter& out, const WidgetList& widgets) {
     WriteLine(out, "/* Callback */");
     for (const Build& widget : widgets.All()) {
         const std::string& text = widget.Text;
-        const bool isList = widget.WidgetClass == ClassName::ListBox;
+        const bool isList = widget.WidgetClass == ClassId::ListBox;
         if (isList)
             WriteLine(out,
                       Piece("void f_", text, "(Widget w,Widget label,XmListCallbackStruct *evt)"));

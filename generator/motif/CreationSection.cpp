@@ -29,30 +29,30 @@ void WriteItems(LineWriter& out, std::string_view create, const Build& widget, I
 }
 
 void WriteClassLines(LineWriter& out, const Build& widget, Int16 textHeight) {
-    const std::string_view kind = widget.WidgetClass;
+    const ClassId kind = widget.WidgetClass;
     const std::string& text = widget.Text;
-    if (kind == ClassName::Button) {
+    if (kind == ClassId::Button) {
         WriteCreate(out, "=XmCreatePushButton(father,\"", text);
         WriteCallback(out, ",XmNActiveCallback,f_", text);
-    } else if (kind == ClassName::Edit) {
+    } else if (kind == ClassId::Edit) {
         WriteCreate(out, "=XmCreateEdit(father,\"", text);
         WriteCallback(out, ",XmNActiveCallback,f_", text);
-    } else if (kind == ClassName::DrawingArea) {
+    } else if (kind == ClassId::DrawingArea) {
         WriteCreate(out, "=XmCreateDrawingArea(father,\"", text);
         WriteCallback(out, ",XmNexposeCallback,f_", text);
-    } else if (kind == ClassName::Label) {
+    } else if (kind == ClassId::Label) {
         WriteCreate(out, "=XmCreateLabel(father,\"", text);
-    } else if (kind == ClassName::EditMultiLine) {
+    } else if (kind == ClassId::EditMultiLine) {
         WriteCreate(out, "=XmCreateScrolledText(father,\"", text);
-    } else if (kind == ClassName::ListBox) {
+    } else if (kind == ClassId::ListBox) {
         WriteLine(out, "XtSetArg(args[ac],XmNitems,NULL);ac++;");
         WriteLine(out, "XtSetArg(args[ac],XmNitemCount,0);ac++;");
         WriteCreate(out, "=XmCreateListBox(father,\"", text);
         WriteCallback(out, ",XmNbrowseSelectionCallback,f_", text);
-    } else if (kind == ClassName::CheckBox) {
+    } else if (kind == ClassId::CheckBox) {
         WriteCreate(out, "=XmCreateRowColumn(father,\"", text);
         WriteItems(out, "[i]=XmCreateCheckBox(w_", widget, textHeight);
-    } else if (kind == ClassName::RadioButton) {
+    } else if (kind == ClassId::RadioButton) {
         WriteLine(out, "XtSetArg(args[ac],XmNentryClass,XmToggleButtonWidgetClass);ac++;");
         WriteCreate(out, "=XmCreateRadioBox(father,\"", text);
         WriteItems(out, "[i]=XmCreateToggleButton(w_", widget, textHeight);

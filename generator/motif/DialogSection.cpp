@@ -6,13 +6,13 @@ namespace vorlentia {
 namespace {
 
 void WriteFieldLine(LineWriter& out, const Build& widget, Int16 textHeight) {
-    const std::string_view kind = widget.WidgetClass;
+    const ClassId kind = widget.WidgetClass;
     if (IsItemList(widget))
         WriteLine(out,
                   Piece("        int t_", widget.Text, "[", ItemCount(widget, textHeight), "];"));
-    else if (kind == ClassName::Edit || kind == ClassName::EditMultiLine)
+    else if (kind == ClassId::Edit || kind == ClassId::EditMultiLine)
         WriteLine(out, Piece("        char *", widget.Text, ";"));
-    else if (kind == ClassName::ListBox)
+    else if (kind == ClassId::ListBox)
         WriteLine(out, Piece("        int ", widget.Text, ";"));
 }
 

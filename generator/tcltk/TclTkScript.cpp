@@ -54,22 +54,16 @@ class ItemCaption {
     std::string_view caption_;
 };
 
-// Check boxes and radio buttons are written as the items the preview makes for them.
-bool HasItems(const Build& widget) {
-    return widget.ControlClass == ControlKind::CheckBox ||
-           widget.ControlClass == ControlKind::RadioButton;
-}
-
 void WriteCallback(LineWriter& script, const Build& widget, std::string_view id) {
-    if (HasItems(widget)) {
+    if (IsItemList(widget)) {
         script.Line("proc f_", id, " {item} {");
-    } else if (widget.ControlClass == ControlKind::PushButton) {
+    } else if (widget.WidgetClass == ClassId::Button) {
         script.Line("proc f_", id, " {} {");
-    } else if (widget.ControlClass == ControlKind::Memo) {
+    } else if (widget.WidgetClass == ClassId::EditMultiLine) {
         script.Line("proc f_", id, " {text} {");
         script.Line("    set ::diag(t_", id, ") [$text get 1.0 end-1c]");
         script.Line("    $text edit modified 0");
-    } else if (widget.ControlClass == ControlKind::ListBox) {
+    } else if (widget.WidgetClass == ClassId::ListBox) {
         script.Line("proc f_", id, " {list} {");
         script.Line("    set selected [$list curselection]");
         script.Line("    set ::diag(t_", id,
@@ -82,7 +76,7 @@ void WriteCallback(LineWriter& script, const Build& widget, std::string_view id)
 }
 
 void WriteItems(LineWriter& script, const Build& widget, std::string_view id, Int16 textHeight) {
-    const bool radio = widget.ControlClass == ControlKind::RadioButton;
+    const bool radio = widget.WidgetClass == ClassId::RadioButton;
     const ItemSize size = radio ? RadioButtonItemSize : CheckBoxItemSize;
     const Int16 items = ItemCount(widget, textHeight);
     Int16 y = widget.Top;
@@ -123,31 +117,31 @@ void WriteMemo(LineWriter& script, const Build& widget, std::string_view id) {
 // and radio buttons.
 void WriteControls(LineWriter& script, const Build& widget, std::string_view id, Int16 textHeight) {
     const TclWord text{widget.Text};
-    switch (widget.ControlClass) {
-    case ControlKind::PushButton:
+    switch (widget.WidgetClass) {
+    case ClassId::Button:
         script.Line("    button $base.w_", id, " -text ", text, " -command f_", id);
         break;
-    case ControlKind::Shape:
+    case ClassId::DrawingArea:
         script.Line("    canvas $base.w_", id,
                     " -background white -borderwidth 1 -relief solid -highlightthickness 0");
         break;
-    case ControlKind::Edit:
+    case ClassId::Edit:
         script.Line("    set ::diag(t_", id, ") ", text);
         script.Line("    entry $base.w_", id, " -textvariable ::diag(t_", id, ")");
         break;
-    case ControlKind::Memo:
+    case ClassId::EditMultiLine:
         WriteMemo(script, widget, id);
         break;
-    case ControlKind::Label:
+    case ClassId::Label:
         script.Line("    label $base.w_", id, " -text ", text, " -anchor w -justify left");
         break;
-    case ControlKind::ListBox:
+    case ClassId::ListBox:
         script.Line("    set ::diag(t_", id, ") -1");
         script.Line("    listbox $base.w_", id, " -exportselection 0");
         script.Line("    bind $base.w_", id, " <<ListboxSelect>> {f_", id, " %W}");
         break;
-    case ControlKind::CheckBox:
-    case ControlKind::RadioButton:
+    case ClassId::CheckBox:
+    case ClassId::RadioButton:
         WriteItems(script, widget, id, textHeight);
         return;
     }
@@ -159,7 +153,7 @@ void WriteControls(LineWriter& script, const Build& widget, std::string_view id,
 
 bool HasRadioItems(const WidgetList& widgets, Int16 textHeight) {
     return std::ranges::any_of(widgets.All(), [&](const Build& widget) {
-        return widget.ControlClass == ControlKind::RadioButton && ItemCount(widget, textHeight) > 0;
+        return widget.WidgetClass == ClassId::RadioButton && ItemCount(widget, textHeight) > 0;
     });
 }
 

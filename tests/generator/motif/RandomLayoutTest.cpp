@@ -113,7 +113,8 @@ TEST(RandomLayouts, GeometryItemCountsAndCutsReadBackFromTheFile) {
             const std::string& text = widget.Text;
             longTexts += text.size() > 250;
             const std::string where = "round " + std::to_string(round) + " widget " +
-                                      std::to_string(w) + " " + widget.WidgetClass;
+                                      std::to_string(w) + " " +
+                                      std::string(ClassNameOf(widget.WidgetClass));
             const std::size_t group = groups[w];
             const std::string head = "XtSetArg(args[ac],";
             EXPECT_EQ(NumberBetween(lines[group + 1], head + "XmX,", ");ac++;"), widget.Left)
@@ -132,8 +133,8 @@ TEST(RandomLayouts, GeometryItemCountsAndCutsReadBackFromTheFile) {
             const std::string keyword = w == 0 ? "Widget " : "";
             const std::string separator = w + 1 < widgets.Count() ? "," : ";";
             const std::string& declaration = lines[declarations + w];
-            const bool items = widget.WidgetClass == ClassName::CheckBox ||
-                               widget.WidgetClass == ClassName::RadioButton;
+            const bool items = widget.WidgetClass == ClassId::CheckBox ||
+                               widget.WidgetClass == ClassId::RadioButton;
             if (!items) {
                 EXPECT_EQ(declaration, keyword + First255("w_" + text) + separator) << where;
                 continue;

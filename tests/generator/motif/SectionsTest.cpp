@@ -245,17 +245,6 @@ TEST(Sections, DuplicateTextsGiveTheSameNamesTwice) {
     EXPECT_EQ(callbacks.size(), 9u);
 }
 
-TEST(Sections, ClassNamesMatchExactly) {
-    WidgetList widgets;
-    AddWidget(widgets, "checkbox", "c", 0, 0, 10, 32);
-    AddWidget(widgets, "ListBox ", "l", 0, 0, 10, 32);
-    EXPECT_EQ(DialogLines(widgets),
-              Concat({DialogHead, DialogMiddle, {"Widget w_c,", "w_l;", " "}}));
-    EXPECT_EQ(CallbackLines(widgets),
-              (Lines{"/* Callback */", "void f_c(Widget w,XtPointer client,XtPointer appel)", "{",
-                     "}", "void f_l(Widget w,XtPointer client,XtPointer appel)", "{", "}"}));
-}
-
 // Texts long enough to push a piece past 255 characters.
 TEST(Cuts, FieldLineOfALongCheckBoxEndsInsideTheText) {
     WidgetList widgets;

@@ -18,9 +18,9 @@ void WriteExpected(std::ostream& out, const WidgetList& widgets) {
     out << "static struct Expected expected[] = {\n";
     for (const Build& widget : widgets.All()) {
         const int items = IsItemList(widget) ? ItemCount(widget, TestTextHeight) : -1;
-        out << "    {\"" << widget.WidgetClass << "\", &w_" << widget.Text << ", " << widget.Left
-            << ", " << widget.Top << ", " << widget.Width << ", " << widget.Height << ", " << items
-            << "},\n";
+        out << "    {\"" << ClassNameOf(widget.WidgetClass) << "\", &w_" << widget.Text << ", "
+            << widget.Left << ", " << widget.Top << ", " << widget.Width << ", " << widget.Height
+            << ", " << items << "},\n";
     }
     out << "};\n";
 }
