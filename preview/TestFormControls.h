@@ -2,7 +2,6 @@
 #include "model/Catalogue.h"
 #include "model/Int16.h"
 #include "model/Layout.h"
-#include "preview/ItemSize.h"
 #include <string>
 #include <vector>
 

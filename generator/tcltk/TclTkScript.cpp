@@ -3,7 +3,7 @@
 #include "generator/Identifiers.h"
 #include "generator/LineWriter.h"
 #include "model/Text.h"
-#include "preview/ItemSize.h"
+#include "preview/ItemPlace.h"
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -77,11 +77,9 @@ void WriteCallback(LineWriter& script, const Build& widget, std::string_view id)
 
 void WriteItems(LineWriter& script, const Build& widget, std::string_view id, Int16 textHeight) {
     const bool radio = widget.WidgetClass == ClassId::RadioButton;
-    const ItemSize size = radio ? RadioButtonItemSize : CheckBoxItemSize;
     const Int16 items = ItemCount(widget, textHeight);
-    Int16 y = widget.Top;
     for (Int16 item = 0; item < items; ++item) {
-        y = Add16(y, textHeight);
+        const ItemPlace place = PlaceOfItem(widget, item, textHeight);
         const ItemCaption caption(widget.Text, item, item + 1 == items);
         if (radio) {
             script.Line("    radiobutton $base.w_", id, "-", item, " -text ", caption.Word(),
@@ -93,8 +91,8 @@ void WriteItems(LineWriter& script, const Build& widget, std::string_view id, In
                         " -anchor w -variable ::diag(t_", id, ",", item, ") -command {f_", id, " ",
                         item, "}");
         }
-        script.Line("    place $base.w_", id, "-", item, " -x ", widget.Left, " -y ", y, " -width ",
-                    size.Width, " -height ", size.Height);
+        script.Line("    place $base.w_", id, "-", item, " -x ", place.Left, " -y ", place.Top,
+                    " -width ", place.Size.Width, " -height ", place.Size.Height);
     }
 }
 
