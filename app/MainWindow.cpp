@@ -24,6 +24,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <utility>
 
@@ -162,19 +163,41 @@ void MainWindow::BuildMenu() {
     BuildEditingMenus();
     ShowHistory();
     testAction_ = menuBar()->addAction(QStringLiteral("Test"));
+    testInMenu_ = menuBar()->addMenu(QStringLiteral("Test &in"));
+    testInMotifAction_ = testInMenu_->addAction(QStringLiteral("&Motif"));
+    testInAthenaAction_ = testInMenu_->addAction(QStringLiteral("&Athena"));
+    testInTkAction_ = testInMenu_->addAction(QStringLiteral("&Tk"));
     refreshAction_ = menuBar()->addAction(QStringLiteral("&Refresh"));
 }
 
 // The component names of the window's first design, which tests find the controls by.
 void MainWindow::NameControls() {
     const std::pair<QObject*, const char*> names[] = {
-        {widgetPanel_, "Panel1"},    {layoutArea_, "CreationArea"}, {canvasView_, "Image1"},
-        {widgetGroup_, "GroupBox1"}, {classLabel_, "Label1"},       {textLabel_, "Label4"},
-        {classList_, "ClassList"},   {textField_, "TextProp"},      {deleteButton_, "Button2"},
-        {renameButton_, "Button1"},  {fileMenu_, "File1"},          {newAction_, "New1"},
-        {openAction_, "Open1"},      {saveAction_, "Save1"},        {saveAsAction_, "SaveAs1"},
-        {exitAction_, "Exit1"},      {editMenu_, "Edit1"},          {undoAction_, "Undo1"},
-        {redoAction_, "Redo1"},      {testAction_, "Test1"},        {refreshAction_, "Refresh1"},
+        {widgetPanel_, "Panel1"},
+        {layoutArea_, "CreationArea"},
+        {canvasView_, "Image1"},
+        {widgetGroup_, "GroupBox1"},
+        {classLabel_, "Label1"},
+        {textLabel_, "Label4"},
+        {classList_, "ClassList"},
+        {textField_, "TextProp"},
+        {deleteButton_, "Button2"},
+        {renameButton_, "Button1"},
+        {fileMenu_, "File1"},
+        {newAction_, "New1"},
+        {openAction_, "Open1"},
+        {saveAction_, "Save1"},
+        {saveAsAction_, "SaveAs1"},
+        {exitAction_, "Exit1"},
+        {editMenu_, "Edit1"},
+        {undoAction_, "Undo1"},
+        {redoAction_, "Redo1"},
+        {testAction_, "Test1"},
+        {testInMenu_, "TestIn1"},
+        {testInMotifAction_, "TestInMotif1"},
+        {testInAthenaAction_, "TestInAthena1"},
+        {testInTkAction_, "TestInTk1"},
+        {refreshAction_, "Refresh1"},
     };
     for (const auto& [control, name] : names)
         control->setObjectName(QLatin1StringView(name));
@@ -185,6 +208,11 @@ void MainWindow::WireHandlers() {
     connect(classList_, &QComboBox::activated, this, Guard([this] { ClassListChange(); }));
     connect(exitAction_, &QAction::triggered, this, Guard([this] { ExitClick(); }));
     connect(testAction_, &QAction::triggered, this, Guard([this] { TestClick(); }));
+    for (const auto& [action, toolkit] :
+         {std::pair{testInMotifAction_, Toolkit::Motif},
+          std::pair{testInAthenaAction_, Toolkit::Athena}, std::pair{testInTkAction_, Toolkit::Tk}})
+        connect(action, &QAction::triggered, this,
+                Guard([this, toolkit] { TestInClick(toolkit); }));
     canvasView_->OnMouseDown = [this](ShiftState shift, Int16 x, Int16 y) {
         Handle([&] { CanvasMouseDown(shift, x, y); });
     };
@@ -328,6 +356,20 @@ void MainWindow::TestClick() {
     QtControlFactory factory(*this);
     const ParentSize area = measures_->Area();
     OpenTestForm(factory, layout_.Widgets, measures_->TextHeight(), area.Width, area.Height);
+}
+
+// The dialog as the Output command writes it, at the layout area's size now.
+void MainWindow::TestInClick(Toolkit toolkit) {
+    auto run = testInRuns_.emplace(testInRuns_.end());
+    try {
+        // A run that ends is let go once its own handler has returned.
+        *run = std::make_unique<TestInRun>(
+            this, messages_, toolkit, layout_.Widgets, measures_->TextHeight(), measures_->Area(),
+            [this, run] { QTimer::singleShot(0, this, [this, run] { testInRuns_.erase(run); }); });
+    } catch (...) {
+        testInRuns_.erase(run);
+        throw;
+    }
 }
 
 void MainWindow::CanvasMouseDown(ShiftState shift, Int16 x, Int16 y) {

@@ -2,6 +2,7 @@
 #include "AreaMeasures.h"
 #include "PropertiesWindow.h"
 #include "QtClipboard.h"
+#include "TestInRun.h"
 #include "ViewSettings.h"
 #include "commands/LayoutDocument.h"
 #include "editor/Editor.h"
@@ -15,6 +16,7 @@
 #include "qt/canvas/CanvasView.h"
 #include "qt/canvas/QtCanvas.h"
 #include <QMainWindow>
+#include <list>
 #include <memory>
 #include <vector>
 
@@ -82,6 +84,7 @@ class MainWindow : public QMainWindow {
     void ExitClick();
     void OutputClick(std::size_t output);
     void TestClick();
+    void TestInClick(Toolkit toolkit);
     void CanvasMouseDown(ShiftState shift, Int16 x, Int16 y);
     void CanvasMouseMove(ShiftState shift, Int16 x, Int16 y);
     void CanvasMouseUp(Int16 x, Int16 y);
@@ -129,6 +132,10 @@ class MainWindow : public QMainWindow {
     QAction* snapToGridAction_;
     QAction* gridSizeAction_;
     QAction* testAction_;
+    QMenu* testInMenu_;
+    QAction* testInMotifAction_;
+    QAction* testInAthenaAction_;
+    QAction* testInTkAction_;
     QAction* refreshAction_;
 
     QtOpenDialog openDialog_{this};
@@ -145,6 +152,8 @@ class MainWindow : public QMainWindow {
     PropertiesWindow* propertiesWindow_;
     // One per output, in the order of Outputs: each offers the name it was given last.
     std::vector<std::unique_ptr<QtSaveDialog>> outputDialogs_;
+    // The Test in runs whose program still runs; they end before anything else goes.
+    std::list<std::unique_ptr<TestInRun>> testInRuns_;
 };
 
 } // namespace vorlentia

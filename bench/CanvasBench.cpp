@@ -4,6 +4,7 @@
 // repaint of the whole canvas can cost. The history's costs are given in resize
 // steps of the same layout: recording a step must stay far below one. The resize
 // step's goal, with Show Selection and the grid on too, is 50 floors at 1,000 widgets.
+#include "LargeLayout.h"
 #include "app/SelectionMark.h"
 #include "editor/Editor.h"
 #include "qt/BitmapFile.h"
@@ -87,7 +88,10 @@ class FloorTimer {
 };
 
 // A layout of `count` widgets on the target canvas, plus one whose resize drag
-// with the right button alone has begun and taken its first step.
+// with the right button alone has begun and taken its first step. A large
+// layout spreads its widgets round the canvas (bench/LargeLayout.h).
+enum class Spread { OnCanvas, Large };
+
 template <class Target> struct Drag {
     Layout layout;
     Target canvas;
@@ -96,9 +100,12 @@ template <class Target> struct Drag {
     FakeMessageBoxes messages;
     Editor editor{layout, canvas, classList, textField, messages};
 
-    explicit Drag(int count) {
+    explicit Drag(int count, Spread spread = Spread::OnCanvas) {
         LoadPictures(canvas);
-        FillLayout(layout, count);
+        if (spread == Spread::Large)
+            layout.Widgets = bench::LargeLayout(count);
+        else
+            FillLayout(layout, count);
         layout.Widgets.Append(NewBuild(300, 150, "Dragged", ClassId::Button));
         editor.Press(ShiftKey::Right, 310, 160);
         editor.Move(ShiftKey::Right, 311, 161);
@@ -158,7 +165,7 @@ struct ShownDrag {
     CanvasView view{drag.canvas, nullptr};
     double resizeStep;
 
-    explicit ShownDrag(int count) : drag(count) {
+    explicit ShownDrag(int count, Spread spread = Spread::OnCanvas) : drag(count, spread) {
         view.show();
         Int16 step = 1;
         std::vector<double> times;
@@ -224,6 +231,41 @@ void UndoStep(benchmark::State& state) {
     }
 }
 
+// On a large layout, each within a frame of a 60 Hz screen: a resize step, and
+// the Undo and the Redo of the drag's step, each with its repaint on the screen.
+void LargeResizeStep(benchmark::State& state) {
+    ShownDrag shown(static_cast<int>(state.range(0)), Spread::Large);
+    Int16 step = 1;
+    FloorTimer timer(state, 1.0 / 60, "frames");
+    for (auto _ : state) {
+        shown.drag.Step(step);
+        shown.view.Flush();
+        QApplication::processEvents();
+    }
+}
+
+void LargeUndoOrRedo(benchmark::State& state, bool timeUndo) {
+    ShownDrag shown(static_cast<int>(state.range(0)), Spread::Large);
+    Editor& editor = shown.drag.editor;
+    editor.Release(0, 0);
+    double timed = 0;
+    for (auto _ : state) {
+        for (const bool undo : {true, false}) {
+            const auto start = std::chrono::steady_clock::now();
+            undo ? editor.Undo() : editor.Redo();
+            shown.view.Flush();
+            QApplication::processEvents();
+            const double seconds =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            if (undo == timeUndo) {
+                state.SetIterationTime(seconds);
+                timed += seconds;
+            }
+        }
+    }
+    state.counters["frames"] = timed / double(state.iterations()) * 60;
+}
+
 // For scale: the same step painted the plain way, one QPainter per call.
 void PlainResizeStep(benchmark::State& state, double floor) {
     Drag<PlainQtCanvas> drag(static_cast<int>(state.range(0)));
@@ -269,6 +311,15 @@ int main(int argc, char** argv) {
             ->Arg(10000)
             ->UseRealTime()
             ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("LargeResizeStep", LargeResizeStep)
+        ->Arg(100'000)
+        ->UseRealTime()
+        ->Unit(benchmark::kMillisecond);
+    for (const bool undo : {true, false})
+        benchmark::RegisterBenchmark(undo ? "LargeUndo" : "LargeRedo", LargeUndoOrRedo, undo)
+            ->Arg(100'000)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 }

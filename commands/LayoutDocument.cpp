@@ -1,6 +1,7 @@
 #include "LayoutDocument.h"
 #include "layoutfile/LayoutFileIo.h"
 #include <stdexcept>
+#include <utility>
 
 namespace vorlentia {
 
@@ -37,7 +38,7 @@ void LayoutDocument::Open() {
 
 // The reader's messages begin with the file's name.
 void LayoutDocument::OpenFile(const std::string& path) {
-    const LayoutFile file = [&] {
+    LayoutFile file = [&] {
         try {
             return LoadLayoutFile(path);
         } catch (const LayoutFileError& error) {
@@ -47,7 +48,7 @@ void LayoutDocument::OpenFile(const std::string& path) {
         }
     }();
     window_.ResizeArea(file.Header.DialogWidth, file.Header.DialogHeight);
-    editor_.Load(file.Widgets, file.Header.WidgetCounter);
+    editor_.Load(std::move(file.Widgets), file.Header.WidgetCounter);
     // The documents before are out of reach of undo.
     files_.clear();
     Follow();

@@ -124,9 +124,9 @@ void Editor::RepaintAll() {
 }
 
 // The history starts afresh: no undo may bring an older layout back under the file's name.
-void Editor::Load(const WidgetList& widgets, Int16 counter) {
+void Editor::Load(WidgetList widgets, Int16 counter) {
     EndPress();
-    layout_.Widgets.Splice(0, layout_.Widgets.Count(), Copies(widgets));
+    layout_.Widgets = std::move(widgets);
     layout_.ClearSelection();
     history_.Clear();
     layout_.WidgetCounter = counter;

@@ -69,7 +69,8 @@ class Editor {
     // Replaces the whole layout, as opening a file does, and starts a fresh
     // history: nothing selected, these widgets and counter, the canvas cleared and
     // every widget painted, and the proposal for the current class with the new counter.
-    void Load(const WidgetList& widgets, Int16 counter);
+    // The records are taken over, not copied: a large layout is held once.
+    void Load(WidgetList widgets, Int16 counter);
 
     // A number naming the state of the widgets: every step of the history gives
     // a new one, Undo and Redo give back the number of the state they restore, the

@@ -28,10 +28,8 @@ void DrawStretched(Canvas& canvas, const Build& widget) {
         widget.WidgetClass == ClassId::Button ? Picture::Button : Picture::Drawing;
     canvas.StretchDraw(widget.Left, widget.Top, Add16(widget.Left, widget.Width),
                        Add16(widget.Top, widget.Height), picture);
-    const Int16 textWidth = canvas.TextWidth(widget.Text);
-    const Int16 x = Sub16(Add16(Div16(widget.Width, 2), widget.Left), Div16(textWidth, 2));
     const Int16 y = Sub16(Add16(Div16(widget.Height, 2), widget.Top), 4);
-    canvas.TextOut(x, y, widget.Text);
+    canvas.CentredTextOut(Add16(Div16(widget.Width, 2), widget.Left), y, widget.Text);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "LayoutFormat.h"
 #include "LayoutJson.h"
 #include "Place.h"
+#include "StreamedWidgets.h"
 #include "model/Catalogue.h"
 #include "model/Text.h"
 #include <algorithm>
@@ -8,6 +9,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <utility>
 
 namespace vorlentia {
 
@@ -189,9 +192,11 @@ std::string DumpLayout(const LayoutHeader& header, const WidgetList& widgets) {
     return out;
 }
 
-LayoutFile ParseLayout(std::string_view text, std::string_view fileName) {
+namespace {
+
+// Everything but the widgets, checked in the order the strict reading checks.
+LayoutHeader ReadHeader(const json& document, std::string_view fileName) {
     const Place place(fileName);
-    const json document = ReadLayoutJson(text, fileName);
     if (!document.is_object() || !document.contains("format") ||
         document.at("format") != LayoutFormatName)
         place.Fail({}, "not a Vorlentia layout file");
@@ -202,19 +207,56 @@ LayoutFile ParseLayout(std::string_view text, std::string_view fileName) {
         place.Fail({}, "made by a newer Vorlentia (format version " + Quoted(version) +
                            "); this one reads version " + Decimal(LayoutFormatVersion));
 
-    LayoutFile file;
+    LayoutHeader header;
     const json& dialog = ObjectMember(document, "dialog", place);
     const Place inDialog(fileName, 0, "dialog");
-    file.Header.DialogWidth = AreaSideMember(dialog, "width", inDialog);
-    file.Header.DialogHeight = AreaSideMember(dialog, "height", inDialog);
-    file.Header.TextHeight = Int16Member(document, "textHeight", place);
-    file.Header.WidgetCounter = Int16Member(document, "widgetCounter", place);
+    header.DialogWidth = AreaSideMember(dialog, "width", inDialog);
+    header.DialogHeight = AreaSideMember(dialog, "height", inDialog);
+    header.TextHeight = Int16Member(document, "textHeight", place);
+    header.WidgetCounter = Int16Member(document, "widgetCounter", place);
     const json& widgets = Member(document, "widgets", place);
     if (!widgets.is_array())
         place.Fail("widgets", "should be a list, not " + Quoted(widgets));
+    return header;
+}
+
+// The whole document first, then the header, then each widget in turn: the
+// first fault in that order is the one reported.
+LayoutFile ReadStrictly(std::string_view text, std::string_view fileName) {
+    const json document = ReadLayoutJson(text, fileName);
+    LayoutFile file;
+    file.Header = ReadHeader(document, fileName);
+    const json& widgets = document.at("widgets");
     for (std::size_t i = 0; i < widgets.size(); ++i)
         file.Widgets.Append(ParseWidget(widgets[i], Place(fileName, i + 1)));
     return file;
+}
+
+// Each widget made as soon as it is read, so that the JSON of no more than one
+// widget is held at a time. A fault, or a text of another shape, is left to the
+// strict reading, which finds the same layout or the first fault in its order.
+std::optional<LayoutFile> ReadInOnePass(std::string_view text, std::string_view fileName) {
+    LayoutFile file;
+    try {
+        const std::optional<json> document =
+            StreamedWidgets(text, [&](const json& entry, std::size_t index) {
+                file.Widgets.Append(ParseWidget(entry, Place(fileName, index + 1)));
+            });
+        if (!document)
+            return std::nullopt;
+        file.Header = ReadHeader(*document, fileName);
+    } catch (const LayoutFileError&) {
+        return std::nullopt;
+    }
+    return file;
+}
+
+} // namespace
+
+LayoutFile ParseLayout(std::string_view text, std::string_view fileName) {
+    if (std::optional<LayoutFile> file = ReadInOnePass(text, fileName))
+        return std::move(*file);
+    return ReadStrictly(text, fileName);
 }
 
 std::string DumpFragment(const Build& widget) {

@@ -24,6 +24,11 @@ class Canvas {
     virtual void Draw(Int16 x, Int16 y, Picture picture) = 0;
     // The text with the top-left of its opaque white cell at (x, y).
     virtual void TextOut(Int16 x, Int16 y, std::string_view text) = 0;
+    // The text centred on a column: its cell's left at centre - (its width div 2).
+    // A canvas may leave a text that cannot show unmeasured.
+    virtual void CentredTextOut(Int16 centre, Int16 y, std::string_view text) {
+        TextOut(Sub16(centre, Div16(TextWidth(text), 2)), y, text);
+    }
     virtual Int16 TextWidth(std::string_view text) = 0;
     virtual Int16 TextHeight(std::string_view text) = 0;
     virtual Int16 Width() = 0;

@@ -182,7 +182,8 @@ void WriteAthenaCreation(LineWriter& out, const AthenaDialog& dialog, ParentSize
             area.Width - 1, ", ", area.Height - 1,
             ", 1, 1, 0);\n"
             "    XtSetArg(args[n], XtNmappedWhenManaged, False); n++;\n"
-            "    XtCreateManagedWidget(\"corner\", widgetClass, father, args, n);\n");
+            "    XtCreateManagedWidget(\"corner\", widgetClass, father, args, n);\n"
+            "    XtAddEventHandler(father, StructureNotifyMask, False, StackInOrder, NULL);\n");
     CreationWriter writer(out);
     for (const AthenaWidget& widget : dialog.Widgets())
         writer.Write(widget);

@@ -25,6 +25,33 @@ constexpr std::string_view Head =
     "#include <stdint.h>\n"
     "\n";
 
+constexpr std::string_view Resources =
+    "/* The captions are sized for an 11-pixel face, as the editor's preview draws\n"
+    "   them: the misc fixed font 6 pixels wide (xfonts-base), or else the font\n"
+    "   fixed, which every X server has. Pass these to XtOpenApplication as\n"
+    "   fallback resources. */\n"
+    "String Fallback_Resources[] = {\n"
+    "    \"*font: -misc-fixed-medium-r-semicondensed--13-*-*-*-c-60-iso8859-1\",\n"
+    "    \"*xtDefaultFont: fixed\",\n"
+    "    NULL\n"
+    "};\n"
+    "\n"
+    "/* Xt realizes a Form's children last first, which puts an earlier control\n"
+    "   over a later one; once the Form is mapped its children are raised in their\n"
+    "   order, so that a later control is on top, as in the preview. */\n"
+    "static void StackInOrder(Widget form, XtPointer client, XEvent *event, Boolean *go_on)\n"
+    "{\n"
+    "    WidgetList children;\n"
+    "    Cardinal count, i;\n"
+    "    if (event->type != MapNotify)\n"
+    "        return;\n"
+    "    XtVaGetValues(form, XtNchildren, &children, XtNnumChildren, &count, NULL);\n"
+    "    for (i = 0; i < count; ++i)\n"
+    "        if (XtIsRealized(children[i]))\n"
+    "            XRaiseWindow(XtDisplay(form), XtWindow(children[i]));\n"
+    "}\n"
+    "\n";
+
 constexpr std::string_view Place =
     "/* Sets the arguments that place a child of the Form: its outer corner at\n"
     "   (x, y), its outer size width x height, chained to the Form's top-left\n"
@@ -54,26 +81,39 @@ constexpr std::string_view Place =
     "}\n"
     "\n";
 
-constexpr std::string_view Main = "\n"
-                                  "#ifdef VORLENTIA_MAIN\n"
-                                  "int main(int argc, char **argv)\n"
-                                  "{\n"
-                                  "    XtAppContext app;\n"
-                                  "    Widget shell, form;\n"
-                                  "    Arg args[1];\n"
-                                  "    shell = XtOpenApplication(&app, \"Dialog\", NULL, 0, &argc, "
-                                  "argv, NULL,\n"
-                                  "                              applicationShellWidgetClass, "
-                                  "NULL, 0);\n"
-                                  "    XtSetArg(args[0], XtNborderWidth, 0);\n"
-                                  "    form = XtCreateManagedWidget(\"father\", formWidgetClass, "
-                                  "shell, args, 1);\n"
-                                  "    Creation_Widget(form);\n"
-                                  "    XtRealizeWidget(shell);\n"
-                                  "    XtAppMainLoop(app);\n"
-                                  "    return 0;\n"
-                                  "}\n"
-                                  "#endif\n";
+constexpr std::string_view Main =
+    "\n"
+    "#ifdef VORLENTIA_MAIN\n"
+    "#include <stdlib.h>\n"
+    "\n"
+    "/* The window manager's close box ends the program. */\n"
+    "static void Quit(Widget w, XEvent *event, String *params, Cardinal *count)\n"
+    "{\n"
+    "    exit(0);\n"
+    "}\n"
+    "\n"
+    "int main(int argc, char **argv)\n"
+    "{\n"
+    "    static XtActionsRec actions[] = {{\"Quit\", Quit}};\n"
+    "    XtAppContext app;\n"
+    "    Widget shell, form;\n"
+    "    Arg args[1];\n"
+    "    Atom close;\n"
+    "    shell = XtOpenApplication(&app, \"Dialog\", NULL, 0, &argc, argv,\n"
+    "                              Fallback_Resources, applicationShellWidgetClass, NULL, 0);\n"
+    "    XtAppAddActions(app, actions, 1);\n"
+    "    XtSetArg(args[0], XtNborderWidth, 0);\n"
+    "    form = XtCreateManagedWidget(\"father\", formWidgetClass, shell, args, 1);\n"
+    "    Creation_Widget(form);\n"
+    "    XtRealizeWidget(shell);\n"
+    "    close = XInternAtom(XtDisplay(shell), \"WM_DELETE_WINDOW\", False);\n"
+    "    XSetWMProtocols(XtDisplay(shell), XtWindow(shell), &close, 1);\n"
+    "    XtOverrideTranslations(shell, XtParseTranslationTable(\"<Message>WM_PROTOCOLS: "
+    "Quit()\"));\n"
+    "    XtAppMainLoop(app);\n"
+    "    return 0;\n"
+    "}\n"
+    "#endif\n";
 
 } // namespace
 
@@ -83,6 +123,7 @@ void WriteAthenaProgram(OutputFile& file, const WidgetList& widgets, Int16 textH
     LineWriter out(file);
     out.Add(Head);
     WriteAthenaRecord(out, dialog);
+    out.Add(Resources);
     out.Add(Place);
     WriteAthenaCallbacks(out, dialog);
     WriteAthenaCreation(out, dialog, area);

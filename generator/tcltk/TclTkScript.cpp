@@ -19,6 +19,12 @@ constexpr std::string_view Header =
     "# A dialog written by Vorlentia. Run it alone with wish8.6, or source it and\n"
     "# call Creation_Widget with a frame or toplevel; the dialog's values are in\n"
     "# the global array diag.\n"
+    "\n"
+    "# Captions are sized for an 11-pixel sans face, as the editor's preview draws\n"
+    "# them; Tk's default face is larger and would cut them off.\n"
+    "if {\"VorlentiaFont\" ni [font names]} {\n"
+    "    font create VorlentiaFont -family Helvetica -size -11\n"
+    "}\n"
     "\n";
 
 constexpr std::string_view Footer =
@@ -83,13 +89,13 @@ void WriteItems(LineWriter& script, const Build& widget, std::string_view id, In
         const ItemCaption caption(widget.Text, item, item + 1 == items);
         if (radio) {
             script.Line("    radiobutton $base.w_", id, "-", item, " -text ", caption.Word(),
-                        " -anchor w -variable ::diag(radio) -value t_", id, ",", item,
-                        " -command {f_", id, " ", item, "}");
+                        " -anchor w -pady 0 -font VorlentiaFont -variable ::diag(radio) -value t_",
+                        id, ",", item, " -command {f_", id, " ", item, "}");
         } else {
             script.Line("    set ::diag(t_", id, ",", item, ") 0");
             script.Line("    checkbutton $base.w_", id, "-", item, " -text ", caption.Word(),
-                        " -anchor w -variable ::diag(t_", id, ",", item, ") -command {f_", id, " ",
-                        item, "}");
+                        " -anchor w -pady 0 -font VorlentiaFont -variable ::diag(t_", id, ",", item,
+                        ") -command {f_", id, " ", item, "}");
         }
         script.Line("    place $base.w_", id, "-", item, " -x ", place.Left, " -y ", place.Top,
                     " -width ", place.Size.Width, " -height ", place.Size.Height);
@@ -100,7 +106,7 @@ void WriteMemo(LineWriter& script, const Build& widget, std::string_view id) {
     const TclWord content{widget.Text};
     script.Line("    set ::diag(t_", id, ") ", content);
     script.Line("    frame $base.w_", id);
-    script.Line("    text $base.w_", id, ".text -wrap word -width 1 -height 1",
+    script.Line("    text $base.w_", id, ".text -wrap word -width 1 -height 1 -font VorlentiaFont",
                 " -yscrollcommand [list $base.w_", id, ".scroll set]");
     script.Line("    scrollbar $base.w_", id, ".scroll -command [list $base.w_", id,
                 ".text yview]");
@@ -117,7 +123,8 @@ void WriteControls(LineWriter& script, const Build& widget, std::string_view id,
     const TclWord text{widget.Text};
     switch (widget.WidgetClass) {
     case ClassId::Button:
-        script.Line("    button $base.w_", id, " -text ", text, " -command f_", id);
+        script.Line("    button $base.w_", id, " -text ", text, " -font VorlentiaFont -command f_",
+                    id);
         break;
     case ClassId::DrawingArea:
         script.Line("    canvas $base.w_", id,
@@ -125,17 +132,19 @@ void WriteControls(LineWriter& script, const Build& widget, std::string_view id,
         break;
     case ClassId::Edit:
         script.Line("    set ::diag(t_", id, ") ", text);
-        script.Line("    entry $base.w_", id, " -textvariable ::diag(t_", id, ")");
+        script.Line("    entry $base.w_", id, " -textvariable ::diag(t_", id,
+                    ") -font VorlentiaFont");
         break;
     case ClassId::EditMultiLine:
         WriteMemo(script, widget, id);
         break;
     case ClassId::Label:
-        script.Line("    label $base.w_", id, " -text ", text, " -anchor w -justify left");
+        script.Line("    label $base.w_", id, " -text ", text,
+                    " -anchor w -justify left -font VorlentiaFont");
         break;
     case ClassId::ListBox:
         script.Line("    set ::diag(t_", id, ") -1");
-        script.Line("    listbox $base.w_", id, " -exportselection 0");
+        script.Line("    listbox $base.w_", id, " -exportselection 0 -font VorlentiaFont");
         script.Line("    bind $base.w_", id, " <<ListboxSelect>> {f_", id, " %W}");
         break;
     case ClassId::CheckBox:

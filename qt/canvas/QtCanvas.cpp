@@ -93,10 +93,9 @@ QRect QtCanvas::TakeDirty() {
 // White inside, then the outer ring in the pen colour over it.
 void QtCanvas::Rectangle(Int16 x1, Int16 y1, Int16 x2, Int16 y2) {
     const QRect area = Covered(x1, y1, x2, y2);
-    if (area.isEmpty()) {
-        Surface();
+    const QRect raster = Surface().rect();
+    if (area.isEmpty() || !area.intersects(raster))
         return;
-    }
     Fill(area, qRgb(255, 255, 255));
     Fill(QRect(area.left(), area.top(), area.width(), 1), pen_);
     Fill(QRect(area.left(), area.bottom(), area.width(), 1), pen_);
@@ -113,7 +112,7 @@ void QtCanvas::StretchDraw(Int16 x1, Int16 y1, Int16 x2, Int16 y2, Picture pictu
     QImage& surface = Surface();
     const QImage& image = pictures_[static_cast<int>(picture)];
     const QRect area = Covered(x1, y1, x2, y2);
-    if (image.isNull() || area.isEmpty())
+    if (image.isNull() || area.isEmpty() || !area.intersects(surface.rect()))
         return;
     if (static_cast<long long>(area.width()) * area.height() <= ScaledPictures::MaxPixels) {
         Copy(scaled_.Get(static_cast<int>(picture), image, area.size()), area.topLeft());
@@ -133,10 +132,30 @@ void QtCanvas::Draw(Int16 x, Int16 y, Picture picture) {
         Copy(view, QPoint(x, y));
 }
 
+bool QtCanvas::OffRasterRows(int y) {
+    const int height = Texts().Height();
+    return y >= RasterHeight || y + height <= 0;
+}
+
+// Only a text that may show is measured, and only one that shows is rendered.
 void QtCanvas::TextOut(Int16 x, Int16 y, std::string_view text) {
-    const TextCells::Cell& cell = Texts().Get(text);
+    if (OffRasterRows(y) || x >= RasterWidth || x + Texts().WidthBound(text) <= 0 ||
+        x + Texts().Get(text).Width <= 0)
+        return;
+    const TextCells::Cell& cell = Texts().Rendered(text);
     if (cell.View.Bits)
         Copy(cell.View, QPoint(x, y));
+}
+
+// The cell's left lies within half the bound left of the centre, its right as
+// far right of it (and one more for an odd width); beyond, nothing shows.
+void QtCanvas::CentredTextOut(Int16 centre, Int16 y, std::string_view text) {
+    if (OffRasterRows(y))
+        return;
+    const int reach = Texts().WidthBound(text) / 2 + 1;
+    if (centre - reach >= RasterWidth || centre + reach <= 0)
+        return;
+    TextOut(Sub16(centre, Div16(TextWidth(text), 2)), y, text);
 }
 
 Int16 QtCanvas::TextWidth(std::string_view text) {

@@ -19,8 +19,10 @@ namespace vorlentia {
 // Redrawing every widget at each pointer move must stay cheap with thousands
 // of widgets: pictures are scaled once per size and texts rendered once per
 // string, and what is painted waits in a queue until the raster is looked at,
-// so that pixels hidden by later painting are never copied. The raster is
-// always the one that painting each call directly gives.
+// so that pixels hidden by later painting are never copied. What cannot reach
+// the raster is passed over before anything is scaled, measured or rendered
+// for it, so a large layout costs what shows of it. The raster is always the
+// one that painting each call directly gives.
 class QtCanvas final : public Canvas {
   public:
     static constexpr int RasterWidth = 800;
@@ -36,6 +38,7 @@ class QtCanvas final : public Canvas {
     void StretchDraw(Int16 x1, Int16 y1, Int16 x2, Int16 y2, Picture picture) override;
     void Draw(Int16 x, Int16 y, Picture picture) override;
     void TextOut(Int16 x, Int16 y, std::string_view text) override;
+    void CentredTextOut(Int16 centre, Int16 y, std::string_view text) override;
     Int16 TextWidth(std::string_view text) override;
     Int16 TextHeight(std::string_view text) override;
     Int16 Width() override { return RasterWidth; }
@@ -45,10 +48,15 @@ class QtCanvas final : public Canvas {
     const QImage* Raster();
     // The part of the raster changed since the last call.
     QRect TakeDirty();
+    // How many texts are measured, and how many rendered, now: only those
+    // painted where they may show are measured, and only those that show rendered.
+    std::size_t MeasuredTexts() const { return texts_ ? texts_->Count() : 0; }
+    std::size_t RenderedTexts() const { return texts_ ? texts_->RenderedCount() : 0; }
 
   private:
     QImage& Surface();
     TextCells& Texts();
+    bool OffRasterRows(int y);
     void Copy(const PixelView& image, QPoint at);
     void Fill(const QRect& area, QRgb color);
     void Queued(const QRect& area);

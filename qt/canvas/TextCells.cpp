@@ -7,6 +7,9 @@ namespace vorlentia {
 namespace {
 
 constexpr std::size_t MaxBytes = std::size_t{128} << 20;
+// Pixels a character may add in a string beyond its width alone: rounding the
+// sum, and the little a kerning pair may widen.
+constexpr int Slack = 2;
 
 } // namespace
 
@@ -20,9 +23,43 @@ void PaintTextCell(QPainter& painter, const QRect& cell, const QString& text) {
 }
 
 TextCells::TextCells(const QFont& font, const QImage& device)
-    : font_(font, &device), metrics_(font_, &device), height_(metrics_.height()) {}
+    : font_(font, &device), metrics_(font_, &device), height_(metrics_.height()) {
+    advances_.fill(-1);
+}
+
+int TextCells::WidthBound(std::string_view text) {
+    int bound = 0;
+    for (const char c : text) {
+        int& advance = advances_[static_cast<unsigned char>(c)];
+        if (advance < 0)
+            advance = metrics_.horizontalAdvance(QString(QChar(static_cast<unsigned char>(c))));
+        bound += advance + Slack;
+    }
+    return bound;
+}
 
 const TextCells::Cell& TextCells::Get(std::string_view text) {
+    return Find(text);
+}
+
+const TextCells::Cell& TextCells::Rendered(std::string_view text) {
+    Cell& cell = Find(text);
+    if (cell.Rendered)
+        return cell;
+    cell.Rendered = true;
+    ++rendered_;
+    if (cell.Width > 0 && Height() > 0) {
+        cell.Pixels = QImage(cell.Width, Height(), QImage::Format_RGB32);
+        QPainter painter(&cell.Pixels);
+        painter.setFont(font_);
+        PaintTextCell(painter, cell.Pixels.rect(), FromLatin1(text));
+        cell.View = PixelView::Of(cell.Pixels);
+    }
+    bytes_ += static_cast<std::size_t>(cell.Pixels.sizeInBytes());
+    return cell;
+}
+
+TextCells::Cell& TextCells::Find(std::string_view text) {
     if (last_ != NoEntry) {
         if (entries_[last_].Text == text)
             return entries_[last_].Value;
@@ -37,24 +74,16 @@ const TextCells::Cell& TextCells::Get(std::string_view text) {
     return Add(text, hash);
 }
 
-const TextCells::Cell& TextCells::Found(std::size_t index) {
+TextCells::Cell& TextCells::Found(std::size_t index) {
     last_ = index;
     return entries_[index].Value;
 }
 
-const TextCells::Cell& TextCells::Add(std::string_view text, std::uint64_t hash) {
-    const QString string = FromLatin1(text);
+TextCells::Cell& TextCells::Add(std::string_view text, std::uint64_t hash) {
     Entry& entry = entries_.emplace_back(Entry{std::string(text), {}});
     Cell& cell = entry.Value;
-    cell.Width = metrics_.horizontalAdvance(string);
-    if (cell.Width > 0 && Height() > 0) {
-        cell.Pixels = QImage(cell.Width, Height(), QImage::Format_RGB32);
-        QPainter painter(&cell.Pixels);
-        painter.setFont(font_);
-        PaintTextCell(painter, cell.Pixels.rect(), string);
-        cell.View = PixelView::Of(cell.Pixels);
-    }
-    bytes_ += static_cast<std::size_t>(cell.Pixels.sizeInBytes()) + text.size();
+    cell.Width = metrics_.horizontalAdvance(FromLatin1(text));
+    bytes_ += sizeof(Entry) + text.size();
     // At most half full, so probes stay short.
     if (2 * entries_.size() > slots_.size()) {
         slots_.assign(2 * slots_.size(), Slot{});
@@ -81,6 +110,7 @@ bool TextCells::Trim() {
     entries_.clear();
     slots_.assign(1024, Slot{});
     bytes_ = 0;
+    rendered_ = 0;
     last_ = NoEntry;
     return true;
 }

@@ -53,7 +53,7 @@ class EditMenuForm : public ::testing::Test {
 
 TEST_F(EditMenuForm, StandsBetweenFileAndTestWithItsShortcuts) {
     const QList<QAction*> bar = form.menuBar()->actions();
-    ASSERT_EQ(bar.size(), 5);
+    ASSERT_EQ(bar.size(), 6);
     EXPECT_EQ(bar[1]->menu(), editMenu);
     EXPECT_EQ(editMenu->title(), "&Edit");
     EXPECT_EQ(editMenu->actions().mid(0, 2), (QList<QAction*>{undoAction, redoAction}));

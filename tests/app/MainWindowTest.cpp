@@ -171,12 +171,16 @@ TEST_F(MainWindowTest, LabelAcceleratorsMoveTheFocus) {
 
 TEST_F(MainWindowTest, MenuBarHoldsTheListedEntries) {
     EXPECT_EQ(Captions(form.menuBar()->actions()),
-              (QStringList{"&File", "&Edit", "&View", "Test", "&Refresh"}));
+              (QStringList{"&File", "&Edit", "&View", "Test", "Test &in", "&Refresh"}));
     EXPECT_EQ(Captions(fileMenu->actions()),
               (QStringList{"&New", "&Open...", "&Save", "Save &As...", "Output MOTIF",
                            "Output Athena", "OutPut Tcl-tk", "&Exit"}));
     EXPECT_EQ(testAction->menu(), nullptr);
     EXPECT_EQ(refreshAction->menu(), nullptr);
+    const auto* testIn = form.findChild<QMenu*>(QStringLiteral("TestIn1"));
+    ASSERT_NE(testIn, nullptr);
+    EXPECT_EQ(form.menuBar()->actions()[4], testIn->menuAction());
+    EXPECT_EQ(Captions(testIn->actions()), (QStringList{"&Motif", "&Athena", "&Tk"}));
 }
 
 // The drop-down is a window of its own, so the bar's font does not reach it: both

@@ -153,13 +153,13 @@ std::vector<Point> MainWindow::ShownMenuBarEntries() const {
     WaitUntil(
         [&] {
             entries = MenuBarEntries();
-            return entries.size() == 5;
+            return entries.size() == 6;
         },
-        "the menu bar's five entries");
+        "the menu bar's six entries");
     return entries;
 }
 
-// Test is a command on the menu bar itself, the fourth of its five entries. It is clicked:
+// Test is a command on the menu bar itself, the fourth of its six entries. It is clicked:
 // the keys that reach it through the menus could reach a menu while it closes, and be
 // lost. A window just opened may not show its menu bar yet.
 void MainWindow::ChooseTest() const {
@@ -193,6 +193,15 @@ std::vector<Point> MainWindow::MenuBarEntries() const {
         }
     }
     return entries;
+}
+
+void MainWindow::ChooseTestIn(char toolkitKey) const {
+    std::vector<WindowId> known;
+    for (const TopLevel& window : session_.screen.VisibleWindows())
+        known.push_back(window.id);
+    session_.input.Keys({"alt+i"});
+    session_.screen.WaitForNewWindow(known);
+    session_.input.Keys({std::string(1, toolkitKey)});
 }
 
 void MainWindow::ChooseRefresh() const {

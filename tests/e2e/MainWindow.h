@@ -37,6 +37,8 @@ class MainWindow {
     void ChooseOutputTclTk() const { ChooseFromFileMenu("OutPut Tcl-tk"); }
     void ChooseExit() const { ChooseFromFileMenu("&Exit"); }
     void ChooseTest() const;
+    // Test in > Motif, Athena or Tk, by the entry's key: 'm', 'a' or 't'.
+    void ChooseTestIn(char toolkitKey) const;
     void ChooseRefresh() const;
 
     // The text of the text field, read by selecting it and copying it to the clipboard.
@@ -88,7 +90,7 @@ class MainWindow {
     static std::optional<int> Find(const EntryPicture& entry,
                                    const std::vector<std::uint32_t>& menu, int width, int height);
     TopLevel OpenFileMenu() const;
-    // Waits for the menu bar's five entries and gives their centres, left to right.
+    // Waits for the menu bar's six entries and gives their centres, left to right.
     std::vector<Point> ShownMenuBarEntries() const;
     std::vector<Point> MenuBarEntries() const;
     // An output command, chosen from the menu, then through its save dialog.

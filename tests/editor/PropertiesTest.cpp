@@ -38,7 +38,7 @@ TEST_F(EditorTest, EachPropertyChangeIsOneNamedStep) {
     for (const FieldCase& c : cases) {
         SCOPED_TRACE(c.name);
         layout = Layout{};
-        editor.Load(layout.Widgets, 0);
+        editor.Load(WidgetList{}, 0);
         Place(10, 20, 50, 30);
         Place(200, 200, 10, 10, "Other");
         editor.Press(ShiftKey::Left, 15, 25);

@@ -86,7 +86,7 @@ TEST_F(Revision, LoadReplacesTheLayoutAndProposesWithTheNewCounter) {
     auto widget = NewBuild(200, 100, "Opened", ClassId::Label);
     loaded.Append(std::move(widget));
     canvas.Calls.clear();
-    editor.Load(loaded, 17);
+    editor.Load(std::move(loaded), 17);
     EXPECT_FALSE(layout.HasSelection);
     ASSERT_EQ(layout.Widgets.Count(), 1u);
     EXPECT_EQ(layout.Widgets[0].Text, "Opened");

@@ -449,7 +449,7 @@ TEST_F(EditorTest, LoadForgetsTheHistoryAndNewStartsADocumentThatUndoLeaves) {
     const auto before = editor.Document();
     WidgetList loaded;
     loaded.Append(NewBuild(200, 100, "Opened", ClassId::Label));
-    editor.Load(loaded, 4);
+    editor.Load(std::move(loaded), 4);
     EXPECT_FALSE(editor.CanUndo());
     EXPECT_FALSE(editor.CanRedo());
     EXPECT_NE(editor.Document(), before);

@@ -81,6 +81,12 @@ const BadFile BadFiles[] = {
      "bad.vlt: line 4, column 12: syntax error while parsing value - unexpected end of input; "
      "expected '[', '{', or a literal"},
     {"not a layout", "[1, 2]", "bad.vlt: not a Vorlentia layout file"},
+    {"a bad widget before a bad format: the format first",
+     R"({"widgets": [)" + Widget("\"Slider\"", "\"x\"", "1") + R"(], "format": "Other"})",
+     "bad.vlt: not a Vorlentia layout file"},
+    {"a bad widget before a syntax error: the syntax first", File("1", Good + ", 5 6"),
+     "bad.vlt: line 5, column 0: syntax error while parsing array - unexpected number literal; "
+     "expected ']'"},
     {"another format", R"({"format": "Other", "version": 1})",
      "bad.vlt: not a Vorlentia layout file"},
     {"version 2", File("2", Good),

@@ -30,7 +30,6 @@ void ExpectSameLayout(const LayoutFile& read, const LayoutHeader& header,
         const Build& a = read.Widgets[i];
         const Build& b = widgets[i];
         EXPECT_EQ(a.WidgetClass, b.WidgetClass) << i;
-        EXPECT_EQ(a.WidgetClass, b.WidgetClass) << i;
         EXPECT_EQ(a.Text, b.Text) << i;
         EXPECT_EQ(std::tuple(a.Left, a.Top, a.Width, a.Height),
                   std::tuple(b.Left, b.Top, b.Width, b.Height))
@@ -131,6 +130,56 @@ TEST(LayoutFile, NumbersAtTheEndsOfTheirRangesComeBackAsTheyWere) {
         WidgetList widgets;
         AddWidget(widgets, "Edit", "x", number, number, number, number);
         ExpectSameLayout(ParseLayout(DumpLayout(header, widgets), "ends.vlt"), header, widgets);
+    }
+}
+
+namespace {
+
+struct Shape {
+    const char* what;
+    std::string text;
+    std::vector<std::string> texts; // of the widgets read, in order
+};
+
+const std::string Header1 = R"("format": "Vorlentia layout", "version": 1,
+    "dialog": {"width": 300, "height": 200}, "textHeight": 13, "widgetCounter": 2)";
+
+std::string Label(const std::string& text, const std::string& more = "") {
+    return R"({"class": "Label", "text": ")" + text +
+           R"(", "left": 1, "top": 2, "width": 3, "height": 4)" + more + "}";
+}
+
+// Shapes no saved file has, which large files are not read in: each must read as
+// the library itself reads them.
+const Shape Shapes[] = {
+    {"a key twice in a widget, the last counts",
+     "{" + Header1 + R"(, "widgets": [)" + Label("first", R"(, "text": "second")") + "]}",
+     {"second"}},
+    {"the widget list twice, the last counts",
+     "{" + Header1 + R"(, "widgets": [)" + Label("a") + R"(], "widgets": [)" + Label("b") + "]}",
+     {"b"}},
+    {"the widgets first",
+     R"({"widgets": [)" + Label("a") + "," + Label("b") + "], " + Header1 + "}",
+     {"a", "b"}},
+    {"an unknown key nested deeper in a widget",
+     "{" + Header1 + R"(, "widgets": [)" + Label("a", R"(, "more": {"x": [[{"y": []}]]})") + "]}",
+     {"a"}},
+    {"an unknown key nested deeper in the file",
+     "{" + Header1 + R"(, "later": [[[[1]]]], "widgets": [)" + Label("a") + "]}",
+     {"a"}},
+    {"no widgets", "{" + Header1 + R"(, "widgets": []})", {}},
+};
+
+} // namespace
+
+TEST(LayoutFile, ReadsFilesOfEveryShapeAsTheLibraryDoes) {
+    for (const Shape& shape : Shapes) {
+        const LayoutFile read = ParseLayout(shape.text, "shape.vlt");
+        std::vector<std::string> texts;
+        for (const Build& widget : read.Widgets.All())
+            texts.push_back(widget.Text);
+        EXPECT_EQ(texts, shape.texts) << shape.what;
+        EXPECT_EQ(read.Header.DialogWidth, 300) << shape.what;
     }
 }
 

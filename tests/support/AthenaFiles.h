@@ -29,8 +29,34 @@ inline const std::string AthenaOpening =
     "/* What the user has set: a toggle's state, an edit field's text, a list's\n"
     "   selected position (XAW_LIST_NONE when none is). */\n";
 
-// Place, then the comment that opens the callbacks.
+// The fallback resources, StackInOrder and Place, then the comment that opens
+// the callbacks.
 inline const std::string AthenaPlace =
+    "/* The captions are sized for an 11-pixel face, as the editor's preview draws\n"
+    "   them: the misc fixed font 6 pixels wide (xfonts-base), or else the font\n"
+    "   fixed, which every X server has. Pass these to XtOpenApplication as\n"
+    "   fallback resources. */\n"
+    "String Fallback_Resources[] = {\n"
+    "    \"*font: -misc-fixed-medium-r-semicondensed--13-*-*-*-c-60-iso8859-1\",\n"
+    "    \"*xtDefaultFont: fixed\",\n"
+    "    NULL\n"
+    "};\n"
+    "\n"
+    "/* Xt realizes a Form's children last first, which puts an earlier control\n"
+    "   over a later one; once the Form is mapped its children are raised in their\n"
+    "   order, so that a later control is on top, as in the preview. */\n"
+    "static void StackInOrder(Widget form, XtPointer client, XEvent *event, Boolean *go_on)\n"
+    "{\n"
+    "    WidgetList children;\n"
+    "    Cardinal count, i;\n"
+    "    if (event->type != MapNotify)\n"
+    "        return;\n"
+    "    XtVaGetValues(form, XtNchildren, &children, XtNnumChildren, &count, NULL);\n"
+    "    for (i = 0; i < count; ++i)\n"
+    "        if (XtIsRealized(children[i]))\n"
+    "            XRaiseWindow(XtDisplay(form), XtWindow(children[i]));\n"
+    "}\n"
+    "\n"
     "/* Sets the arguments that place a child of the Form: its outer corner at\n"
     "   (x, y), its outer size width x height, chained to the Form's top-left\n"
     "   corner so that a resize neither moves nor stretches it. X sizes leave out\n"
@@ -60,7 +86,8 @@ inline const std::string AthenaPlace =
     "\n"
     "/* Callbacks: each records its widget's value in diag. */\n";
 
-// Creation_Widget sizing a Form for a layout area of 420 x 218, up to its corner child.
+// Creation_Widget sizing a Form for a layout area of 420 x 218, up to its corner
+// child and the handler that stacks the controls.
 inline const std::string AthenaForm420x218 =
     "    Arg args[16];\n"
     "    Cardinal n = 0;\n"
@@ -72,22 +99,38 @@ inline const std::string AthenaForm420x218 =
     "       the size set above. */\n"
     "    n = Place(args, 419, 217, 1, 1, 0);\n"
     "    XtSetArg(args[n], XtNmappedWhenManaged, False); n++;\n"
-    "    XtCreateManagedWidget(\"corner\", widgetClass, father, args, n);\n";
+    "    XtCreateManagedWidget(\"corner\", widgetClass, father, args, n);\n"
+    "    XtAddEventHandler(father, StructureNotifyMask, False, StackInOrder, NULL);\n";
 
 // The main program that builds under VORLENTIA_MAIN.
 inline const std::string AthenaMain =
     "#ifdef VORLENTIA_MAIN\n"
+    "#include <stdlib.h>\n"
+    "\n"
+    "/* The window manager's close box ends the program. */\n"
+    "static void Quit(Widget w, XEvent *event, String *params, Cardinal *count)\n"
+    "{\n"
+    "    exit(0);\n"
+    "}\n"
+    "\n"
     "int main(int argc, char **argv)\n"
     "{\n"
+    "    static XtActionsRec actions[] = {{\"Quit\", Quit}};\n"
     "    XtAppContext app;\n"
     "    Widget shell, form;\n"
     "    Arg args[1];\n"
-    "    shell = XtOpenApplication(&app, \"Dialog\", NULL, 0, &argc, argv, NULL,\n"
-    "                              applicationShellWidgetClass, NULL, 0);\n"
+    "    Atom close;\n"
+    "    shell = XtOpenApplication(&app, \"Dialog\", NULL, 0, &argc, argv,\n"
+    "                              Fallback_Resources, applicationShellWidgetClass, NULL, 0);\n"
+    "    XtAppAddActions(app, actions, 1);\n"
     "    XtSetArg(args[0], XtNborderWidth, 0);\n"
     "    form = XtCreateManagedWidget(\"father\", formWidgetClass, shell, args, 1);\n"
     "    Creation_Widget(form);\n"
     "    XtRealizeWidget(shell);\n"
+    "    close = XInternAtom(XtDisplay(shell), \"WM_DELETE_WINDOW\", False);\n"
+    "    XSetWMProtocols(XtDisplay(shell), XtWindow(shell), &close, 1);\n"
+    "    XtOverrideTranslations(shell, XtParseTranslationTable(\"<Message>WM_PROTOCOLS: "
+    "Quit()\"));\n"
     "    XtAppMainLoop(app);\n"
     "    return 0;\n"
     "}\n"

@@ -6,12 +6,18 @@ namespace vorlentia {
 // The parts of every Tcl/Tk script that do not depend on the layout, as the
 // tests pin them; each test writes out the rest of its script around them.
 
-// The package it needs and the comment on how to use it.
+// The package it needs, the comment on how to use it and the font it makes.
 inline const std::string TclTkOpening =
     "package require Tk 8.6\n"
     "# A dialog written by Vorlentia. Run it alone with wish8.6, or source it and\n"
     "# call Creation_Widget with a frame or toplevel; the dialog's values are in\n"
     "# the global array diag.\n"
+    "\n"
+    "# Captions are sized for an 11-pixel sans face, as the editor's preview draws\n"
+    "# them; Tk's default face is larger and would cut them off.\n"
+    "if {\"VorlentiaFont\" ni [font names]} {\n"
+    "    font create VorlentiaFont -family Helvetica -size -11\n"
+    "}\n"
     "\n";
 
 // Creation_Widget's opening, sizing the father for a layout area of 420 x 218.

@@ -62,6 +62,36 @@ std::string Screen::Property(WindowId window, const char* name) {
     return value;
 }
 
+std::vector<WindowId> Screen::ChildrenBottomFirst(WindowId parent) {
+    Window root = 0;
+    Window up = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    std::vector<WindowId> ids;
+    if (XQueryTree(display_, parent, &root, &up, &children, &count) == 0)
+        return ids;
+    ids.assign(children, children + count);
+    XFree(children);
+    return ids;
+}
+
+std::vector<Rect> Screen::MappedChildren(WindowId parent) {
+    std::vector<Rect> rects;
+    for (const WindowId child : ChildrenBottomFirst(parent))
+        if (const std::optional<Rect> rect = MappedGeometry(child))
+            rects.push_back(*rect);
+    return rects;
+}
+
+std::optional<Rect> Screen::MappedGeometry(WindowId window) {
+    XWindowAttributes attributes;
+    if (XGetWindowAttributes(display_, window, &attributes) == 0 ||
+        attributes.map_state == IsUnmapped)
+        return std::nullopt;
+    const int border = 2 * attributes.border_width;
+    return Rect{attributes.x, attributes.y, attributes.width + border, attributes.height + border};
+}
+
 std::vector<TopLevel> Screen::VisibleWindows() {
     Window root = 0;
     Window parent = 0;

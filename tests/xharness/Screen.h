@@ -47,6 +47,13 @@ class Screen {
     // Waits for a mapped window, whatever its title, that is not among `known`.
     TopLevel WaitForNewWindow(const std::vector<WindowId>& known, Seconds timeout = Seconds(20));
     void WaitUntilGone(WindowId window, Seconds timeout = Seconds(20));
+    // A window's child windows in their stacking order, bottom first.
+    std::vector<WindowId> ChildrenBottomFirst(WindowId parent);
+    // The outer rectangles (border included) of a window's mapped children, in their
+    // parent, bottom first.
+    std::vector<Rect> MappedChildren(WindowId parent);
+    // A mapped window's outer rectangle in its parent; none for an unmapped one.
+    std::optional<Rect> MappedGeometry(WindowId window);
     // The window that has the keyboard focus; the root window or none when no window has it.
     WindowId FocusedWindow();
 

@@ -36,14 +36,16 @@ const std::string WorkedExampleScript =
     "}\n"
     "\n" +
     TclTkCreation420x218 +
-    "    button $base.w_Button0 -text \"Button0\" -command f_Button0\n"
+    "    button $base.w_Button0 -text \"Button0\" -font VorlentiaFont -command f_Button0\n"
     "    place $base.w_Button0 -x 40 -y 30 -width 76 -height 30\n"
     "    set ::diag(t_CheckBox1,0) 0\n"
-    "    checkbutton $base.w_CheckBox1-0 -text \"CheckBox10\" -anchor w -variable "
+    "    checkbutton $base.w_CheckBox1-0 -text \"CheckBox10\" -anchor w -pady 0 -font "
+    "VorlentiaFont -variable "
     "::diag(t_CheckBox1,0) -command {f_CheckBox1 0}\n"
     "    place $base.w_CheckBox1-0 -x 40 -y 96 -width 97 -height 17\n"
     "    set ::diag(t_CheckBox1,1) 0\n"
-    "    checkbutton $base.w_CheckBox1-1 -text \"CheckBox1\" -anchor w -variable "
+    "    checkbutton $base.w_CheckBox1-1 -text \"CheckBox1\" -anchor w -pady 0 -font VorlentiaFont "
+    "-variable "
     "::diag(t_CheckBox1,1) -command {f_CheckBox1 1}\n"
     "    place $base.w_CheckBox1-1 -x 40 -y 112 -width 97 -height 17\n"
     "}\n"
@@ -73,29 +75,33 @@ const std::string EveryClassScript =
     "\n" +
     TclTkCreation420x218 +
     "    set ::diag(radio) none\n"
-    "    button $base.w_Button0 -text \"Button0\" -command f_Button0\n"
+    "    button $base.w_Button0 -text \"Button0\" -font VorlentiaFont -command f_Button0\n"
     "    place $base.w_Button0 -x 40 -y 30 -width 76 -height 30\n"
     "    set ::diag(t_CheckBox1,0) 0\n"
-    "    checkbutton $base.w_CheckBox1-0 -text \"CheckBox10\" -anchor w -variable "
+    "    checkbutton $base.w_CheckBox1-0 -text \"CheckBox10\" -anchor w -pady 0 -font "
+    "VorlentiaFont -variable "
     "::diag(t_CheckBox1,0) -command {f_CheckBox1 0}\n"
     "    place $base.w_CheckBox1-0 -x 40 -y 96 -width 97 -height 17\n"
     "    set ::diag(t_CheckBox1,1) 0\n"
-    "    checkbutton $base.w_CheckBox1-1 -text \"CheckBox11\" -anchor w -variable "
+    "    checkbutton $base.w_CheckBox1-1 -text \"CheckBox11\" -anchor w -pady 0 -font "
+    "VorlentiaFont -variable "
     "::diag(t_CheckBox1,1) -command {f_CheckBox1 1}\n"
     "    place $base.w_CheckBox1-1 -x 40 -y 112 -width 97 -height 17\n"
     "    set ::diag(t_CheckBox1,2) 0\n"
-    "    checkbutton $base.w_CheckBox1-2 -text \"CheckBox1\" -anchor w -variable "
+    "    checkbutton $base.w_CheckBox1-2 -text \"CheckBox1\" -anchor w -pady 0 -font VorlentiaFont "
+    "-variable "
     "::diag(t_CheckBox1,2) -command {f_CheckBox1 2}\n"
     "    place $base.w_CheckBox1-2 -x 40 -y 128 -width 97 -height 17\n"
     "    canvas $base.w_Drawing2 -background white -borderwidth 1 -relief solid "
     "-highlightthickness 0\n"
     "    place $base.w_Drawing2 -x 200 -y 10 -width 100 -height 60\n"
     "    set ::diag(t_Edit3) \"Edit3\"\n"
-    "    entry $base.w_Edit3 -textvariable ::diag(t_Edit3)\n"
+    "    entry $base.w_Edit3 -textvariable ::diag(t_Edit3) -font VorlentiaFont\n"
     "    place $base.w_Edit3 -x 200 -y 90 -width 120 -height 30\n"
     "    set ::diag(t_Memo4) \"Memo4\"\n"
     "    frame $base.w_Memo4\n"
-    "    text $base.w_Memo4.text -wrap word -width 1 -height 1 -yscrollcommand [list "
+    "    text $base.w_Memo4.text -wrap word -width 1 -height 1 -font VorlentiaFont -yscrollcommand "
+    "[list "
     "$base.w_Memo4.scroll set]\n"
     "    scrollbar $base.w_Memo4.scroll -command [list $base.w_Memo4.text yview]\n"
     "    pack $base.w_Memo4.scroll -side right -fill y\n"
@@ -104,16 +110,18 @@ const std::string EveryClassScript =
     "    $base.w_Memo4.text edit modified 0\n"
     "    bind $base.w_Memo4.text <<Modified>> {f_Memo4 %W}\n"
     "    place $base.w_Memo4 -x 10 -y 140 -width 150 -height 70\n"
-    "    label $base.w_Label5 -text \"Label5\" -anchor w -justify left\n"
+    "    label $base.w_Label5 -text \"Label5\" -anchor w -justify left -font VorlentiaFont\n"
     "    place $base.w_Label5 -x -5 -y 3 -width 68 -height 30\n"
     "    set ::diag(t_ListBox6) -1\n"
-    "    listbox $base.w_ListBox6 -exportselection 0\n"
+    "    listbox $base.w_ListBox6 -exportselection 0 -font VorlentiaFont\n"
     "    bind $base.w_ListBox6 <<ListboxSelect>> {f_ListBox6 %W}\n"
     "    place $base.w_ListBox6 -x 330 -y 60 -width 80 -height 90\n"
-    "    radiobutton $base.w_Radio7-0 -text \"Radio70\" -anchor w -variable ::diag(radio) -value "
+    "    radiobutton $base.w_Radio7-0 -text \"Radio70\" -anchor w -pady 0 -font VorlentiaFont "
+    "-variable ::diag(radio) -value "
     "t_Radio7,0 -command {f_Radio7 0}\n"
     "    place $base.w_Radio7-0 -x 180 -y 156 -width 113 -height 17\n"
-    "    radiobutton $base.w_Radio7-1 -text \"Radio7\" -anchor w -variable ::diag(radio) -value "
+    "    radiobutton $base.w_Radio7-1 -text \"Radio7\" -anchor w -pady 0 -font VorlentiaFont "
+    "-variable ::diag(radio) -value "
     "t_Radio7,1 -command {f_Radio7 1}\n"
     "    place $base.w_Radio7-1 -x 180 -y 172 -width 113 -height 17\n"
     "}\n"
@@ -186,11 +194,12 @@ TEST(TclTkScript, EmptyRectanglesAreMadeButNotPlacedAndNoItemsMeansNoControls) {
     AddWidget(widgets, "CheckBox", "short", 10, 10, 80, 15);
     AddWidget(widgets, "RadioButton", "negative", 10, 10, 80, -40);
     const std::string script = TclTkScript(widgets, TestTextHeight, Area);
-    EXPECT_EQ(CreationLines(script),
-              (std::vector<std::string>{
-                  "    button $base.w_flat -text \"flat\" -command f_flat",
-                  "    label $base.w_thin -text \"thin\" -anchor w -justify left",
-              }));
+    EXPECT_EQ(
+        CreationLines(script),
+        (std::vector<std::string>{
+            "    button $base.w_flat -text \"flat\" -font VorlentiaFont -command f_flat",
+            "    label $base.w_thin -text \"thin\" -anchor w -justify left -font VorlentiaFont",
+        }));
 }
 
 // Names come from the texts, made unique; texts are escaped wherever they go.
@@ -202,16 +211,19 @@ TEST(TclTkScript, NamesAndTexts) {
     AddWidget(widgets, "RadioButton", "caf\xe9", 0, 0, 10, 16);
     const std::string script = TclTkScript(widgets, TestTextHeight, Area);
     for (const char* line : {
-             "    button $base.w_int -text \"int\" -command f_int\n",
-             "    button $base.w_int_2 -text \"int\" -command f_int_2\n",
-             "    button $base.w_int_2_2 -text \"int_2\" -command f_int_2_2\n",
-             "    button $base.w__ -text \"\" -command f__\n",
-             "    button $base.w_9_lives -text \"9 lives\" -command f_9_lives\n",
-             "    button $base.w___exec_rm_ -text \"\\$\\[exec rm\\]\" -command f___exec_rm_\n",
+             "    button $base.w_int -text \"int\" -font VorlentiaFont -command f_int\n",
+             "    button $base.w_int_2 -text \"int\" -font VorlentiaFont -command f_int_2\n",
+             "    button $base.w_int_2_2 -text \"int_2\" -font VorlentiaFont -command f_int_2_2\n",
+             "    button $base.w__ -text \"\" -font VorlentiaFont -command f__\n",
+             "    button $base.w_9_lives -text \"9 lives\" -font VorlentiaFont -command "
+             "f_9_lives\n",
+             "    button $base.w___exec_rm_ -text \"\\$\\[exec rm\\]\" -font VorlentiaFont "
+             "-command f___exec_rm_\n",
              "proc f___exec_rm_ {} {\n",
              "    set ::diag(t__a__) \"\\{a\\}\\\\\"\n",
-             "    entry $base.w__a__ -textvariable ::diag(t__a__)\n",
-             "    radiobutton $base.w_caf_-0 -text \"caf\\u00E9\" -anchor w -variable "
+             "    entry $base.w__a__ -textvariable ::diag(t__a__) -font VorlentiaFont\n",
+             "    radiobutton $base.w_caf_-0 -text \"caf\\u00E9\" -anchor w -pady 0 -font "
+             "VorlentiaFont -variable "
              "::diag(radio) "
              "-value t_caf_,0 -command {f_caf_ 0}\n",
          })

@@ -1,8 +1,10 @@
 /*
  * Runs a written Athena dialog and checks it from inside once it is realised:
  * the Form's size, and every control's class, place, size, mapping and text
- * against expected.h, which the test writes from the preview's rule. With
- * --input it then prints where its controls are on the screen, says "ready",
+ * against expected.h, which the test writes from the preview's rule, and that
+ * each control's window is above those of the controls before it. With --fits
+ * every check and radio item's caption must fit its control in the item's own
+ * font, inside the internal margins. With --input it then prints where its controls are on the screen, says "ready",
  * lets the test click and type, and on SIGUSR1 prints the record diag.
  * Built from the directory that holds dialog.c and expected.h.
  */
@@ -117,6 +119,42 @@ static void CheckControl(Widget father, int index)
     }
 }
 
+static void CheckFits(int index)
+{
+    Widget w = *expected[index].widget;
+    XFontStruct *font;
+    String label;
+    Dimension width, internal;
+    int textWidth;
+    XtVaGetValues(w, XtNfont, &font, XtNlabel, &label, XtNwidth, &width, XtNinternalWidth,
+                  &internal, NULL);
+    textWidth = XTextWidth(font, label, (int)strlen(label));
+    printf("fit %d %d %d\n", index, textWidth, width - 2 * internal);
+    if (textWidth > width - 2 * internal)
+        Fail(index, "caption width", textWidth, width - 2 * internal);
+}
+
+/* The X server's stacking order of the Form's child windows, bottom first:
+   every shown control lies above each one before it. */
+static void CheckStacking(Widget father, int count)
+{
+    Window root, parent, *children;
+    unsigned int n, at;
+    int i, last = -1;
+    XQueryTree(XtDisplay(father), XtWindow(father), &root, &parent, &children, &n);
+    for (i = 0; i < count; ++i) {
+        Widget w = *expected[i].widget;
+        if (expected[i].width <= 0 || expected[i].height <= 0)
+            continue;
+        for (at = 0; at < n && children[at] != XtWindow(w); ++at)
+            ;
+        if ((int)at <= last)
+            Fail(i, "place in the stack", (long)at, last + 1);
+        last = (int)at;
+    }
+    XFree(children);
+}
+
 /* The centre of a control on the screen, or of a list's second row. */
 static void PrintTarget(int index)
 {
@@ -160,7 +198,7 @@ int main(int argc, char **argv)
     Arg args[1];
     Dimension width, height;
     int i, count = (int)(sizeof expected / sizeof expected[0]);
-    shell = XtOpenApplication(&app, "Check", NULL, 0, &argc, argv, NULL,
+    shell = XtOpenApplication(&app, "Check", NULL, 0, &argc, argv, Fallback_Resources,
                               applicationShellWidgetClass, NULL, 0);
     XtSetArg(args[0], XtNborderWidth, 0);
     father = XtCreateManagedWidget("father", formWidgetClass, shell, args, 1);
@@ -174,6 +212,11 @@ int main(int argc, char **argv)
     }
     for (i = 0; i < count; ++i)
         CheckControl(father, i);
+    CheckStacking(father, count);
+    if (argc > 1 && strcmp(argv[1], "--fits") == 0)
+        for (i = 0; i < count; ++i)
+            if (strchr("CR", expected[i].kind) && expected[i].width > 0)
+                CheckFits(i);
     printf("checked %d controls, %d failures\n", count, failures);
     if (argc < 2 || strcmp(argv[1], "--input") != 0)
         return failures == 0 ? 0 : 1;

@@ -13,6 +13,7 @@
 #include "support/OutputFakes.h"
 #include "support/TempDir.h"
 #include "xharness/Input.h"
+#include "xharness/Screen.h"
 #include "xharness/XServer.h"
 #include <algorithm>
 #include <fcntl.h>
@@ -199,6 +200,10 @@ class RunningDialog {
     int width = 0, height = 0;
     std::vector<Shown> shown;
     std::map<std::string, Point> rows;
+    // Each control's X window and its parent's.
+    std::map<std::string, std::pair<e2e::WindowId, e2e::WindowId>> windows;
+    // Each check or radio control's caption width in its font and the width it asks for.
+    std::map<std::string, std::pair<int, int>> fits;
     std::map<std::string, std::string> diag;
 
   private:
@@ -231,6 +236,11 @@ class RunningDialog {
                 shown.push_back({words[1], words[2], words[3], std::stoi(words[4]),
                                  std::stoi(words[5]), std::stoi(words[6]), std::stoi(words[7]),
                                  Bytes(words.size() > 8 ? words[8] : "")});
+            } else if (words[0] == "window") {
+                windows[words[1]] = {std::stoul(words[2], nullptr, 0),
+                                     std::stoul(words[3], nullptr, 0)};
+            } else if (words[0] == "fit") {
+                fits[words[1]] = {std::stoi(words[2]), std::stoi(words[3])};
             } else if (words[0] == "row") {
                 rows[words[1]] = {std::stoi(words[2]) + std::stoi(words[4]) / 2,
                                   std::stoi(words[3]) + std::stoi(words[5]) / 2};
@@ -278,6 +288,44 @@ TEST(TclTkProgram, EveryClassShowsWhatThePreviewShows) {
 
 TEST(TclTkProgram, HostileLayoutShowsWhatThePreviewShows) {
     ExpectShowsThePreview(Hostile());
+}
+
+// The items of check boxes and radio buttons with the names the editor proposes,
+// with one to three digits.
+TEST(TclTkProgram, ItemCaptionsFitTheirControls) {
+    WidgetList widgets;
+    AddWidget(widgets, "CheckBox", "CheckBox1", 10, 0, 97, 80);
+    AddWidget(widgets, "CheckBox", "CheckBox123", 10, 90, 97, 80);
+    AddWidget(widgets, "RadioButton", "RadioButton1", 200, 0, 113, 80);
+    AddWidget(widgets, "RadioButton", "RadioButton123", 200, 90, 113, 80);
+    RunningDialog dialog(widgets, false);
+    const std::vector<PlannedControl> expected = TestFormControls(widgets, TestTextHeight);
+    ASSERT_EQ(dialog.shown.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const Shown& shown = dialog.shown[i];
+        SCOPED_TRACE(shown.path);
+        EXPECT_EQ(std::vector({shown.x, shown.y, shown.width, shown.height}),
+                  std::vector<int>(
+                      {expected[i].Left, expected[i].Top, expected[i].Width, expected[i].Height}));
+        const auto [captionWidth, asked] = dialog.fits.at(shown.path);
+        EXPECT_GT(captionWidth, 0);
+        EXPECT_LE(asked, shown.width) << "caption " << captionWidth << " pixels wide";
+    }
+}
+
+// Of two overlapping controls the later one is above the earlier one on the X server.
+TEST(TclTkProgram, ALaterControlIsAboveAnEarlierOne) {
+    WidgetList widgets;
+    AddWidget(widgets, "Button", "Button0", 20, 20, 80, 30);
+    AddWidget(widgets, "Button", "Button1", 50, 30, 80, 30);
+    RunningDialog dialog(widgets, true); // stays running
+    const auto [earlier, parent] = dialog.windows.at(dialog.shown[0].path);
+    const e2e::WindowId later = dialog.windows.at(dialog.shown[1].path).first;
+    e2e::Screen screen(dialog.server.Display());
+    const std::vector<e2e::WindowId> stack = screen.ChildrenBottomFirst(parent);
+    const auto at = [&](e2e::WindowId id) { return std::ranges::find(stack, id) - stack.begin(); };
+    ASSERT_LT(at(later), std::ssize(stack));
+    EXPECT_GT(at(later), at(earlier));
 }
 
 TEST(TclTkProgram, DiagRecordsRealInput) {

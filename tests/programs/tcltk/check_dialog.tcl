@@ -2,6 +2,9 @@
 # running program what it shows, one Tcl list a line on stdout:
 #   dialog <root x> <root y> <width> <height>
 #   control <path> <class> <manager> <x> <y> <width> <height> <caption as character codes>
+#   window <path> <X window id> <X id of its parent>
+# and for each check and radio control
+#   fit <path> <caption's width in its font> <width it asks for, indicator and padding included>
 # then "ready". With "input" as second argument it stays running for real
 # input: list boxes get three rows, each one's second row is reported as
 #   row <path> <root x> <root y> <width> <height>
@@ -37,6 +40,11 @@ foreach control [winfo children .] {
     puts [list control $control [winfo class $control] [winfo manager $control] \
         [winfo x $control] [winfo y $control] [winfo width $control] [winfo height $control] \
         [Codes [Caption $control]]]
+    puts [list window $control [winfo id $control] [winfo id [winfo parent $control]]]
+    if {[winfo class $control] in {Checkbutton Radiobutton}} {
+        puts [list fit $control [font measure [$control cget -font] [$control cget -text]] \
+            [winfo reqwidth $control]]
+    }
 }
 if {$mode ne "input"} {
     puts ready

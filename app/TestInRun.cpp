@@ -1,0 +1,151 @@
+#include "TestInRun.h"
+#include "fileio/PosixOutputFile.h"
+#include "ports/Guard.h"
+#include <QDir>
+#include <QFile>
+#include <stdexcept>
+
+namespace vorlentia {
+
+namespace {
+
+const char* Name(Toolkit toolkit) {
+    switch (toolkit) {
+    case Toolkit::Motif:
+        return "Motif";
+    case Toolkit::Athena:
+        return "Athena";
+    case Toolkit::Tk:
+        return "Tk";
+    }
+    return "";
+}
+
+// A build that ends at once shows no progress; a longer one shows it after this.
+constexpr int ProgressAfterMs = 500;
+// How long a program has to end when asked before it is killed.
+constexpr int PoliteEndMs = 1000;
+
+} // namespace
+
+TestInRun::TestInRun(QWidget* window, MessageBoxes& messages, Toolkit toolkit,
+                     const WidgetList& widgets, Int16 textHeight, ParentSize area,
+                     std::function<void()> ended)
+    : folder_(QDir::tempPath() + QStringLiteral("/vorlentia-test-in-XXXXXX")), messages_(messages),
+      toolkit_(toolkit), title_(std::string("Test in ") + Name(toolkit)),
+      steps_(StepsFor(toolkit, folder_.path().toStdString())), ended_(std::move(ended)),
+      progress_(
+          QString::fromStdString("Building the dialog for " + std::string(Name(toolkit)) + "..."),
+          QStringLiteral("&Cancel"), 0, 0, window) {
+    if (!folder_.isValid())
+        throw std::runtime_error("Cannot make a temporary folder: " +
+                                 folder_.errorString().toStdString());
+    progress_.setWindowTitle(QString::fromStdString(title_));
+    progress_.setWindowModality(Qt::NonModal);
+    progress_.setMinimumDuration(ProgressAfterMs);
+    progress_.cancel(); // not shown until a build starts
+    WriteFiles(widgets, textHeight, area);
+    for (QProcess* process : {&build_, &program_}) {
+        process->setProcessChannelMode(QProcess::MergedChannels);
+        QObject::connect(process, &QProcess::errorOccurred, [this, process](auto error) {
+            Guarded(messages_, [&] { NotStarted(*process, error); });
+        });
+    }
+    QObject::connect(&build_, &QProcess::finished, [this](int code, QProcess::ExitStatus status) {
+        Guarded(messages_, [&] { BuildFinished(code, status); });
+    });
+    QObject::connect(&program_, &QProcess::finished, [this](int code, QProcess::ExitStatus status) {
+        Guarded(messages_, [&] { ProgramFinished(code, status); });
+    });
+    QObject::connect(&progress_, &QProgressDialog::canceled, [this] {
+        if (build_.state() != QProcess::NotRunning)
+            build_.kill();
+    });
+    if (steps_.Build.empty()) {
+        Start(program_, steps_.Run);
+        return;
+    }
+    progress_.reset();
+    progress_.setValue(0);
+    Start(build_, steps_.Build);
+}
+
+TestInRun::~TestInRun() {
+    for (QProcess* process : {&build_, &program_}) {
+        process->disconnect();
+        if (process->state() == QProcess::NotRunning)
+            continue;
+        process->terminate();
+        if (!process->waitForFinished(PoliteEndMs))
+            process->kill();
+        process->waitForFinished(PoliteEndMs);
+    }
+}
+
+void TestInRun::WriteFiles(const WidgetList& widgets, Int16 textHeight, ParentSize area) {
+    auto file = PosixOutputFile::Create(steps_.Source);
+    if (!file)
+        throw std::runtime_error("Cannot write " + steps_.Source);
+    WriteDialog(toolkit_, *file, widgets, textHeight, area);
+    file->Close();
+    for (const std::string& companion : steps_.Companions) {
+        const QString target = folder_.filePath(QString::fromStdString(companion));
+        if (!QFile::copy(QStringLiteral(":/motif/") + QString::fromStdString(companion), target))
+            throw std::runtime_error("Cannot write " + target.toStdString());
+    }
+}
+
+void TestInRun::Start(QProcess& process, const std::vector<std::string>& command) {
+    QStringList arguments;
+    for (std::size_t i = 1; i < command.size(); ++i)
+        arguments << QString::fromStdString(command[i]);
+    process.setWorkingDirectory(folder_.path());
+    process.start(QString::fromStdString(command[0]), arguments);
+}
+
+void TestInRun::BuildFinished(int exitCode, QProcess::ExitStatus status) {
+    progress_.reset();
+    if (status == QProcess::NormalExit && exitCode == 0) {
+        Start(program_, steps_.Run);
+        return;
+    }
+    if (status == QProcess::NormalExit)
+        Report(build_, exitCode);
+    End();
+}
+
+void TestInRun::ProgramFinished(int exitCode, QProcess::ExitStatus status) {
+    if (status == QProcess::NormalExit && exitCode != 0)
+        Report(program_, exitCode);
+    End();
+}
+
+void TestInRun::NotStarted(QProcess& process, QProcess::ProcessError error) {
+    if (error != QProcess::FailedToStart)
+        return;
+    progress_.reset();
+    const std::string program = process.program().toStdString();
+    const std::string package = PackageOfProgram(program);
+    messages_.Warning(title_ + " needs " + program + ": install " + package +
+                      " (Debian: apt-get install " + package + ").");
+    End();
+}
+
+void TestInRun::Report(QProcess& process, int exitCode) {
+    const std::string output = process.readAll().toStdString();
+    const std::string package = MissingPackage(output);
+    const std::string program = process.program().toStdString();
+    std::string text =
+        package.empty()
+            ? title_ + ": " + program + " ended with exit code " + std::to_string(exitCode) + "."
+            : title_ + " needs " + package + ": install it (Debian: apt-get install " + package +
+                  ").";
+    messages_.Warning(text + "\n\n" + FirstLines(output));
+}
+
+void TestInRun::End() {
+    if (ended_)
+        std::exchange(ended_, nullptr)();
+}
+
+} // namespace vorlentia

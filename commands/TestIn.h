@@ -1,0 +1,41 @@
+#pragma once
+#include "fileio/OutputFile.h"
+#include "generator/ParentSize.h"
+#include "model/Layout.h"
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vorlentia {
+
+// The toolkits of Test in, in the order of Outputs: each shows the dialog that
+// its Output command writes.
+enum class Toolkit { Motif, Athena, Tk };
+
+// How Test in builds and starts the dialog in a folder of its own: the file the
+// dialog is written to, the companion files beside it, the compiler's command
+// (none for Tk) and the program's, with the window at the top-left corner.
+struct ToolkitSteps {
+    std::string Source;
+    std::vector<std::string> Companions;
+    std::vector<std::string> Build;
+    std::vector<std::string> Run;
+};
+
+ToolkitSteps StepsFor(Toolkit toolkit, const std::string& folder);
+
+// Writes the bytes of the toolkit's Output command.
+void WriteDialog(Toolkit toolkit, OutputFile& file, const WidgetList& widgets, Int16 textHeight,
+                 ParentSize area);
+
+// The first lines of a failure's output, as many as a box on the screen shows,
+// and "..." after them when there are more.
+inline constexpr int ShownLines = 20;
+std::string FirstLines(std::string_view output);
+
+// The Debian package that a step's output shows missing (a header, a library),
+// or the one that holds a program that could not be started; empty for none.
+std::string MissingPackage(std::string_view output);
+std::string PackageOfProgram(std::string_view program);
+
+} // namespace vorlentia

@@ -1,0 +1,46 @@
+#include "commands/TestIn.h"
+#include <gtest/gtest.h>
+
+using namespace vorlentia;
+
+// gcc 12's words for a missing header or library, and a plain compiler error.
+TEST(TestIn, MissingPackageIsReadFromTheCompilersWords) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"In file included from <command-line>:\n"
+         "./vorlentia_motif.h:9:10: fatal error: Xm/Xm.h: No such file or directory\n",
+         "libmotif-dev"},
+        {"/usr/bin/ld: cannot find -lXm: No such file or directory\n", "libmotif-dev"},
+        {"dialog.c:13:10: fatal error: X11/Xaw/AsciiText.h: No such file or directory\n",
+         "libxaw7-dev"},
+        {"/usr/bin/ld: cannot find -lXaw: No such file or directory\n", "libxaw7-dev"},
+        {"/usr/bin/ld: cannot find -lXmu: No such file or directory\n", "libxmu-dev"},
+        {"dialog.c:8:10: fatal error: X11/Intrinsic.h: No such file or directory\n", "libxt-dev"},
+        {"dialog.c:3:19: error: expected '=', ',', ';', 'asm' or '__attribute__' before "
+         "'Area0'\n",
+         ""},
+        {"", ""},
+    };
+    for (const auto& [output, package] : cases)
+        EXPECT_EQ(MissingPackage(output), package) << output;
+}
+
+TEST(TestIn, ProgramsAreNamedByTheirPackage) {
+    EXPECT_EQ(PackageOfProgram("wish8.6"), "tk8.6");
+    EXPECT_EQ(PackageOfProgram("gcc"), "gcc");
+}
+
+// A box shows the first lines of a long output, and says that more were cut.
+TEST(TestIn, FirstLinesCutALongOutput) {
+    const auto lines = [](int count, bool lastEnds) {
+        std::string text;
+        for (int i = 0; i < count; ++i)
+            text += "line " + std::to_string(i) + (i + 1 < count || lastEnds ? "\n" : "");
+        return text;
+    };
+    EXPECT_EQ(FirstLines(""), "");
+    EXPECT_EQ(FirstLines(lines(3, false)), lines(3, false));
+    EXPECT_EQ(FirstLines(lines(ShownLines, true)), lines(ShownLines, true));
+    EXPECT_EQ(FirstLines(lines(ShownLines, false)), lines(ShownLines, false));
+    EXPECT_EQ(FirstLines(lines(ShownLines + 1, false)), lines(ShownLines, true) + "...\n");
+    EXPECT_EQ(FirstLines(lines(500, true)), lines(ShownLines, true) + "...\n");
+}
