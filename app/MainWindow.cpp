@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFile>
 #include <QFontDatabase>
 #include <QFrame>
 #include <QGroupBox>
@@ -129,8 +130,14 @@ void MainWindow::BuildControls() {
         std::make_unique<Editor>(layout_, canvas_, *editorClassList_, *editorTextField_, messages_);
     documentWindow_ = std::make_unique<QtDocumentWindow>(*this, *layoutArea_);
     measures_ = std::make_unique<AreaMeasures>(canvas_, *layoutArea_);
-    document_ = std::make_unique<LayoutDocument>(*editor_, layout_, *measures_, messages_,
-                                                 openDialog_, saveAsDialog_, *documentWindow_);
+    document_ =
+        std::make_unique<LayoutDocument>(*editor_, layout_, *measures_, messages_, openDialog_,
+                                         saveAsDialog_, *documentWindow_, preferences_);
+    recovery_ = std::make_unique<RecoveryKeeper>(
+        *document_, *editor_, layout_, [this](const std::exception& error) {
+            messages_.ErrorReport("Cannot write the recovery copy " +
+                                  recovery_->Folder().OwnCopy().string() + ": " + error.what());
+        });
 }
 
 void MainWindow::BuildMenu() {
@@ -143,15 +150,17 @@ void MainWindow::BuildMenu() {
     newAction_ = fileMenu_->addAction(QStringLiteral("&New"));
     openAction_ = fileMenu_->addAction(QStringLiteral("&Open..."));
     openAction_->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
+    recentMenu_ = fileMenu_->addMenu(QStringLiteral("Open &Recent"));
     saveAction_ = fileMenu_->addAction(QStringLiteral("&Save"));
     saveAction_->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
     saveAsAction_ = fileMenu_->addAction(QStringLiteral("Save &As..."));
     saveAsAction_->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+    recoverAction_ = fileMenu_->addAction(QStringLiteral("Re&cover Unsaved Layout..."));
     for (std::size_t output = 0; output < Outputs.size(); ++output) {
         QAction* action = fileMenu_->addAction(FromLatin1(Outputs[output].Caption));
         action->setObjectName(FromLatin1(Outputs[output].EntryName));
         connect(action, &QAction::triggered, this, Guard([this, output] { OutputClick(output); }));
-        outputDialogs_.push_back(std::make_unique<QtSaveDialog>(this));
+        outputDialogs_.push_back(std::make_unique<QtSaveDialog>(this, Outputs[output].Caption));
     }
     exitAction_ = fileMenu_->addAction(QStringLiteral("&Exit"));
     editMenu_ = menuBar()->addMenu(QStringLiteral("&Edit"));
@@ -188,6 +197,8 @@ void MainWindow::NameControls() {
         {openAction_, "Open1"},
         {saveAction_, "Save1"},
         {saveAsAction_, "SaveAs1"},
+        {recentMenu_, "OpenRecent1"},
+        {recoverAction_, "RecoverUnsaved1"},
         {exitAction_, "Exit1"},
         {editMenu_, "Edit1"},
         {undoAction_, "Undo1"},
@@ -231,6 +242,8 @@ void MainWindow::WireHandlers() {
     connect(openAction_, &QAction::triggered, this, Guard([this] { OpenClick(); }));
     connect(saveAction_, &QAction::triggered, this, Guard([this] { SaveClick(); }));
     connect(saveAsAction_, &QAction::triggered, this, Guard([this] { SaveAsClick(); }));
+    connect(recoverAction_, &QAction::triggered, this, Guard([this] { RecoverClick(); }));
+    connect(fileMenu_, &QMenu::aboutToShow, this, Guard([this] { ShowFileMenu(); }));
     WireEditing();
 }
 
@@ -329,6 +342,7 @@ void MainWindow::FormCreate() {
         for (const auto& [picture, file] : BitmapFiles)
             canvas_.SetPicture(picture, LoadBitmapFile(FindBitmapFile(file, installed)));
     });
+    Handle([this] { ShowFileMenu(); });
     // The catalogue and the proposal are set up after a failed load all the
     // same, so that every later command has its list and its class.
     for (const CatalogueEntry& entry : Catalogue)
@@ -342,8 +356,19 @@ void MainWindow::ClassListChange() {
 }
 
 void MainWindow::ExitClick() {
-    if (messages_.Confirm("Are you sure"))
+    if (messages_.Confirm("Are you sure") && MayEnd())
         QApplication::exit(1);
+}
+
+// Without a file nothing is asked, as always; the recovery copy keeps the changes.
+bool MainWindow::MayEnd() {
+    if (!document_->MayClose())
+        return false;
+    if (document_->Modified())
+        recovery_->Flush();
+    else
+        recovery_->Remove();
+    return true;
 }
 
 void MainWindow::OutputClick(std::size_t output) {
@@ -401,6 +426,24 @@ void MainWindow::RefreshClick() {
     editor_->Refresh();
 }
 
+void MainWindow::ShowFileMenu() {
+    recoverAction_->setEnabled(!recovery_->Left().empty());
+    ShowRecentFiles();
+}
+
+void MainWindow::ShowRecentFiles() {
+    recentMenu_->clear();
+    for (const std::string& file : preferences_.RecentFiles()) {
+        QAction* entry = recentMenu_->addAction(QFile::decodeName(QByteArray::fromStdString(file)));
+        connect(entry, &QAction::triggered, this,
+                Guard([this, file] { document_->OpenRecent(file); }));
+    }
+    recentMenu_->addSeparator();
+    QAction* clear = recentMenu_->addAction(QStringLiteral("&Clear Menu"));
+    clear->setObjectName(QStringLiteral("ClearRecent1"));
+    connect(clear, &QAction::triggered, this, Guard([this] { document_->ClearRecent(); }));
+}
+
 // Greyed entries also keep their shortcuts from acting.
 void MainWindow::ShowHistory() {
     undoAction_->setEnabled(editor_->CanUndo());
@@ -431,11 +474,36 @@ void MainWindow::SaveAsClick() {
     document_->SaveAs();
 }
 
+// The chosen copy becomes this editor's: its own copy is written at once, and the old one
+// goes once that is on disk.
+void MainWindow::RecoverClick() {
+    const std::vector<RecoveryCopy> copies = recovery_->Left();
+    if (copies.empty() || (document_->Modified() && !messages_.Confirm("Are you sure")))
+        return;
+    std::vector<std::string> entries;
+    for (const RecoveryCopy& copy : copies)
+        entries.push_back(RecoveryEntry(copy));
+    const std::optional<std::size_t> chosen =
+        recoverDialog_.Choose("Recover Unsaved Layout", entries);
+    if (!chosen)
+        return;
+    document_->OpenUnsaved(copies[*chosen].Copy.string());
+    recovery_->Update();
+    if (recovery_->Flush())
+        RecoveryFolder::Forget(copies[*chosen]);
+}
+
 void MainWindow::OpenLayoutFile(const std::string& path) {
     Handle([&] { document_->OpenFile(path); });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    bool end = false;
+    Handle([&] { end = MayEnd(); });
+    if (!end) {
+        event->ignore();
+        return;
+    }
     event->accept();
     QApplication::exit(0);
 }

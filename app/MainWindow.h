@@ -2,16 +2,19 @@
 #include "AreaMeasures.h"
 #include "PropertiesWindow.h"
 #include "QtClipboard.h"
+#include "RecoveryKeeper.h"
 #include "TestInRun.h"
 #include "ViewSettings.h"
 #include "commands/LayoutDocument.h"
 #include "editor/Editor.h"
 #include "model/Layout.h"
 #include "qt/FocusReturn.h"
+#include "qt/QtChoiceDialog.h"
 #include "qt/QtDocumentWindow.h"
 #include "qt/QtFields.h"
 #include "qt/QtLayoutDialogs.h"
 #include "qt/QtMessageBoxes.h"
+#include "qt/QtPreferences.h"
 #include "qt/QtSaveDialog.h"
 #include "qt/canvas/CanvasView.h"
 #include "qt/canvas/QtCanvas.h"
@@ -43,11 +46,13 @@ class MainWindow : public QMainWindow {
     Layout& Model() { return layout_; }
     QtCanvas& Canvas() { return canvas_; }
     const LayoutDocument& Document() const { return *document_; }
+    const RecoveryKeeper& Recovery() const { return *recovery_; }
     // Opens a layout file as File > Open does once a file is chosen; a failure is reported.
     void OpenLayoutFile(const std::string& path);
 
   protected:
-    // Closing the main window ends the program, previews or not.
+    // Closing the main window ends the program, previews or not, once the unsaved
+    // changes to a file are saved or given up.
     void closeEvent(QCloseEvent* event) override;
 
   private:
@@ -59,7 +64,8 @@ class MainWindow : public QMainWindow {
     // Each handler runs inside the error guard. Any handler may create the
     // canvas raster (measuring a text does) or paint on it, so the canvas shows
     // what it did when it ends: before the report of an error that ended it, too.
-    // The Edit menu then shows what can be undone and redone.
+    // The Edit menu then shows what can be undone and redone, and the recovery copy
+    // is scheduled for what is unsaved.
     template <class Handler> void Handle(Handler&& handler) {
         Guarded(messages_, [&] {
             const CanvasView::FlushOnExit flush(*canvasView_);
@@ -67,11 +73,17 @@ class MainWindow : public QMainWindow {
         });
         ShowHistory();
         ShowSelection();
+        recovery_->Update();
     }
     template <class Handler> auto Guard(Handler handler) {
         return [this, handler] { Handle(handler); };
     }
     void ShowHistory();
+    // Whether the editor may end now; the recovery copy stays when something is unsaved.
+    bool MayEnd();
+    // Both follow what other editors did since: their recent files and the copies they left.
+    void ShowFileMenu();
+    void ShowRecentFiles();
     // The Properties window and the canvas's marks follow the selection and the options.
     void ShowSelection();
     void BuildEditingMenus();
@@ -97,6 +109,7 @@ class MainWindow : public QMainWindow {
     void OpenClick();
     void SaveClick();
     void SaveAsClick();
+    void RecoverClick();
 
     FocusReturningBoxes messages_;
     Layout layout_;
@@ -118,6 +131,8 @@ class MainWindow : public QMainWindow {
     QAction* openAction_;
     QAction* saveAction_;
     QAction* saveAsAction_;
+    QMenu* recentMenu_;
+    QAction* recoverAction_;
     QAction* exitAction_;
     QMenu* editMenu_;
     QAction* undoAction_;
@@ -140,6 +155,8 @@ class MainWindow : public QMainWindow {
 
     QtOpenDialog openDialog_{this};
     QtSaveAsDialog saveAsDialog_{this};
+    QtChoiceDialog recoverDialog_{*this};
+    QtPreferences preferences_;
 
     std::unique_ptr<QtClassList> editorClassList_;
     std::unique_ptr<QtTextField> editorTextField_;
@@ -147,6 +164,7 @@ class MainWindow : public QMainWindow {
     std::unique_ptr<QtDocumentWindow> documentWindow_;
     std::unique_ptr<AreaMeasures> measures_;
     std::unique_ptr<LayoutDocument> document_;
+    std::unique_ptr<RecoveryKeeper> recovery_;
     QtClipboard clipboard_;
     ViewSettings view_ = LoadViewSettings();
     PropertiesWindow* propertiesWindow_;

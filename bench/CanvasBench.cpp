@@ -5,6 +5,8 @@
 // steps of the same layout: recording a step must stay far below one. The resize
 // step's goal, with Show Selection and the grid on too, is 50 floors at 1,000 widgets.
 #include "LargeLayout.h"
+// The step through the main window, with its recovery copy pending, is given in both.
+#include "app/MainWindow.h"
 #include "app/SelectionMark.h"
 #include "editor/Editor.h"
 #include "qt/BitmapFile.h"
@@ -13,7 +15,10 @@
 #include "support/FakeFields.h"
 #include "support/FakeMessageBoxes.h"
 #include "support/PlainQtCanvas.h"
+#include "support/TempDir.h"
 #include <QApplication>
+#include <QMouseEvent>
+#include <QTest>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -231,6 +236,36 @@ void UndoStep(benchmark::State& state) {
     }
 }
 
+// The resize step as the pointer drives it through the main window: the handler's
+// guard, the caption, and the recovery copy's schedule with a copy pending, since the
+// layout has an unsaved widget. The copy is written by a timer, a few seconds apart,
+// never by the step.
+void WindowResizeStep(benchmark::State& state, double floor) {
+    const int count = static_cast<int>(state.range(0));
+    const double resizeStep = ShownDrag(count).resizeStep;
+    FakeMessageBoxes messages;
+    MainWindow window(messages);
+    window.show();
+    FillLayout(window.Model(), count);
+    auto* view = window.findChild<CanvasView*>(QStringLiteral("Image1"));
+    QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(300, 150));
+    QTest::mousePress(view, Qt::RightButton, {}, QPoint(310, 160));
+    int step = 1;
+    auto move = [&] {
+        const QPointF at(311 + step, 161 + step);
+        QMouseEvent event(QEvent::MouseMove, at, view->mapToGlobal(at), Qt::NoButton,
+                          Qt::RightButton, Qt::NoModifier);
+        QApplication::sendEvent(view, &event);
+        QApplication::processEvents();
+        step = 1 - step;
+    };
+    move();
+    FloorTimer floors(state, floor);
+    FloorTimer steps(state, resizeStep, "resize steps");
+    for (auto _ : state)
+        move();
+}
+
 // On a large layout, each within a frame of a 60 Hz screen: a resize step, and
 // the Undo and the Redo of the drag's step, each with its repaint on the screen.
 void LargeResizeStep(benchmark::State& state) {
@@ -280,6 +315,10 @@ void PlainResizeStep(benchmark::State& state, double floor) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The main window's recovery copies go to a folder of the run's own.
+    const TempDir state;
+    qputenv("XDG_STATE_HOME", QByteArray::fromStdString(state.Path().string()));
+    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(state.Path().string()));
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     const double floor = SecondsOfOneRasterCopy();
@@ -298,6 +337,11 @@ int main(int argc, char** argv) {
             name, name == std::string_view("ResizeStep") ? ResizeStep : PlainResizeStep, floor);
         bench->Arg(100)->Arg(1000)->Arg(10000)->UseRealTime()->Unit(benchmark::kMicrosecond);
     }
+    benchmark::RegisterBenchmark("WindowResizeStep", WindowResizeStep, floor)
+        ->Arg(1000)
+        ->Arg(10000)
+        ->UseRealTime()
+        ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("MarkedResizeStep", MarkedResizeStep, floor)
         ->Arg(1000)
         ->UseRealTime()

@@ -1,5 +1,8 @@
 #include "LayoutDocument.h"
+#include "RecentFiles.h"
 #include "layoutfile/LayoutFileIo.h"
+#include <filesystem>
+#include <limits>
 #include <stdexcept>
 #include <utility>
 
@@ -10,13 +13,28 @@ namespace {
 constexpr std::string_view Description = "Vorlentia layout";
 constexpr std::string_view Pattern = "*.vlt";
 
+// A revision no layout ever has: the document counts as never saved.
+constexpr std::uint64_t NeverSaved = std::numeric_limits<std::uint64_t>::max();
+
+std::string Absolute(const std::string& path) {
+    std::error_code ignored;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, ignored);
+    return absolute.empty() ? path : absolute.lexically_normal().string();
+}
+
+std::string BaseName(const std::string& path) {
+    return path.substr(path.find_last_of('/') + 1);
+}
+
 } // namespace
 
 LayoutDocument::LayoutDocument(Editor& editor, const Layout& layout, const WindowMeasures& measures,
                                MessageBoxes& messages, OpenDialog& openDialog,
-                               SaveDialog& saveAsDialog, DocumentWindow& window)
+                               SaveDialog& saveAsDialog, DocumentWindow& window,
+                               Preferences& preferences)
     : editor_(editor), layout_(layout), measures_(measures), messages_(messages),
-      openDialog_(openDialog), saveAsDialog_(saveAsDialog), window_(window) {
+      openDialog_(openDialog), saveAsDialog_(saveAsDialog), window_(window),
+      preferences_(preferences) {
     Follow();
     editor_.OnChange = [this] {
         Follow();
@@ -32,27 +50,72 @@ void LayoutDocument::Open() {
     if (Modified() && !messages_.Confirm("Are you sure"))
         return;
     openDialog_.SetFilter(Description, Pattern);
+    openDialog_.Offer(StartFolder(), {});
     if (openDialog_.Execute())
         OpenFile(openDialog_.FileName());
 }
 
+void LayoutDocument::OpenRecent(const std::string& path) {
+    if (Modified() && !messages_.Confirm("Are you sure"))
+        return;
+    try {
+        OpenFile(path);
+    } catch (const std::exception&) {
+        std::error_code error;
+        if (!std::filesystem::exists(path, error) && !error)
+            preferences_.SetRecentFiles(WithoutRecent(preferences_.RecentFiles(), path));
+        throw;
+    }
+}
+
+void LayoutDocument::ClearRecent() {
+    preferences_.SetRecentFiles({});
+}
+
 // The reader's messages begin with the file's name.
-void LayoutDocument::OpenFile(const std::string& path) {
-    LayoutFile file = [&] {
-        try {
-            return LoadLayoutFile(path);
-        } catch (const LayoutFileError& error) {
-            throw std::runtime_error("Cannot open " + std::string(error.what()));
-        } catch (const std::exception& error) {
-            throw std::runtime_error("Cannot open " + path + ": " + error.what());
-        }
-    }();
+LayoutFile LayoutDocument::Read(const std::string& path) const {
+    try {
+        return LoadLayoutFile(path);
+    } catch (const LayoutFileError& error) {
+        throw std::runtime_error("Cannot open " + std::string(error.what()));
+    } catch (const std::exception& error) {
+        throw std::runtime_error("Cannot open " + path + ": " + error.what());
+    }
+}
+
+void LayoutDocument::Replace(LayoutFile file) {
     window_.ResizeArea(file.Header.DialogWidth, file.Header.DialogHeight);
     editor_.Load(std::move(file.Widgets), file.Header.WidgetCounter);
     // The documents before are out of reach of undo.
     files_.clear();
     Follow();
+}
+
+void LayoutDocument::OpenFile(const std::string& path) {
+    Replace(Read(path));
     Clean(path);
+    Used(path);
+}
+
+void LayoutDocument::OpenUnsaved(const std::string& path) {
+    Replace(Read(path));
+    files_.at(editor_.Document()).SavedRevision = NeverSaved;
+    window_.SetCaption(Caption());
+}
+
+bool LayoutDocument::MayClose() {
+    if (Current().Name.empty() || !Modified())
+        return true;
+    switch (messages_.AskToSave("Save changes to " + BaseName(Current().Name) + "?")) {
+    case SaveAnswer::Save:
+        SaveTo(Current().Name);
+        return true;
+    case SaveAnswer::Discard:
+        return true;
+    case SaveAnswer::Cancel:
+        break;
+    }
+    return false;
 }
 
 void LayoutDocument::Save() {
@@ -64,21 +127,25 @@ void LayoutDocument::Save() {
 
 void LayoutDocument::SaveAs() {
     saveAsDialog_.SetFilter(Description, Pattern);
+    saveAsDialog_.Offer(StartFolder(), BaseName(Current().Name));
     if (saveAsDialog_.Execute())
         SaveTo(saveAsDialog_.FileName());
 }
 
 // The text height and the area are those Output MOTIF would write with now.
-void LayoutDocument::SaveTo(const std::string& path) {
+LayoutHeader LayoutDocument::Header() const {
     const ParentSize area = measures_.Area();
-    const LayoutHeader header{Wrap16(area.Width), Wrap16(area.Height), measures_.TextHeight(),
-                              layout_.WidgetCounter};
+    return {Wrap16(area.Width), Wrap16(area.Height), measures_.TextHeight(), layout_.WidgetCounter};
+}
+
+void LayoutDocument::SaveTo(const std::string& path) {
     try {
-        SaveLayoutFile(path, header, layout_.Widgets);
+        SaveLayoutFile(path, Header(), layout_.Widgets);
     } catch (const std::exception& error) {
         throw std::runtime_error("Cannot save " + path + ": " + error.what());
     }
     Clean(path);
+    Used(path);
 }
 
 void LayoutDocument::Emptied() {
@@ -90,12 +157,23 @@ void LayoutDocument::Clean(std::string fileName) {
     window_.SetCaption(Caption());
 }
 
+std::string LayoutDocument::StartFolder() const {
+    if (Current().Name.empty())
+        return preferences_.LastFolder();
+    return std::filesystem::path(Absolute(Current().Name)).parent_path().string();
+}
+
+void LayoutDocument::Used(const std::string& path) {
+    const std::string absolute = Absolute(path);
+    preferences_.SetLastFolder(std::filesystem::path(absolute).parent_path().string());
+    preferences_.SetRecentFiles(WithRecent(preferences_.RecentFiles(), absolute));
+}
+
 std::string LayoutDocument::Caption() const {
     const std::string& path = Current().Name;
     if (path.empty())
         return "Vorlentia";
-    const std::string name = path.substr(path.find_last_of('/') + 1);
-    return (Modified() ? "*" : "") + name + " - Vorlentia";
+    return (Modified() ? "*" : "") + BaseName(path) + " - Vorlentia";
 }
 
 } // namespace vorlentia

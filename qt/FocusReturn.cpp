@@ -22,6 +22,12 @@ bool FocusReturningBoxes::Confirm(std::string_view text) {
     return yes;
 }
 
+SaveAnswer FocusReturningBoxes::AskToSave(std::string_view text) {
+    const SaveAnswer answer = boxes_.AskToSave(text);
+    ReturnFocus(window_);
+    return answer;
+}
+
 void FocusReturningBoxes::ErrorReport(std::string_view message) {
     boxes_.ErrorReport(message);
     ReturnFocus(window_);

@@ -19,6 +19,7 @@ class FocusReturningBoxes final : public MessageBoxes {
 
     void Warning(std::string_view text) override;
     bool Confirm(std::string_view text) override;
+    SaveAnswer AskToSave(std::string_view text) override;
     void ErrorReport(std::string_view message) override;
 
   private:

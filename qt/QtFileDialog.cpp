@@ -17,8 +17,13 @@ QFileDialog& QtFileDialog::Dialog() {
 }
 
 void QtFileDialog::Filter(std::string_view description, std::string_view pattern) {
-    Dialog().setNameFilter(FromLatin1(description) + QStringLiteral(" (") + FromLatin1(pattern) +
-                           QLatin1Char(')'));
+    Dialog().setNameFilters(QStringList{FromLatin1(description) + QStringLiteral(" (") +
+                                        FromLatin1(pattern) + QLatin1Char(')')} +
+                            MoreFilters());
+}
+
+void QtFileDialog::StartIn(const std::string& folder, const std::string& name) {
+    start_.emplace(folder, name);
 }
 
 // A name typed before the folder has been read finds no completion; once the folder is
@@ -31,7 +36,13 @@ void QtFileDialog::ForgetCompletion() {
 }
 
 bool QtFileDialog::Run() {
-    Dialog().selectFile(QFile::decodeName(QByteArray::fromStdString(fileName_)));
+    if (start_) {
+        Dialog().setDirectory(QFile::decodeName(QByteArray::fromStdString(start_->first)));
+        dialog_->selectFile(QFile::decodeName(QByteArray::fromStdString(start_->second)));
+        start_.reset();
+    } else {
+        Dialog().selectFile(QFile::decodeName(QByteArray::fromStdString(fileName_)));
+    }
     const bool accepted = dialog_->exec() == QDialog::Accepted;
     ForgetCompletion();
     ReturnFocus(*owner_);

@@ -1,6 +1,9 @@
 #pragma once
+#include <QStringList>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 class QFileDialog;
 class QWidget;
@@ -16,6 +19,7 @@ class QtFileDialog {
     explicit QtFileDialog(QWidget* owner) : owner_(owner) {}
     ~QtFileDialog() = default;
     void Filter(std::string_view description, std::string_view pattern);
+    void StartIn(const std::string& folder, const std::string& name);
     // True when a name was chosen.
     bool Run();
 
@@ -24,11 +28,15 @@ class QtFileDialog {
   private:
     // Sets what sort of dialog it is, once, when it is made.
     virtual void Setup(QFileDialog& dialog) = 0;
+    // The filters offered after the one set, for all of them at once.
+    virtual QStringList MoreFilters() const { return {}; }
     QFileDialog& Dialog();
     void ForgetCompletion();
 
     QWidget* owner_;
     QFileDialog* dialog_ = nullptr;
+    // Set by StartIn for the next run only.
+    std::optional<std::pair<std::string, std::string>> start_;
 };
 
 // A toolkit dialog interface served by a QtFileDialog.
@@ -39,6 +47,9 @@ template <class Interface> class QtFileDialogFor : public Interface, protected Q
 
     void SetFilter(std::string_view description, std::string_view pattern) override {
         Filter(description, pattern);
+    }
+    void Offer(const std::string& folder, const std::string& name) override {
+        StartIn(folder, name);
     }
     bool Execute() override { return Run(); }
     std::string FileName() const override { return fileName_; }

@@ -3,9 +3,25 @@
 
 namespace vorlentia {
 
+namespace {
+
+QStringList AllFiles() {
+    return {QStringLiteral("All files (*)")};
+}
+
+} // namespace
+
 void QtOpenDialog::Setup(QFileDialog& dialog) {
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
+}
+
+QStringList QtOpenDialog::MoreFilters() const {
+    return AllFiles();
+}
+
+QStringList QtSaveAsDialog::MoreFilters() const {
+    return AllFiles();
 }
 
 void QtSaveAsDialog::Setup(QFileDialog& dialog) {

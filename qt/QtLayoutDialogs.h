@@ -14,6 +14,7 @@ class QtOpenDialog final : public QtFileDialogFor<OpenDialog> {
 
   private:
     void Setup(QFileDialog& dialog) override;
+    QStringList MoreFilters() const override;
 };
 
 // Save As: adds ".vlt" to a name without an extension and asks before
@@ -24,6 +25,7 @@ class QtSaveAsDialog final : public QtFileDialogFor<SaveDialog> {
 
   private:
     void Setup(QFileDialog& dialog) override;
+    QStringList MoreFilters() const override;
 };
 
 } // namespace vorlentia

@@ -35,6 +35,19 @@ bool QtMessageBoxes::Confirm(std::string_view text) {
     return box.clickedButton() == yes;
 }
 
+SaveAnswer QtMessageBoxes::AskToSave(std::string_view text) {
+    CentredMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"), FromLatin1(text));
+    QPushButton* save = box.addButton(QStringLiteral("&Save"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(QStringLiteral("&Discard"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
+    Run(box);
+    if (box.clickedButton() == save)
+        return SaveAnswer::Save;
+    return box.clickedButton() == discard ? SaveAnswer::Discard : SaveAnswer::Cancel;
+}
+
 void QtMessageBoxes::ErrorReport(std::string_view message) {
     const QString title = QString::fromStdString(
         ApplicationTitle(QCoreApplication::applicationFilePath().toStdString()));

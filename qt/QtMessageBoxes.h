@@ -7,6 +7,7 @@ class QtMessageBoxes final : public MessageBoxes {
   public:
     void Warning(std::string_view text) override;
     bool Confirm(std::string_view text) override;
+    SaveAnswer AskToSave(std::string_view text) override;
     void ErrorReport(std::string_view message) override;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "QtFileDialog.h"
 #include "ports/SaveDialog.h"
+#include <QString>
 
 namespace vorlentia {
 
@@ -8,10 +9,13 @@ namespace vorlentia {
 // replacing a file and adds no suffix.
 class QtSaveDialog final : public QtFileDialogFor<SaveDialog> {
   public:
-    using QtFileDialogFor::QtFileDialogFor;
+    // The dialog's caption is the command's name ("Output MOTIF").
+    QtSaveDialog(QWidget* owner, std::string_view title);
 
   private:
     void Setup(QFileDialog& dialog) override;
+
+    QString title_;
 };
 
 } // namespace vorlentia

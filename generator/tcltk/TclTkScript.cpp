@@ -21,9 +21,20 @@ constexpr std::string_view Header =
     "# the global array diag.\n"
     "\n"
     "# Captions are sized for an 11-pixel sans face, as the editor's preview draws\n"
-    "# them; Tk's default face is larger and would cut them off.\n"
+    "# them; Tk's default face is larger and would cut them off. The narrow face\n"
+    "# of fonts-liberation fits every item caption the editor proposes in the 81\n"
+    "# pixels a 97-pixel check item leaves beside its indicator; without it the\n"
+    "# sans face shrinks until the widest one fits.\n"
     "if {\"VorlentiaFont\" ni [font names]} {\n"
-    "    font create VorlentiaFont -family Helvetica -size -11\n"
+    "    font create VorlentiaFont -family {Liberation Sans Narrow} -size -11\n"
+    "    if {[font actual VorlentiaFont -family] ne \"Liberation Sans Narrow\"} {\n"
+    "        font configure VorlentiaFont -family Helvetica\n"
+    "        while {[font measure VorlentiaFont CheckBox3276799] > 81 &&\n"
+    "               [font configure VorlentiaFont -size] < -6} {\n"
+    "            font configure VorlentiaFont -size [expr {[font configure VorlentiaFont -size] + "
+    "1}]\n"
+    "        }\n"
+    "    }\n"
     "}\n"
     "\n";
 
@@ -89,13 +100,15 @@ void WriteItems(LineWriter& script, const Build& widget, std::string_view id, In
         const ItemCaption caption(widget.Text, item, item + 1 == items);
         if (radio) {
             script.Line("    radiobutton $base.w_", id, "-", item, " -text ", caption.Word(),
-                        " -anchor w -pady 0 -font VorlentiaFont -variable ::diag(radio) -value t_",
+                        " -anchor w -padx 0 -pady 0 -borderwidth 0 -highlightthickness 0 -font "
+                        "VorlentiaFont -variable ::diag(radio) -value t_",
                         id, ",", item, " -command {f_", id, " ", item, "}");
         } else {
             script.Line("    set ::diag(t_", id, ",", item, ") 0");
             script.Line("    checkbutton $base.w_", id, "-", item, " -text ", caption.Word(),
-                        " -anchor w -pady 0 -font VorlentiaFont -variable ::diag(t_", id, ",", item,
-                        ") -command {f_", id, " ", item, "}");
+                        " -anchor w -padx 0 -pady 0 -borderwidth 0 -highlightthickness 0 -font "
+                        "VorlentiaFont -variable ::diag(t_",
+                        id, ",", item, ") -command {f_", id, " ", item, "}");
         }
         script.Line("    place $base.w_", id, "-", item, " -x ", place.Left, " -y ", place.Top,
                     " -width ", place.Size.Width, " -height ", place.Size.Height);

@@ -173,8 +173,9 @@ TEST_F(MainWindowTest, MenuBarHoldsTheListedEntries) {
     EXPECT_EQ(Captions(form.menuBar()->actions()),
               (QStringList{"&File", "&Edit", "&View", "Test", "Test &in", "&Refresh"}));
     EXPECT_EQ(Captions(fileMenu->actions()),
-              (QStringList{"&New", "&Open...", "&Save", "Save &As...", "Output MOTIF",
-                           "Output Athena", "OutPut Tcl-tk", "&Exit"}));
+              (QStringList{"&New", "&Open...", "Open &Recent", "&Save", "Save &As...",
+                           "Re&cover Unsaved Layout...", "Output MOTIF", "Output Athena",
+                           "OutPut Tcl-tk", "&Exit"}));
     EXPECT_EQ(testAction->menu(), nullptr);
     EXPECT_EQ(refreshAction->menu(), nullptr);
     const auto* testIn = form.findChild<QMenu*>(QStringLiteral("TestIn1"));

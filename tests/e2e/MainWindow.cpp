@@ -244,36 +244,37 @@ void MainWindow::Create(const std::string& className, const std::string& text, i
 }
 
 void MainWindow::OutputMotif(const std::string& fileName) const {
-    Output(&MainWindow::ChooseOutputMotif, fileName);
+    Output("Output MOTIF", fileName);
 }
 
 void MainWindow::ChooseOutputMotifFile(const std::string& fileName) const {
-    ChooseOutputFile(&MainWindow::ChooseOutputMotif, fileName);
+    ChooseOutputFile("Output MOTIF", fileName);
 }
 
 void MainWindow::OutputAthena(const std::string& fileName) const {
-    Output(&MainWindow::ChooseOutputAthena, fileName);
+    Output("Output Athena", fileName);
 }
 
 void MainWindow::ChooseOutputAthenaFile(const std::string& fileName) const {
-    ChooseOutputFile(&MainWindow::ChooseOutputAthena, fileName);
+    ChooseOutputFile("Output Athena", fileName);
 }
 
 void MainWindow::OutputTclTk(const std::string& fileName) const {
-    Output(&MainWindow::ChooseOutputTclTk, fileName);
+    Output("OutPut Tcl-tk", fileName);
 }
 
-void MainWindow::Output(Command choose, const std::string& fileName) const {
-    ChooseOutputFile(choose, fileName);
+void MainWindow::Output(const std::string& command, const std::string& fileName) const {
+    ChooseOutputFile(command, fileName);
     WaitForFocus();
     // The file is written before the program takes the next input: one round trip waits
     // for that.
     TextProp();
 }
 
-void MainWindow::ChooseOutputFile(Command choose, const std::string& fileName) const {
-    (this->*choose)();
-    const TopLevel dialog = session_.screen.WaitForWindow("Save As", {window_.id});
+// The save dialog is titled by its command.
+void MainWindow::ChooseOutputFile(const std::string& command, const std::string& fileName) const {
+    ChooseFromFileMenu(command);
+    const TopLevel dialog = session_.screen.WaitForWindow(command, {window_.id});
     // The name field has the focus when the dialog opens.
     session_.input.Focus(dialog.id);
     if (!fileName.empty()) {

@@ -93,10 +93,9 @@ class MainWindow {
     // Waits for the menu bar's six entries and gives their centres, left to right.
     std::vector<Point> ShownMenuBarEntries() const;
     std::vector<Point> MenuBarEntries() const;
-    // An output command, chosen from the menu, then through its save dialog.
-    using Command = void (MainWindow::*)() const;
-    void Output(Command choose, const std::string& fileName) const;
-    void ChooseOutputFile(Command choose, const std::string& fileName) const;
+    // An output command, chosen from the menu by its caption, then through its save dialog.
+    void Output(const std::string& command, const std::string& fileName) const;
+    void ChooseOutputFile(const std::string& command, const std::string& fileName) const;
     Point OnClientArea(int x, int y) const;
 
     Session& session_;

@@ -33,6 +33,7 @@ class SecondEditor {
         options.workingDirectory = directory.Path();
         options.environment = session.server.Environment();
         options.environment.push_back("XDG_CONFIG_HOME=" + (directory.Path() / "config").string());
+        options.environment.push_back("XDG_STATE_HOME=" + (directory.Path() / "state").string());
         program = std::make_unique<Process>(std::vector<std::string>{VORLENTIA_PROGRAM}, options);
     }
 

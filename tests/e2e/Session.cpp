@@ -21,8 +21,12 @@ void Session::Launch(const std::vector<std::string>& bitmaps, const Start& start
     ProcessOptions options;
     options.workingDirectory = directory.Path();
     options.environment = server.Environment();
-    // The remembered View options start at their defaults, away from the user's own.
-    options.environment.push_back("XDG_CONFIG_HOME=" + (directory.Path() / "config").string());
+    // The remembered options and files, and the recovery copies, start empty, away from
+    // the user's own.
+    const std::filesystem::path user =
+        start.userFolders.empty() ? directory.Path() : start.userFolders;
+    options.environment.push_back("XDG_CONFIG_HOME=" + (user / "config").string());
+    options.environment.push_back("XDG_STATE_HOME=" + (user / "state").string());
     std::vector<std::string> command = start.launcher;
     command.push_back(VORLENTIA_PROGRAM);
     command.insert(command.end(), start.arguments.begin(), start.arguments.end());

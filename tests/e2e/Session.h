@@ -26,6 +26,10 @@ struct Start {
     std::vector<std::string> launcher = {};
     // Come after the program's path on its command line (a layout file, say).
     std::vector<std::string> arguments = {};
+    // Where the user's configuration and state folders go (config/, state/); empty: the
+    // session's working directory. Sessions that share it see each other's settings and
+    // recovery copies, as two runs of one user do.
+    std::filesystem::path userFolders = {};
     // The X server's screen, as Xvfb takes it ("1280x1024x24").
     std::string screenSize = XServer::DefaultScreen;
 };

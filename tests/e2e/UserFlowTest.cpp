@@ -285,7 +285,7 @@ TEST_F(UserFlow, CommandsWithoutASelectionWarnAndACancelledSaveWritesNothing) {
     main.Answer("Warning", "Return");
 
     main.ChooseOutputMotif();
-    const TopLevel dialog = session.screen.WaitForWindow("Save As", {main.Window().id});
+    const TopLevel dialog = session.screen.WaitForWindow("Output MOTIF", {main.Window().id});
     session.input.Focus(dialog.id);
     session.input.Type("cancelled.c");
     session.input.Keys({"Escape"});

@@ -205,7 +205,7 @@ void PrintTo(const ClosedWindow& window, std::ostream* out) {
 void SaveDialog(Session& session, MainWindow& main, const std::string& name,
                 const std::string& key) {
     main.ChooseOutputMotif();
-    const TopLevel dialog = session.screen.WaitForWindow("Save As", {main.Window().id});
+    const TopLevel dialog = session.screen.WaitForWindow("Output MOTIF", {main.Window().id});
     session.input.Focus(dialog.id);
     session.input.Keys({"ctrl+a"});
     session.input.Type(name);

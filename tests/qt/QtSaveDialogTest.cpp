@@ -48,7 +48,7 @@ void Type(QFileDialog& dialog, const std::string& name) {
 class SaveDialogTest : public testing::Test {
   protected:
     QWidget owner;
-    QtSaveDialog dialog{&owner};
+    QtSaveDialog dialog{&owner, "Output MOTIF"};
     TempDir dir;
 };
 

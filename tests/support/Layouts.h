@@ -1,6 +1,7 @@
 #pragma once
 #include "model/Layout.h"
 #include "support/TestWidgets.h"
+#include <string>
 #include <string_view>
 
 namespace vorlentia {
@@ -14,6 +15,21 @@ inline WidgetList WorkedExampleLayout() {
     AddWidget(widgets, "Button", "Button0", 40, 30, 76, 30);
     AddWidget(widgets, "CheckBox", "CheckBox1", 40, 80, 92, 32);
     return widgets;
+}
+
+// Check boxes and radio buttons with the names the editor proposes, with one to
+// five digits (its counter is 16-bit), of two items each; those with the largest
+// counter have twelve, so that their item numbers reach two digits. They fill a
+// layout area of 420 x 218.
+inline void AddProposedItemBoxes(WidgetList& widgets) {
+    Int16 top = 0;
+    for (const char* digits : {"1", "123", "1234"}) {
+        AddWidget(widgets, "CheckBox", std::string("CheckBox") + digits, 0, top, 97, 32);
+        AddWidget(widgets, "RadioButton", std::string("RadioButton") + digits, 194, top, 113, 32);
+        top += 60;
+    }
+    AddWidget(widgets, "CheckBox", "CheckBox32767", 97, 0, 97, 192);
+    AddWidget(widgets, "RadioButton", "RadioButton32767", 307, 0, 113, 192);
 }
 
 // One widget of each class, two of them item lists of several items, one off the corner.

@@ -16,9 +16,13 @@ class ScriptedSaveDialog final : public SaveDialog {
     std::function<void()> OnExecute;
     std::vector<std::string> Filters;
     int Runs = 0;
+    std::vector<std::string> Offered; // folder|name
 
     void SetFilter(std::string_view description, std::string_view pattern) override {
         Filters.push_back(std::string(description) + "|" + std::string(pattern));
+    }
+    void Offer(const std::string& folder, const std::string& name) override {
+        Offered.push_back(folder + "|" + name);
     }
     bool Execute() override {
         ++Runs;

@@ -216,14 +216,12 @@ TEST_F(AthenaProgramRun, HostileLayoutBuildsAndShowsWhatThePreviewShows) {
 }
 
 // The items of check boxes and radio buttons with the names the editor proposes,
-// with one to three digits, in the program's own font; overlapping buttons are
-// stacked in their order (the checker checks the stacking of every layout).
+// from the first counter to the largest and with two-digit item numbers, in the
+// program's own font; overlapping buttons are stacked in their order (the
+// checker checks the stacking of every layout).
 TEST_F(AthenaProgramRun, ItemCaptionsFitAndALaterControlIsOnTop) {
     WidgetList widgets;
-    AddWidget(widgets, "CheckBox", "CheckBox1", 10, 0, 97, 80);
-    AddWidget(widgets, "CheckBox", "CheckBox123", 10, 90, 97, 80);
-    AddWidget(widgets, "RadioButton", "RadioButton1", 200, 0, 113, 80);
-    AddWidget(widgets, "RadioButton", "RadioButton123", 200, 90, 113, 80);
+    AddProposedItemBoxes(widgets);
     AddWidget(widgets, "Button", "Button0", 320, 20, 80, 30);
     AddWidget(widgets, "Button", "Button1", 330, 30, 80, 30);
     AddWidget(widgets, "Edit", "Name", 320, 180, 80, 30); // the checker prints its text
@@ -232,7 +230,7 @@ TEST_F(AthenaProgramRun, ItemCaptionsFitAndALaterControlIsOnTop) {
     options.environment = server.Environment();
     const std::string report = e2e::Output({dir / "check", "--fits"}, options);
     EXPECT_NE(report.find(", 0 failures"), std::string::npos) << report;
-    EXPECT_NE(report.find("fit 15 "), std::string::npos) << report; // every item measured
+    EXPECT_NE(report.find("fit 35 "), std::string::npos) << report; // every item measured
 }
 
 TEST_F(AthenaProgramRun, EmptyLayoutBuilds) {

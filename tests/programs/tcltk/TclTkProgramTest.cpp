@@ -291,13 +291,11 @@ TEST(TclTkProgram, HostileLayoutShowsWhatThePreviewShows) {
 }
 
 // The items of check boxes and radio buttons with the names the editor proposes,
-// with one to three digits.
+// from the first counter to the largest (its numbers are 16-bit), and as many
+// items as give the widest two-digit item numbers.
 TEST(TclTkProgram, ItemCaptionsFitTheirControls) {
     WidgetList widgets;
-    AddWidget(widgets, "CheckBox", "CheckBox1", 10, 0, 97, 80);
-    AddWidget(widgets, "CheckBox", "CheckBox123", 10, 90, 97, 80);
-    AddWidget(widgets, "RadioButton", "RadioButton1", 200, 0, 113, 80);
-    AddWidget(widgets, "RadioButton", "RadioButton123", 200, 90, 113, 80);
+    AddProposedItemBoxes(widgets);
     RunningDialog dialog(widgets, false);
     const std::vector<PlannedControl> expected = TestFormControls(widgets, TestTextHeight);
     ASSERT_EQ(dialog.shown.size(), expected.size());

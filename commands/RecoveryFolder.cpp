@@ -1,0 +1,134 @@
+#include "RecoveryFolder.h"
+#include "fileio/ReplaceFile.h"
+#include "layoutfile/LayoutFileIo.h"
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <fcntl.h>
+#include <fstream>
+#include <iterator>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace vorlentia {
+
+namespace {
+
+constexpr const char* CopySuffix = ".vlt";
+constexpr const char* FileSuffix = ".file";
+constexpr const char* LockSuffix = ".lock";
+
+std::filesystem::path With(const std::filesystem::path& copy, const char* suffix) {
+    std::filesystem::path path = copy;
+    return path.replace_extension(suffix);
+}
+
+// The lock is free once its editor has ended: the system lets go of it with the process.
+bool Ended(const std::filesystem::path& lock) {
+    const int fd = ::open(lock.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ENOENT;
+    const bool free = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    ::close(fd);
+    return free;
+}
+
+std::string ReadAll(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::time_t WrittenAt(const std::filesystem::path& path) {
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 ? status.st_mtime : 0;
+}
+
+} // namespace
+
+std::filesystem::path DefaultRecoveryFolder() {
+    // A relative value is to be ignored, as the base directory rules say.
+    if (const char* state = std::getenv("XDG_STATE_HOME"); state && state[0] == '/')
+        return std::filesystem::path(state) / "vorlentia";
+    const char* home = std::getenv("HOME");
+    return std::filesystem::path(home ? home : "") / ".local/state/vorlentia";
+}
+
+RecoveryFolder::RecoveryFolder(std::filesystem::path folder)
+    : folder_(std::move(folder)),
+      id_(std::to_string(::getpid()) + "-" +
+          std::to_string(std::chrono::duration_cast<std::chrono::microseconds>(
+                             std::chrono::system_clock::now().time_since_epoch())
+                             .count())),
+      copy_(folder_ / (id_ + CopySuffix)) {}
+
+RecoveryFolder::~RecoveryFolder() {
+    if (lock_ >= 0)
+        ::close(lock_);
+}
+
+// Made at the first write: an editor that never has unsaved changes leaves no trace.
+void RecoveryFolder::Lock() {
+    if (lock_ >= 0)
+        return;
+    std::filesystem::create_directories(folder_);
+    const std::filesystem::path lock = With(copy_, LockSuffix);
+    lock_ = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (lock_ < 0 || ::flock(lock_, LOCK_EX) != 0)
+        throw std::runtime_error("Cannot lock " + lock.string());
+}
+
+void RecoveryFolder::Write(const LayoutHeader& header, const WidgetList& widgets,
+                           const std::string& fileName) {
+    Lock();
+    ReplaceFile(With(copy_, FileSuffix).string(),
+                [&](OutputFile& file) { file.WriteBytes(fileName); });
+    SaveLayoutFile(copy_.string(), header, widgets);
+}
+
+void RecoveryFolder::Remove() {
+    if (lock_ < 0)
+        return;
+    std::error_code ignored;
+    std::filesystem::remove(copy_, ignored);
+    std::filesystem::remove(With(copy_, FileSuffix), ignored);
+    std::filesystem::remove(With(copy_, LockSuffix), ignored);
+    ::close(lock_);
+    lock_ = -1;
+}
+
+std::vector<RecoveryCopy> RecoveryFolder::Left() const {
+    std::vector<RecoveryCopy> copies;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_, error)) {
+        const std::filesystem::path& path = entry.path();
+        if (path.extension() != CopySuffix || path == copy_ || !entry.is_regular_file() ||
+            !Ended(With(path, LockSuffix)))
+            continue;
+        copies.push_back({path, ReadAll(With(path, FileSuffix)), WrittenAt(path)});
+    }
+    std::sort(copies.begin(), copies.end(),
+              [](const RecoveryCopy& a, const RecoveryCopy& b) { return a.Time > b.Time; });
+    return copies;
+}
+
+void RecoveryFolder::Forget(const RecoveryCopy& copy) {
+    std::error_code ignored;
+    std::filesystem::remove(copy.Copy, ignored);
+    std::filesystem::remove(With(copy.Copy, FileSuffix), ignored);
+    std::filesystem::remove(With(copy.Copy, LockSuffix), ignored);
+}
+
+std::string RecoveryEntry(const RecoveryCopy& copy) {
+    std::tm local{};
+    localtime_r(&copy.Time, &local);
+    char time[32];
+    std::strftime(time, sizeof time, "%Y-%m-%d %H:%M:%S", &local);
+    if (copy.FileName.empty())
+        return std::string(time) + "  (no file)";
+    const std::string name = copy.FileName.substr(copy.FileName.find_last_of('/') + 1);
+    return std::string(time) + "  " + name + " (" + copy.FileName + ")";
+}
+
+} // namespace vorlentia
