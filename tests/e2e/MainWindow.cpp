@@ -66,6 +66,10 @@ void MainWindow::Focus() const {
 // only one of the two can hold the keyboard and pointer grab that an open menu takes.
 // The menu opens with its first entry highlighted, which then does not look as the
 // reference draws it: when no other entry has the caption, Down moves the highlight on.
+// The pointer goes back where it was after the click: left on the entry, it would lie
+// where the menu opens the next time, and a menu that opens under the pointer takes it
+// out of the main window; a window manager whose focus follows the pointer (twm) then
+// gives the focus to the root window, and the program closes its menu a moment later.
 void MainWindow::ChooseFromFileMenu(const std::string& caption) const {
     const EntryPicture& entry = Picture(caption);
     const TopLevel menu = OpenFileMenu();
@@ -80,7 +84,8 @@ void MainWindow::ChooseFromFileMenu(const std::string& caption) const {
     }
     if (!top)
         throw std::runtime_error("the File menu has no entry " + caption);
-    session_.input.Click({area.x + entry.left + entry.width / 2, area.y + *top + entry.height / 2});
+    session_.input.ClickAndReturn(
+        {area.x + entry.left + entry.width / 2, area.y + *top + entry.height / 2});
 }
 
 // The top row at which the menu's pixels show the entry, if they do anywhere.

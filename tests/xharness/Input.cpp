@@ -28,6 +28,11 @@ void Input::Click(Point at, int button) const {
         {"mousemove", std::to_string(at.x), std::to_string(at.y), "click", std::to_string(button)});
 }
 
+void Input::ClickAndReturn(Point at, int button) const {
+    Xdotool({"mousemove", std::to_string(at.x), std::to_string(at.y), "click",
+             std::to_string(button), "mousemove", "restore"});
+}
+
 void Input::MoveTo(Point at) const {
     Xdotool({"mousemove", "--sync", std::to_string(at.x), std::to_string(at.y)});
 }

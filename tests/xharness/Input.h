@@ -21,6 +21,8 @@ class Input {
     void Keys(const std::vector<std::string>& keys) const;
     void Type(const std::string& text) const;
     void Click(Point at, int button = 1) const;
+    // Clicks there, then puts the pointer back where it was before.
+    void ClickAndReturn(Point at, int button = 1) const;
     // Moves the pointer there, no button held.
     void MoveTo(Point at) const;
     // Press at `from`, move to `to` with the button held, release there.
