@@ -129,14 +129,15 @@ void MainWindow::BuildControls() {
     editor_ =
         std::make_unique<Editor>(layout_, canvas_, *editorClassList_, *editorTextField_, messages_);
     documentWindow_ = std::make_unique<QtDocumentWindow>(*this, *layoutArea_);
-    document_ = std::make_unique<LayoutDocument>(*editor_, layout_, canvas_, messages_, openDialog_,
-                                                 saveAsDialog_, *documentWindow_, preferences_);
+    measures_ = std::make_unique<AreaMeasures>(canvas_, *layoutArea_);
+    document_ =
+        std::make_unique<LayoutDocument>(*editor_, layout_, *measures_, messages_, openDialog_,
+                                         saveAsDialog_, *documentWindow_, preferences_);
     recovery_ = std::make_unique<RecoveryKeeper>(
         *document_, *editor_, layout_, [this](const std::exception& error) {
             messages_.ErrorReport("Cannot write the recovery copy " +
                                   recovery_->Folder().OwnCopy().string() + ": " + error.what());
         });
-    measures_ = std::make_unique<AreaMeasures>(canvas_, *layoutArea_);
 }
 
 void MainWindow::BuildMenu() {
@@ -345,7 +346,7 @@ void MainWindow::FormCreate() {
     // The catalogue and the proposal are set up after a failed load all the
     // same, so that every later command has its list and its class.
     for (const CatalogueEntry& entry : Catalogue)
-        editorClassList_->Add(entry.ClassName, entry.ControlClass);
+        editorClassList_->Add(entry.ClassName, entry.Class);
     editorClassList_->SelectAt(0);
     editorTextField_->SetText(NameProposal(editorClassList_->Text(), layout_.WidgetCounter));
 }

@@ -162,12 +162,12 @@ class MainWindow : public QMainWindow {
     std::unique_ptr<QtTextField> editorTextField_;
     std::unique_ptr<Editor> editor_;
     std::unique_ptr<QtDocumentWindow> documentWindow_;
+    std::unique_ptr<AreaMeasures> measures_;
     std::unique_ptr<LayoutDocument> document_;
     std::unique_ptr<RecoveryKeeper> recovery_;
     QtClipboard clipboard_;
     ViewSettings view_ = LoadViewSettings();
     PropertiesWindow* propertiesWindow_;
-    std::unique_ptr<AreaMeasures> measures_;
     // One per output, in the order of Outputs: each offers the name it was given last.
     std::vector<std::unique_ptr<QtSaveDialog>> outputDialogs_;
     // The Test in runs whose program still runs; they end before anything else goes.

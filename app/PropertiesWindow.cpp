@@ -57,7 +57,7 @@ void PropertiesWindow::Show(const Build* widget, Int16 textHeight) {
     for (QWidget* field : std::initializer_list<QWidget*>{text_, left_, top_, width_, height_})
         field->setEnabled(shown);
     const QSignalBlocker quietText(text_);
-    class_->setText(shown ? FromLatin1(widget->WidgetClass) : QString());
+    class_->setText(shown ? FromLatin1(ClassNameOf(widget->WidgetClass)) : QString());
     text_->setText(shown ? FromLatin1(widget->Text) : QString());
     const std::pair<QSpinBox*, Int16> numbers[] = {
         {left_, shown ? widget->Left : Int16{0}},

@@ -26,8 +26,7 @@ inline WidgetList BenchLayout(std::int64_t count) {
     for (std::int64_t i = 0; i < count; ++i) {
         const CatalogueEntry& entry = Catalogue[static_cast<std::size_t>(i % 8)];
         auto widget = NewBuild(Wrap16(int(i % 800)), Wrap16(int(i % 400)),
-                               NameProposal(entry.ClassName, Wrap16(int(i))), entry.ClassName,
-                               entry.ControlClass);
+                               NameProposal(entry.ClassName, Wrap16(int(i))), entry.Class);
         widget->Height = 48;
         widgets.Append(std::move(widget));
     }

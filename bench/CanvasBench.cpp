@@ -44,8 +44,7 @@ void FillLayout(Layout& layout, int count) {
     for (int i = 0; i < count; ++i) {
         const CatalogueEntry& entry = Catalogue[static_cast<std::size_t>(pick(0, 7))];
         auto widget = NewBuild(Wrap16(pick(0, 760)), Wrap16(pick(0, 370)),
-                               NameProposal(entry.ClassName, layout.WidgetCounter), entry.ClassName,
-                               entry.ControlClass);
+                               NameProposal(entry.ClassName, layout.WidgetCounter), entry.Class);
         if (pick(0, 3) == 0) {
             widget->Width = Wrap16(pick(20, 200));
             widget->Height = Wrap16(pick(16, 80));
@@ -112,7 +111,7 @@ template <class Target> struct Drag {
             layout.Widgets = bench::LargeLayout(count);
         else
             FillLayout(layout, count);
-        layout.Widgets.Append(NewBuild(300, 150, "Dragged", "Button", ControlKind::PushButton));
+        layout.Widgets.Append(NewBuild(300, 150, "Dragged", ClassId::Button));
         editor.Press(ShiftKey::Right, 310, 160);
         editor.Move(ShiftKey::Right, 311, 161);
     }

@@ -40,8 +40,7 @@ inline WidgetList LargeLayout(std::int64_t count) {
     for (std::int64_t i = 0; i < count; ++i) {
         const CatalogueEntry& entry = Catalogue[static_cast<std::size_t>(i % 8)];
         const GridPlace place = PlaceOnGrid(i, count);
-        widgets.Append(NewBuild(place.Left, place.Top, GridText(entry, i), entry.ClassName,
-                                entry.ControlClass));
+        widgets.Append(NewBuild(place.Left, place.Top, GridText(entry, i), entry.Class));
     }
     return widgets;
 }

@@ -32,10 +32,10 @@ void WriteFluid(const std::string& path, const WidgetList& widgets) {
            "header_name {.h}\ncode_name {.cxx}\nFunction {make_window()} {open\n} {\n"
            "  Fl_Window {} {open\n    xywh {0 0 420 218} type Double visible\n  } {\n";
     for (const Build& widget : widgets.All()) {
-        out << "    " << PeerClasses.at(widget.WidgetClass).first << " {} {\n      label {"
-            << widget.Text << "}\n      xywh {" << widget.Left << ' ' << widget.Top << ' '
-            << widget.Width << ' ' << widget.Height << "}\n";
-        if (widget.WidgetClass == "EditMultiLine")
+        out << "    " << PeerClasses.at(ClassNameOf(widget.WidgetClass)).first
+            << " {} {\n      label {" << widget.Text << "}\n      xywh {" << widget.Left << ' '
+            << widget.Top << ' ' << widget.Width << ' ' << widget.Height << "}\n";
+        if (widget.WidgetClass == ClassId::EditMultiLine)
             out << "      type Multiline\n";
         out << "    }\n";
     }
@@ -50,7 +50,7 @@ void WriteUi(const std::string& path, const WidgetList& widgets) {
            "<height>218</height></rect></property>\n";
     std::size_t number = 0;
     for (const Build& widget : widgets.All()) {
-        const std::string_view qtClass = PeerClasses.at(widget.WidgetClass).second;
+        const std::string_view qtClass = PeerClasses.at(ClassNameOf(widget.WidgetClass)).second;
         out << "  <widget class=\"" << qtClass << "\" name=\"w" << number++ << "\">\n"
             << "   <property name=\"geometry\"><rect><x>" << widget.Left << "</x><y>" << widget.Top
             << "</y><width>" << widget.Width << "</width><height>" << widget.Height

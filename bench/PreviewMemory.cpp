@@ -54,8 +54,7 @@ int main(int argc, char** argv) {
     // One widget of every class, side by side.
     vorlentia::Int16 left = 10;
     for (const vorlentia::CatalogueEntry& entry : vorlentia::Catalogue) {
-        form.Model().Widgets.Append(
-            vorlentia::NewBuild(left, 40, entry.ClassName, entry.ClassName, entry.ControlClass));
+        form.Model().Widgets.Append(vorlentia::NewBuild(left, 40, entry.ClassName, entry.Class));
         left = static_cast<vorlentia::Int16>(left + 50);
     }
 

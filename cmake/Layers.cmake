@@ -53,3 +53,19 @@ function(vorlentia_write_layers)
     endforeach()
     file(WRITE ${PROJECT_BINARY_DIR}/layers.txt "${lines}")
 endfunction()
+
+# vorlentia_add_subfolders(<variable>) adds every folder below the current one
+# that has a CMakeLists.txt, in name order, and sets <variable> to their names:
+# a new output is a new folder, named in no list.
+function(vorlentia_add_subfolders variable)
+    file(GLOB lists CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}
+         ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+    list(SORT lists)
+    set(folders "")
+    foreach(list IN LISTS lists)
+        get_filename_component(folder ${list} DIRECTORY)
+        add_subdirectory(${folder})
+        list(APPEND folders ${folder})
+    endforeach()
+    set(${variable} ${folders} PARENT_SCOPE)
+endfunction()

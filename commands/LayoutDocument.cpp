@@ -28,11 +28,11 @@ std::string BaseName(const std::string& path) {
 
 } // namespace
 
-LayoutDocument::LayoutDocument(Editor& editor, const Layout& layout, Canvas& canvas,
+LayoutDocument::LayoutDocument(Editor& editor, const Layout& layout, const WindowMeasures& measures,
                                MessageBoxes& messages, OpenDialog& openDialog,
                                SaveDialog& saveAsDialog, DocumentWindow& window,
                                Preferences& preferences)
-    : editor_(editor), layout_(layout), canvas_(canvas), messages_(messages),
+    : editor_(editor), layout_(layout), measures_(measures), messages_(messages),
       openDialog_(openDialog), saveAsDialog_(saveAsDialog), window_(window),
       preferences_(preferences) {
     Follow();
@@ -134,8 +134,8 @@ void LayoutDocument::SaveAs() {
 
 // The text height and the area are those Output MOTIF would write with now.
 LayoutHeader LayoutDocument::Header() const {
-    return {Wrap16(window_.AreaWidth()), Wrap16(window_.AreaHeight()), LineHeight(canvas_),
-            layout_.WidgetCounter};
+    const ParentSize area = measures_.Area();
+    return {Wrap16(area.Width), Wrap16(area.Height), measures_.TextHeight(), layout_.WidgetCounter};
 }
 
 void LayoutDocument::SaveTo(const std::string& path) {

@@ -1,8 +1,8 @@
 #pragma once
+#include "WindowMeasures.h"
 #include "editor/Editor.h"
 #include "layoutfile/LayoutFormat.h"
 #include "model/Layout.h"
-#include "ports/Canvas.h"
 #include "ports/DocumentWindow.h"
 #include "ports/MessageBoxes.h"
 #include "ports/OpenDialog.h"
@@ -24,9 +24,9 @@ namespace vorlentia {
 // in the recent files.
 class LayoutDocument {
   public:
-    LayoutDocument(Editor& editor, const Layout& layout, Canvas& canvas, MessageBoxes& messages,
-                   OpenDialog& openDialog, SaveDialog& saveAsDialog, DocumentWindow& window,
-                   Preferences& preferences);
+    LayoutDocument(Editor& editor, const Layout& layout, const WindowMeasures& measures,
+                   MessageBoxes& messages, OpenDialog& openDialog, SaveDialog& saveAsDialog,
+                   DocumentWindow& window, Preferences& preferences);
     LayoutDocument(const LayoutDocument&) = delete;
     LayoutDocument& operator=(const LayoutDocument&) = delete;
 
@@ -77,7 +77,7 @@ class LayoutDocument {
 
     Editor& editor_;
     const Layout& layout_;
-    Canvas& canvas_;
+    const WindowMeasures& measures_;
     MessageBoxes& messages_;
     OpenDialog& openDialog_;
     SaveDialog& saveAsDialog_;

@@ -72,7 +72,7 @@ void Editor::Duplicate() {
 // handle drag ends with the selection it was dragging.
 void Editor::Append(Build widget, std::string_view stepName) {
     handle_.reset();
-    widget.Text = NameProposal(widget.WidgetClass, layout_.WidgetCounter);
+    widget.Text = NameProposal(ClassNameOf(widget.WidgetClass), layout_.WidgetCounter);
     const std::ptrdiff_t selectedBefore = SelectedIndex();
     Build& added = layout_.Widgets.Append(std::make_unique<Build>(std::move(widget)));
     const std::size_t index = layout_.Widgets.Count() - 1;

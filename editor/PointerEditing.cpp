@@ -64,8 +64,8 @@ Build* Editor::WidgetAt(Int16 x, Int16 y) {
 }
 
 Build& Editor::Create(Int16 x, Int16 y, std::ptrdiff_t selectedBefore) {
-    Build& widget = layout_.Widgets.Append(
-        NewBuild(x, y, textField_.Text(), classList_.Text(), classList_.SelectedControlClass()));
+    Build& widget =
+        layout_.Widgets.Append(NewBuild(x, y, textField_.Text(), classList_.SelectedClass()));
     const std::size_t index = layout_.Widgets.Count() - 1;
     Step step{index, {}, {widget}, selectedBefore, static_cast<std::ptrdiff_t>(index)};
     step.Name = "Create";

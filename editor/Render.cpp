@@ -5,17 +5,19 @@ namespace vorlentia {
 
 namespace {
 
-// One line per item: the text with the item number, then the item bitmap over
-// the start of it.
+// One line per item from the widget's top: the text with the item number, then
+// the item bitmap over the start of it. The lines are those the items are
+// counted by.
 void DrawItemList(Canvas& canvas, const Build& widget) {
-    const Int16 items = ItemCount(widget, LineHeight(canvas));
+    const Int16 line = LineHeight(canvas);
+    const Int16 items = ItemCount(widget, line);
     const Picture picture =
-        widget.WidgetClass == ClassName::CheckBox ? Picture::Check : Picture::Radio;
+        widget.WidgetClass == ClassId::CheckBox ? Picture::Check : Picture::Radio;
     Int16 y = widget.Top;
     for (int i = 0; i < items; ++i) {
         canvas.TextOut(Add16(widget.Left, 5), y, Cut255(widget.Text + Decimal(i)));
         canvas.Draw(widget.Left, y, picture);
-        y = Add16(y, canvas.TextHeight("az"));
+        y = Add16(y, line);
     }
 }
 
@@ -23,7 +25,7 @@ void DrawItemList(Canvas& canvas, const Build& widget) {
 // fixed 4 lifts the text by about half a line whatever the font.
 void DrawStretched(Canvas& canvas, const Build& widget) {
     const Picture picture =
-        widget.WidgetClass == ClassName::Button ? Picture::Button : Picture::Drawing;
+        widget.WidgetClass == ClassId::Button ? Picture::Button : Picture::Drawing;
     canvas.StretchDraw(widget.Left, widget.Top, Add16(widget.Left, widget.Width),
                        Add16(widget.Top, widget.Height), picture);
     const Int16 y = Sub16(Add16(Div16(widget.Height, 2), widget.Top), 4);

@@ -1,18 +1,13 @@
 #pragma once
-#include "model/Text.h"
 #include <string_view>
 
 namespace vorlentia {
 
-// The generated file as the writers see it. For the Motif file: pieces of
-// text and line ends; a piece keeps its first 255 characters and drops the
-// rest, and lines end with CR LF whatever the platform. Outputs whose texts are
-// not cut write their bytes, line ends included, with WriteBytes.
+// The generated file as the writers see it: bytes as they stand, line ends
+// included, which the writers hand over through their line writer.
 class OutputFile {
   public:
     virtual ~OutputFile() = default;
-    void Write(std::string_view piece) { Put(piece.substr(0, MaxTextLength)); }
-    void EndLine() { Put("\r\n"); }
     void WriteBytes(std::string_view bytes) { Put(bytes); }
 
   protected:

@@ -59,7 +59,7 @@ void AppendString(std::string& out, std::string_view bytes) {
 
 void AppendWidget(std::string& out, const Build& widget) {
     out += "    {\"class\": ";
-    AppendString(out, widget.WidgetClass);
+    AppendString(out, ClassNameOf(widget.WidgetClass));
     out += ", \"text\": ";
     AppendString(out, widget.Text);
     out += ", \"left\": ";
@@ -154,12 +154,10 @@ std::unique_ptr<Build> ParseWidget(const json& entry, const Place& place) {
     if (!entry.is_object())
         place.Fail({}, "should be an object, not " + Quoted(entry));
     auto widget = std::make_unique<Build>();
-    widget->WidgetClass = Latin1Member(entry, "class", place);
-    const auto known = std::ranges::find(Catalogue, std::string_view(widget->WidgetClass),
-                                         &CatalogueEntry::ClassName);
-    if (known == Catalogue.end())
+    const std::optional<ClassId> known = ClassNamed(Latin1Member(entry, "class", place));
+    if (!known)
         place.Fail("class", "unknown class " + Quoted(Member(entry, "class", place)));
-    widget->ControlClass = known->ControlClass;
+    widget->WidgetClass = *known;
     widget->Text = Latin1Member(entry, "text", place);
     widget->Left = Int16Member(entry, "left", place);
     widget->Top = Int16Member(entry, "top", place);

@@ -3,22 +3,19 @@
 
 namespace vorlentia {
 
-std::unique_ptr<Build> NewBuild(Int16 x, Int16 y, std::string_view textProp,
-                                std::string_view className, ControlKind controlClass) {
+std::unique_ptr<Build> NewBuild(Int16 x, Int16 y, std::string_view textProp, ClassId widgetClass) {
     auto widget = std::make_unique<Build>();
     widget->Left = x;
     widget->Top = y;
     widget->Text = Cut255(textProp);
     widget->Width = Wrap16(8 * static_cast<int>(widget->Text.size()) + 20);
     widget->Height = 30;
-    widget->WidgetClass = Cut255(className);
-    widget->ControlClass = controlClass;
+    widget->WidgetClass = widgetClass;
     return widget;
 }
 
 bool IsItemList(const Build& widget) {
-    return widget.WidgetClass == ClassName::CheckBox ||
-           widget.WidgetClass == ClassName::RadioButton;
+    return widget.WidgetClass == ClassId::CheckBox || widget.WidgetClass == ClassId::RadioButton;
 }
 
 Int16 ItemCount(const Build& widget, Int16 textHeight) {

@@ -14,16 +14,14 @@ struct Build {
     Int16 Height = 0;
     Int16 Width = 0;
     std::string Text;
-    std::string WidgetClass;
-    ControlKind ControlClass = ControlKind::PushButton;
+    ClassId WidgetClass = ClassId::Button;
 
     bool operator==(const Build&) const = default;
 };
 
 // A new widget for a press at (x, y), with the text field's content and the
 // chosen class: the default size is 8 pixels a character plus 20, 30 high.
-std::unique_ptr<Build> NewBuild(Int16 x, Int16 y, std::string_view textProp,
-                                std::string_view className, ControlKind controlClass);
+std::unique_ptr<Build> NewBuild(Int16 x, Int16 y, std::string_view textProp, ClassId widgetClass);
 
 // CheckBox and RadioButton widgets are drawn, generated and previewed as item lists.
 bool IsItemList(const Build& widget);

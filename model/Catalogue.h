@@ -1,38 +1,52 @@
 #pragma once
+#include <algorithm>
 #include <array>
+#include <optional>
 #include <string_view>
 
 namespace vorlentia {
 
-// The kind of real control the preview makes for a widget class.
-enum class ControlKind { PushButton, CheckBox, Shape, Edit, Memo, Label, ListBox, RadioButton };
-
-namespace ClassName {
-inline constexpr std::string_view Button = "Button";
-inline constexpr std::string_view CheckBox = "CheckBox";
-inline constexpr std::string_view DrawingArea = "Drawing Area";
-inline constexpr std::string_view Edit = "Edit";
-inline constexpr std::string_view EditMultiLine = "EditMultiLine";
-inline constexpr std::string_view Label = "Label";
-inline constexpr std::string_view ListBox = "ListBox";
-inline constexpr std::string_view RadioButton = "RadioButton";
-} // namespace ClassName
+// A widget's class: what every output, the canvas and the preview tell the
+// widgets apart by.
+enum class ClassId {
+    Button,
+    CheckBox,
+    DrawingArea,
+    Edit,
+    EditMultiLine,
+    Label,
+    ListBox,
+    RadioButton
+};
 
 struct CatalogueEntry {
+    // The name the class list shows and layout files keep, exactly.
     std::string_view ClassName;
-    ControlKind ControlClass;
+    ClassId Class;
 };
 
 // In the order the class list receives them; the list sorts them itself.
 inline constexpr std::array<CatalogueEntry, 8> Catalogue{{
-    {ClassName::DrawingArea, ControlKind::Shape},
-    {ClassName::Edit, ControlKind::Edit},
-    {ClassName::CheckBox, ControlKind::CheckBox},
-    {ClassName::RadioButton, ControlKind::RadioButton},
-    {ClassName::ListBox, ControlKind::ListBox},
-    {ClassName::Label, ControlKind::Label},
-    {ClassName::Button, ControlKind::PushButton},
-    {ClassName::EditMultiLine, ControlKind::Memo},
+    {"Drawing Area", ClassId::DrawingArea},
+    {"Edit", ClassId::Edit},
+    {"CheckBox", ClassId::CheckBox},
+    {"RadioButton", ClassId::RadioButton},
+    {"ListBox", ClassId::ListBox},
+    {"Label", ClassId::Label},
+    {"Button", ClassId::Button},
+    {"EditMultiLine", ClassId::EditMultiLine},
 }};
+
+constexpr std::string_view ClassNameOf(ClassId id) {
+    return std::ranges::find(Catalogue, id, &CatalogueEntry::Class)->ClassName;
+}
+
+// The class of that exact name; none for any other text.
+constexpr std::optional<ClassId> ClassNamed(std::string_view name) {
+    const auto entry = std::ranges::find(Catalogue, name, &CatalogueEntry::ClassName);
+    if (entry == Catalogue.end())
+        return std::nullopt;
+    return entry->Class;
+}
 
 } // namespace vorlentia

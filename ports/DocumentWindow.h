@@ -4,12 +4,11 @@
 namespace vorlentia {
 
 // The main window as the layout file commands see it: the area the dialog is
-// composed in, whose size the file keeps, and the caption.
+// composed in, which Open sizes as the file says, and the caption. What Save
+// measures it reads through the window's measures, as the outputs do.
 class DocumentWindow {
   public:
     virtual ~DocumentWindow() = default;
-    virtual int AreaWidth() const = 0;
-    virtual int AreaHeight() const = 0;
     // Resizes the window so that the area gets this size.
     virtual void ResizeArea(int width, int height) = 0;
     // Local 8-bit text, as file names are.

@@ -10,7 +10,7 @@ class ClassListField {
   public:
     virtual ~ClassListField() = default;
     virtual std::string Text() const = 0;
-    virtual ControlKind SelectedControlClass() const = 0;
+    virtual ClassId SelectedClass() const = 0;
 };
 
 // The text field, as Latin-1 bytes of at most 255 characters.

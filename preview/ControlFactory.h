@@ -24,7 +24,7 @@ class PreviewForm {
     virtual ~PreviewForm() = default;
     // A control of that kind with its new-control size, owned by the form and
     // shown inside it.
-    virtual PreviewControl& MakeControl(ControlKind kind) = 0;
+    virtual PreviewControl& MakeControl(ClassId kind) = 0;
     // Shows the form without making it modal: it comes to the front and the call
     // returns at once.
     virtual void Show() = 0;

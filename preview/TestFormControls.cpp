@@ -1,4 +1,5 @@
 #include "TestFormControls.h"
+#include "ItemPlace.h"
 #include "model/Text.h"
 #include <algorithm>
 #include <utility>
@@ -7,25 +8,15 @@ namespace vorlentia {
 
 namespace {
 
-ItemSize NewControlSize(ControlKind kind) {
-    if (kind == ControlKind::CheckBox)
-        return CheckBoxItemSize;
-    if (kind == ControlKind::RadioButton)
-        return RadioButtonItemSize;
-    return {};
-}
-
 void PlanItems(std::vector<PlannedControl>& controls, const Build& widget, Int16 textHeight) {
-    const ItemSize size = NewControlSize(widget.ControlClass);
     const Int16 items = ItemCount(widget, textHeight);
-    Int16 y = widget.Top;
     for (Int16 item = 0; item < items; ++item) {
-        y = Add16(y, textHeight);
-        controls.push_back({widget.ControlClass,
-                            widget.Left,
-                            y,
-                            static_cast<Int16>(size.Width),
-                            static_cast<Int16>(size.Height),
+        const ItemPlace place = PlaceOfItem(widget, item, textHeight);
+        controls.push_back({widget.WidgetClass,
+                            place.Left,
+                            place.Top,
+                            static_cast<Int16>(place.Size.Width),
+                            static_cast<Int16>(place.Size.Height),
                             Cut255(widget.Text + Decimal(item)),
                             true,
                             {}});
@@ -37,7 +28,7 @@ void PlanItems(std::vector<PlannedControl>& controls, const Build& widget, Int16
 }
 
 void PlanSingle(std::vector<PlannedControl>& controls, const Build& widget) {
-    controls.push_back({widget.ControlClass,
+    controls.push_back({widget.WidgetClass,
                         widget.Left,
                         widget.Top,
                         widget.Width,

@@ -2,7 +2,6 @@
 #include "model/Catalogue.h"
 #include "model/Int16.h"
 #include "model/Layout.h"
-#include "preview/ItemSize.h"
 #include <string>
 #include <vector>
 
@@ -11,7 +10,7 @@ namespace vorlentia {
 // One control of the Test preview: its kind, its place and size in the form's
 // client area, and its text.
 struct PlannedControl {
-    ControlKind Kind = ControlKind::PushButton;
+    ClassId Kind = ClassId::Button;
     Int16 Left = 0;
     Int16 Top = 0;
     Int16 Width = 0;

@@ -10,14 +10,6 @@ QtDocumentWindow::QtDocumentWindow(QWidget& window, QWidget& area) : window_(win
     area_.setMaximumSize(MaxDialogSide, MaxDialogSide);
 }
 
-int QtDocumentWindow::AreaWidth() const {
-    return area_.width();
-}
-
-int QtDocumentWindow::AreaHeight() const {
-    return area_.height();
-}
-
 // The window grows or shrinks by what the area lacks or has too much; the
 // rest of the window keeps its size.
 void QtDocumentWindow::ResizeArea(int width, int height) {

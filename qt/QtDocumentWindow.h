@@ -12,8 +12,6 @@ class QtDocumentWindow final : public DocumentWindow {
   public:
     QtDocumentWindow(QWidget& window, QWidget& area);
 
-    int AreaWidth() const override;
-    int AreaHeight() const override;
     void ResizeArea(int width, int height) override;
     void SetCaption(std::string_view caption) override;
 

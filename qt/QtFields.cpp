@@ -7,7 +7,7 @@
 
 namespace vorlentia {
 
-void QtClassList::Add(std::string_view className, ControlKind controlClass) {
+void QtClassList::Add(std::string_view className, ClassId controlClass) {
     const QString name = FromLatin1(className);
     int position = 0;
     while (position < combo_.count() &&
@@ -26,8 +26,8 @@ std::string QtClassList::Text() const {
     return Cut255(ToLatin1(combo_.currentText()));
 }
 
-ControlKind QtClassList::SelectedControlClass() const {
-    return static_cast<ControlKind>(combo_.currentData().toInt());
+ClassId QtClassList::SelectedClass() const {
+    return static_cast<ClassId>(combo_.currentData().toInt());
 }
 
 std::string QtTextField::Text() const {

@@ -11,11 +11,11 @@ namespace vorlentia {
 class QtClassList final : public ClassListField {
   public:
     explicit QtClassList(QComboBox& combo) : combo_(combo) {}
-    void Add(std::string_view className, ControlKind controlClass);
+    void Add(std::string_view className, ClassId controlClass);
     // A selection made by the program raises no change notification.
     void SelectAt(int index);
     std::string Text() const override;
-    ControlKind SelectedControlClass() const override;
+    ClassId SelectedClass() const override;
 
   private:
     QComboBox& combo_;

@@ -34,30 +34,30 @@ QFrame* NewShape(QWidget& parent) {
     return shape;
 }
 
-QWidget& NewControl(ControlKind kind, QWidget& parent) {
+QWidget& NewControl(ClassId kind, QWidget& parent) {
     switch (kind) {
-    case ControlKind::PushButton:
+    case ClassId::Button:
         return *new QPushButton(&parent);
-    case ControlKind::CheckBox: {
+    case ClassId::CheckBox: {
         auto* box = new QCheckBox(&parent);
         box->resize(NewCheckBoxSize);
         return *box;
     }
-    case ControlKind::Shape:
+    case ClassId::DrawingArea:
         return *NewShape(parent);
-    case ControlKind::Edit:
+    case ClassId::Edit:
         return *new QLineEdit(&parent);
-    case ControlKind::Memo:
+    case ClassId::EditMultiLine:
         return *new QPlainTextEdit(&parent);
-    case ControlKind::Label: {
+    case ClassId::Label: {
         // The caption as typed, never read as markup.
         auto* label = new QLabel(&parent);
         label->setTextFormat(Qt::PlainText);
         return *label;
     }
-    case ControlKind::ListBox:
+    case ClassId::ListBox:
         return *new QListWidget(&parent);
-    case ControlKind::RadioButton: {
+    case ClassId::RadioButton: {
         // Radio buttons are exclusive among siblings, so all of one preview form one group.
         auto* radio = new QRadioButton(&parent);
         radio->resize(NewRadioButtonSize);
@@ -69,7 +69,7 @@ QWidget& NewControl(ControlKind kind, QWidget& parent) {
 
 } // namespace
 
-QtPreviewControl::QtPreviewControl(ControlKind kind, QWidget& parent)
+QtPreviewControl::QtPreviewControl(ClassId kind, QWidget& parent)
     : kind_(kind), widget_(NewControl(kind, parent)) {}
 
 void QtPreviewControl::SetLeft(Int16 left) {
@@ -91,22 +91,22 @@ void QtPreviewControl::SetWidth(Int16 width) {
 void QtPreviewControl::SetText(std::string_view text) {
     const QString caption = FromLatin1(text);
     switch (kind_) {
-    case ControlKind::PushButton:
-    case ControlKind::CheckBox:
-    case ControlKind::RadioButton:
+    case ClassId::Button:
+    case ClassId::CheckBox:
+    case ClassId::RadioButton:
         static_cast<QAbstractButton&>(widget_).setText(caption);
         return;
-    case ControlKind::Label:
+    case ClassId::Label:
         static_cast<QLabel&>(widget_).setText(caption);
         return;
-    case ControlKind::Edit:
+    case ClassId::Edit:
         static_cast<QLineEdit&>(widget_).setText(caption);
         return;
-    case ControlKind::Memo:
+    case ClassId::EditMultiLine:
         static_cast<QPlainTextEdit&>(widget_).setPlainText(caption);
         return;
-    case ControlKind::Shape:
-    case ControlKind::ListBox:
+    case ClassId::DrawingArea:
+    case ClassId::ListBox:
         return;
     }
 }
@@ -132,7 +132,7 @@ QtPreviewForm::QtPreviewForm(QWidget& owner, int outerWidth, int outerHeight)
 
 QtPreviewForm::~QtPreviewForm() = default;
 
-PreviewControl& QtPreviewForm::MakeControl(ControlKind kind) {
+PreviewControl& QtPreviewForm::MakeControl(ClassId kind) {
     return *controls_.emplace_back(std::make_unique<QtPreviewControl>(kind, *clientArea_));
 }
 

@@ -10,7 +10,7 @@ namespace vorlentia {
 
 class QtPreviewControl final : public PreviewControl {
   public:
-    QtPreviewControl(ControlKind kind, QWidget& parent);
+    QtPreviewControl(ClassId kind, QWidget& parent);
     void SetLeft(Int16 left) override;
     void SetTop(Int16 top) override;
     // A zero or negative size leaves the control there but empty: it covers no pixel.
@@ -21,7 +21,7 @@ class QtPreviewControl final : public PreviewControl {
     const QWidget& Widget() const { return widget_; }
 
   private:
-    ControlKind kind_;
+    ClassId kind_;
     QWidget& widget_;
 };
 
@@ -32,7 +32,7 @@ class QtPreviewForm final : public QWidget, public PreviewForm {
     QtPreviewForm(QWidget& owner, int outerWidth, int outerHeight);
     ~QtPreviewForm() override;
 
-    PreviewControl& MakeControl(ControlKind kind) override;
+    PreviewControl& MakeControl(ClassId kind) override;
     void Show() override;
 
   private:

@@ -7,11 +7,11 @@ namespace {
 void WriteCallback(LineWriter& out, const AthenaWidget& widget) {
     const std::string& id = widget.Id;
     switch (widget.Kind) {
-    case ControlKind::PushButton:
+    case ClassId::Button:
         out.Add("void f_", id, "(Widget w, XtPointer client, XtPointer call)\n{\n}\n\n");
         return;
-    case ControlKind::CheckBox:
-    case ControlKind::RadioButton:
+    case ClassId::CheckBox:
+    case ClassId::RadioButton:
         out.Add("void f_", id,
                 "(Widget w, XtPointer client, XtPointer call)\n"
                 "{\n"
@@ -22,12 +22,12 @@ void WriteCallback(LineWriter& out, const AthenaWidget& widget) {
                 "[(intptr_t)client] = state;\n"
                 "}\n\n");
         return;
-    case ControlKind::Shape:
+    case ClassId::DrawingArea:
         out.Add("void f_", id,
                 "(Widget w, XtPointer client, XEvent *event, Boolean *dispatch)\n{\n}\n\n");
         return;
-    case ControlKind::Edit:
-    case ControlKind::Memo:
+    case ClassId::Edit:
+    case ClassId::EditMultiLine:
         // Called by the text's source, which holds the text.
         out.Add("void f_", id,
                 "(Widget w, XtPointer client, XtPointer call)\n"
@@ -39,7 +39,7 @@ void WriteCallback(LineWriter& out, const AthenaWidget& widget) {
                 " = XtNewString(text);\n"
                 "}\n\n");
         return;
-    case ControlKind::ListBox:
+    case ClassId::ListBox:
         out.Add("void f_", id,
                 "(Widget w, XtPointer client, XtPointer call)\n"
                 "{\n"
@@ -48,7 +48,7 @@ void WriteCallback(LineWriter& out, const AthenaWidget& widget) {
                 " = ((XawListReturnStruct *)call)->list_index;\n"
                 "}\n\n");
         return;
-    case ControlKind::Label:
+    case ClassId::Label:
         // An Athena label reports nothing.
         return;
     }

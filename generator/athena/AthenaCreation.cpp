@@ -7,21 +7,21 @@ namespace vorlentia {
 
 namespace {
 
-std::string_view WidgetClass(ControlKind kind) {
+std::string_view WidgetClass(ClassId kind) {
     switch (kind) {
-    case ControlKind::PushButton:
+    case ClassId::Button:
         return "commandWidgetClass";
-    case ControlKind::CheckBox:
-    case ControlKind::RadioButton:
+    case ClassId::CheckBox:
+    case ClassId::RadioButton:
         return "toggleWidgetClass";
-    case ControlKind::Shape:
+    case ClassId::DrawingArea:
         return "widgetClass";
-    case ControlKind::Edit:
-    case ControlKind::Memo:
+    case ClassId::Edit:
+    case ClassId::EditMultiLine:
         return "asciiTextWidgetClass";
-    case ControlKind::Label:
+    case ClassId::Label:
         return "labelWidgetClass";
-    case ControlKind::ListBox:
+    case ClassId::ListBox:
         return "listWidgetClass";
     }
     return "widgetClass";
@@ -59,7 +59,7 @@ class CreationWriter {
 
   private:
     void WriteControl(const PlannedControl& control, Variable variable) {
-        const int border = control.Kind == ControlKind::Label ? 0 : 1;
+        const int border = control.Kind == ClassId::Label ? 0 : 1;
         out_.Add("\n    n = Place(args, ", control.Left, ", ", control.Top, ", ", control.Width,
                  ", ", control.Height, ", ", border, ");\n");
         WriteArguments(control);
@@ -74,38 +74,38 @@ class CreationWriter {
 
     void WriteArguments(const PlannedControl& control) {
         switch (control.Kind) {
-        case ControlKind::PushButton:
-        case ControlKind::CheckBox:
+        case ClassId::Button:
+        case ClassId::CheckBox:
             Argument("XtNlabel", CString{control.Text});
             return;
-        case ControlKind::RadioButton:
+        case ClassId::RadioButton:
             Argument("XtNlabel", CString{control.Text});
             if (leader_)
                 Argument("XtNradioGroup", *leader_);
             out_.Add("    XtSetArg(args[n], XtNradioData, (XtPointer)(intptr_t)", ++radioItems_,
                      "); n++;\n");
             return;
-        case ControlKind::Label:
+        case ClassId::Label:
             Argument("XtNlabel", CString{control.Text});
             Argument("XtNjustify", "XtJustifyLeft");
             return;
-        case ControlKind::Edit:
+        case ClassId::Edit:
             Argument("XtNeditType", "XawtextEdit");
             Argument("XtNstring", CString{control.Text});
             return;
-        case ControlKind::Memo:
+        case ClassId::EditMultiLine:
             Argument("XtNeditType", "XawtextEdit");
             Argument("XtNscrollVertical", "XawtextScrollAlways");
             Argument("XtNwrap", "XawtextWrapWord");
             Argument("XtNstring", CString{control.Text});
             return;
-        case ControlKind::ListBox:
+        case ClassId::ListBox:
             Argument("XtNlist", "noItems");
             Argument("XtNnumberStrings", "0");
             Argument("XtNdefaultColumns", "1");
             Argument("XtNforceColumns", "True");
             return;
-        case ControlKind::Shape:
+        case ClassId::DrawingArea:
             Argument("XtNbackground", "WhitePixelOfScreen(XtScreen(father))");
             return;
         }
@@ -114,38 +114,38 @@ class CreationWriter {
     void WriteConnection(Variable variable) {
         const std::string& id = variable.Widget.Id;
         switch (variable.Widget.Kind) {
-        case ControlKind::PushButton:
+        case ClassId::Button:
             out_.Add("    XtAddCallback(", variable, ", XtNcallback, f_", id, ", NULL);\n");
             return;
-        case ControlKind::RadioButton:
+        case ClassId::RadioButton:
             // A click on a set item leaves it set, as a radio button does.
             out_.Add("    XtOverrideTranslations(", variable,
                      ", XtParseTranslationTable(\"<Btn1Down>,<Btn1Up>: set() notify()\"));\n");
             if (!leader_)
                 leader_.emplace(variable);
             [[fallthrough]];
-        case ControlKind::CheckBox:
+        case ClassId::CheckBox:
             out_.Add("    XtAddCallback(", variable, ", XtNcallback, f_", id,
                      ", (XtPointer)(intptr_t)", variable.Item, ");\n");
             return;
-        case ControlKind::Edit:
+        case ClassId::Edit:
             out_.Add("    XtOverrideTranslations(", variable,
                      ", XtParseTranslationTable(\"<Key>Return: no-op()\"));\n");
             [[fallthrough]];
-        case ControlKind::Memo:
+        case ClassId::EditMultiLine:
             // The record starts with the text shown.
             out_.Add("    XtAddCallback(XawTextGetSource(", variable, "), XtNcallback, f_", id,
                      ", NULL);\n    f_", id, "(XawTextGetSource(", variable, "), NULL, NULL);\n");
             return;
-        case ControlKind::ListBox:
+        case ClassId::ListBox:
             out_.Add("    XtAddCallback(", variable, ", XtNcallback, f_", id,
                      ", NULL);\n    diag.t_", id, " = XAW_LIST_NONE;\n");
             return;
-        case ControlKind::Shape:
+        case ClassId::DrawingArea:
             out_.Add("    XtAddEventHandler(", variable, ", ExposureMask, False, f_", id,
                      ", NULL);\n");
             return;
-        case ControlKind::Label:
+        case ClassId::Label:
             return;
         }
     }
@@ -157,7 +157,7 @@ class CreationWriter {
 
 bool HasList(const AthenaDialog& dialog) {
     for (const AthenaWidget& widget : dialog.Widgets())
-        if (widget.Kind == ControlKind::ListBox)
+        if (widget.Kind == ClassId::ListBox)
             return true;
     return false;
 }

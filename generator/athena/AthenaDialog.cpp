@@ -13,7 +13,7 @@ AthenaDialog::AthenaDialog(const WidgetList& widgets, Int16 textHeight)
         const std::span<const PlannedControl> controls(controls_.data() + first, count);
         first += count;
         if (!controls.empty())
-            widgets_.push_back({std::move(ids[i]), widgets[i].ControlClass, controls});
+            widgets_.push_back({std::move(ids[i]), widgets[i].WidgetClass, controls});
     }
 }
 

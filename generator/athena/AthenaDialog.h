@@ -12,7 +12,7 @@ namespace vorlentia {
 // items, which then has no field, variable or callback either).
 struct AthenaWidget {
     std::string Id;
-    ControlKind Kind;
+    ClassId Kind;
     std::span<const PlannedControl> Controls;
 };
 
@@ -31,11 +31,11 @@ class AthenaDialog {
 };
 
 // Kinds whose widget holds a value in the record, with one entry per control.
-inline bool IsToggle(ControlKind kind) {
-    return kind == ControlKind::CheckBox || kind == ControlKind::RadioButton;
+inline bool IsToggle(ClassId kind) {
+    return kind == ClassId::CheckBox || kind == ClassId::RadioButton;
 }
-inline bool IsText(ControlKind kind) {
-    return kind == ControlKind::Edit || kind == ControlKind::Memo;
+inline bool IsText(ClassId kind) {
+    return kind == ClassId::Edit || kind == ClassId::EditMultiLine;
 }
 
 } // namespace vorlentia

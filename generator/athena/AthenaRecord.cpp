@@ -9,7 +9,7 @@ int Count(const AthenaWidget& widget) {
 }
 
 bool HasField(const AthenaWidget& widget) {
-    return IsToggle(widget.Kind) || IsText(widget.Kind) || widget.Kind == ControlKind::ListBox;
+    return IsToggle(widget.Kind) || IsText(widget.Kind) || widget.Kind == ClassId::ListBox;
 }
 
 void WriteField(LineWriter& out, const AthenaWidget& widget) {
@@ -17,7 +17,7 @@ void WriteField(LineWriter& out, const AthenaWidget& widget) {
         out.Add("    int t_", widget.Id, "[", Count(widget), "];\n");
     else if (IsText(widget.Kind))
         out.Add("    char *t_", widget.Id, ";\n");
-    else if (widget.Kind == ControlKind::ListBox)
+    else if (widget.Kind == ClassId::ListBox)
         out.Add("    int t_", widget.Id, ";\n");
 }
 

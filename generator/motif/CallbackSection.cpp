@@ -1,25 +1,25 @@
 #include "CallbackSection.h"
-#include "generator/Piece.h"
+#include "Piece.h"
 
 namespace vorlentia {
 
-void WriteCallbackSection(OutputFile& file, const WidgetList& widgets) {
-    WriteLine(file, "/* Callback */");
+void WriteCallbackSection(LineWriter& out, const WidgetList& widgets) {
+    WriteLine(out, "/* Callback */");
     for (const Build& widget : widgets.All()) {
         const std::string& text = widget.Text;
-        const bool isList = widget.WidgetClass == ClassName::ListBox;
+        const bool isList = widget.WidgetClass == ClassId::ListBox;
         if (isList)
-            WriteLine(file,
+            WriteLine(out,
                       Piece("void f_", text, "(Widget w,Widget label,XmListCallbackStruct *evt)"));
         else
-            WriteLine(file, Piece("void f_", text, "(Widget w,XtPointer client,XtPointer appel)"));
-        WriteLine(file, "{");
+            WriteLine(out, Piece("void f_", text, "(Widget w,XtPointer client,XtPointer appel)"));
+        WriteLine(out, "{");
         if (IsItemList(widget))
-            WriteLine(file,
+            WriteLine(out,
                       Piece("diag.t_", text, "[(int) client]=diag.t_", text, "[(int) client]&1;"));
         if (isList)
-            WriteLine(file, Piece("diag.", text, "=evt->item_position-1;"));
-        WriteLine(file, "}");
+            WriteLine(out, Piece("diag.", text, "=evt->item_position-1;"));
+        WriteLine(out, "}");
     }
 }
 

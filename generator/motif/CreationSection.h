@@ -1,5 +1,5 @@
 #pragma once
-#include "fileio/OutputFile.h"
+#include "generator/LineWriter.h"
 #include "generator/ParentSize.h"
 #include "model/Int16.h"
 #include "model/Layout.h"
@@ -9,7 +9,7 @@ namespace vorlentia {
 // The function Creation_Widget(father): sizes the parent, then creates,
 // places, connects and manages every widget in list order. textHeight is the
 // canvas text height that decides the item count of check boxes and radio buttons.
-void WriteCreationSection(OutputFile& file, const WidgetList& widgets, Int16 textHeight,
+void WriteCreationSection(LineWriter& out, const WidgetList& widgets, Int16 textHeight,
                           ParentSize parent);
 
 } // namespace vorlentia

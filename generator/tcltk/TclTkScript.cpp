@@ -3,7 +3,7 @@
 #include "generator/Identifiers.h"
 #include "generator/LineWriter.h"
 #include "model/Text.h"
-#include "preview/ItemSize.h"
+#include "preview/ItemPlace.h"
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -71,22 +71,16 @@ class ItemCaption {
     std::string_view caption_;
 };
 
-// Check boxes and radio buttons are written as the items the preview makes for them.
-bool HasItems(const Build& widget) {
-    return widget.ControlClass == ControlKind::CheckBox ||
-           widget.ControlClass == ControlKind::RadioButton;
-}
-
 void WriteCallback(LineWriter& script, const Build& widget, std::string_view id) {
-    if (HasItems(widget)) {
+    if (IsItemList(widget)) {
         script.Line("proc f_", id, " {item} {");
-    } else if (widget.ControlClass == ControlKind::PushButton) {
+    } else if (widget.WidgetClass == ClassId::Button) {
         script.Line("proc f_", id, " {} {");
-    } else if (widget.ControlClass == ControlKind::Memo) {
+    } else if (widget.WidgetClass == ClassId::EditMultiLine) {
         script.Line("proc f_", id, " {text} {");
         script.Line("    set ::diag(t_", id, ") [$text get 1.0 end-1c]");
         script.Line("    $text edit modified 0");
-    } else if (widget.ControlClass == ControlKind::ListBox) {
+    } else if (widget.WidgetClass == ClassId::ListBox) {
         script.Line("proc f_", id, " {list} {");
         script.Line("    set selected [$list curselection]");
         script.Line("    set ::diag(t_", id,
@@ -99,12 +93,10 @@ void WriteCallback(LineWriter& script, const Build& widget, std::string_view id)
 }
 
 void WriteItems(LineWriter& script, const Build& widget, std::string_view id, Int16 textHeight) {
-    const bool radio = widget.ControlClass == ControlKind::RadioButton;
-    const ItemSize size = radio ? RadioButtonItemSize : CheckBoxItemSize;
+    const bool radio = widget.WidgetClass == ClassId::RadioButton;
     const Int16 items = ItemCount(widget, textHeight);
-    Int16 y = widget.Top;
     for (Int16 item = 0; item < items; ++item) {
-        y = Add16(y, textHeight);
+        const ItemPlace place = PlaceOfItem(widget, item, textHeight);
         const ItemCaption caption(widget.Text, item, item + 1 == items);
         if (radio) {
             script.Line("    radiobutton $base.w_", id, "-", item, " -text ", caption.Word(),
@@ -118,8 +110,8 @@ void WriteItems(LineWriter& script, const Build& widget, std::string_view id, In
                         "VorlentiaFont -variable ::diag(t_",
                         id, ",", item, ") -command {f_", id, " ", item, "}");
         }
-        script.Line("    place $base.w_", id, "-", item, " -x ", widget.Left, " -y ", y, " -width ",
-                    size.Width, " -height ", size.Height);
+        script.Line("    place $base.w_", id, "-", item, " -x ", place.Left, " -y ", place.Top,
+                    " -width ", place.Size.Width, " -height ", place.Size.Height);
     }
 }
 
@@ -142,34 +134,34 @@ void WriteMemo(LineWriter& script, const Build& widget, std::string_view id) {
 // and radio buttons.
 void WriteControls(LineWriter& script, const Build& widget, std::string_view id, Int16 textHeight) {
     const TclWord text{widget.Text};
-    switch (widget.ControlClass) {
-    case ControlKind::PushButton:
+    switch (widget.WidgetClass) {
+    case ClassId::Button:
         script.Line("    button $base.w_", id, " -text ", text, " -font VorlentiaFont -command f_",
                     id);
         break;
-    case ControlKind::Shape:
+    case ClassId::DrawingArea:
         script.Line("    canvas $base.w_", id,
                     " -background white -borderwidth 1 -relief solid -highlightthickness 0");
         break;
-    case ControlKind::Edit:
+    case ClassId::Edit:
         script.Line("    set ::diag(t_", id, ") ", text);
         script.Line("    entry $base.w_", id, " -textvariable ::diag(t_", id,
                     ") -font VorlentiaFont");
         break;
-    case ControlKind::Memo:
+    case ClassId::EditMultiLine:
         WriteMemo(script, widget, id);
         break;
-    case ControlKind::Label:
+    case ClassId::Label:
         script.Line("    label $base.w_", id, " -text ", text,
                     " -anchor w -justify left -font VorlentiaFont");
         break;
-    case ControlKind::ListBox:
+    case ClassId::ListBox:
         script.Line("    set ::diag(t_", id, ") -1");
         script.Line("    listbox $base.w_", id, " -exportselection 0 -font VorlentiaFont");
         script.Line("    bind $base.w_", id, " <<ListboxSelect>> {f_", id, " %W}");
         break;
-    case ControlKind::CheckBox:
-    case ControlKind::RadioButton:
+    case ClassId::CheckBox:
+    case ClassId::RadioButton:
         WriteItems(script, widget, id, textHeight);
         return;
     }
@@ -181,7 +173,7 @@ void WriteControls(LineWriter& script, const Build& widget, std::string_view id,
 
 bool HasRadioItems(const WidgetList& widgets, Int16 textHeight) {
     return std::ranges::any_of(widgets.All(), [&](const Build& widget) {
-        return widget.ControlClass == ControlKind::RadioButton && ItemCount(widget, textHeight) > 0;
+        return widget.WidgetClass == ClassId::RadioButton && ItemCount(widget, textHeight) > 0;
     });
 }
 

@@ -62,7 +62,7 @@ TEST_F(CanvasEditingForm, ClickOnEmptyCanvasCreatesPaintsAndSelects) {
     EXPECT_EQ(Widgets(), (std::vector<Box>{{40, 30, 76, 30}}));
     ASSERT_TRUE(form.Model().HasSelection);
     EXPECT_EQ(Selected().Text, "Button0");
-    EXPECT_EQ(Selected().WidgetClass, "Button");
+    EXPECT_EQ(Selected().WidgetClass, ClassId::Button);
     EXPECT_EQ(textField->text(), "Button1");
     EXPECT_GT(Painted(QRect(40, 30, 76, 30)), 1000);
     EXPECT_TRUE(messages.warnings.empty());

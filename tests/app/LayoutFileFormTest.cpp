@@ -63,8 +63,8 @@ class LayoutFileForm : public testing::Test {
         for (const std::string& text : texts)
             for (const CatalogueEntry& entry : Catalogue) {
                 ++i;
-                Build& widget = target.Model().Widgets.Append(NewBuild(
-                    Wrap16(i * 13), Wrap16(i * 5), text, entry.ClassName, entry.ControlClass));
+                Build& widget = target.Model().Widgets.Append(
+                    NewBuild(Wrap16(i * 13), Wrap16(i * 5), text, entry.Class));
                 widget.Height = Wrap16(10 + i * 3);
             }
         target.Model().WidgetCounter = 42;
@@ -299,8 +299,8 @@ TEST_F(LayoutFileForm, UndoBackToTheSavedStateClearsTheMarkAndNeverUndoesAnOpen)
     saveAction->trigger();
 
     WidgetList other;
-    other.Append(NewBuild(200, 100, "Other", ClassName::Label, ControlKind::Label));
-    other.Append(NewBuild(300, 100, "More", ClassName::Button, ControlKind::PushButton));
+    other.Append(NewBuild(200, 100, "Other", ClassId::Label));
+    other.Append(NewBuild(300, 100, "More", ClassId::Button));
     SaveLayoutFile(dir / "b.vlt", {420, 218, 16, 9}, other);
     ChooseFile(dir / "b.vlt", [&] { openAction->trigger(); });
     ASSERT_EQ(form.Model().Widgets.Count(), 2u);

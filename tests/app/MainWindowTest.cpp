@@ -80,11 +80,11 @@ TEST_F(MainWindowTest, StartsWithSortedCatalogueAndFirstProposal) {
     EXPECT_TRUE(messages.errors.empty());
 }
 
-TEST_F(MainWindowTest, EveryEntryKeepsItsControlKindThroughTheSort) {
+TEST_F(MainWindowTest, EveryEntryKeepsItsClassIdThroughTheSort) {
     for (const CatalogueEntry& entry : Catalogue) {
         const int index = classList->findText(QString::fromLatin1(entry.ClassName));
         ASSERT_GE(index, 0);
-        EXPECT_EQ(classList->itemData(index).toInt(), static_cast<int>(entry.ControlClass));
+        EXPECT_EQ(classList->itemData(index).toInt(), static_cast<int>(entry.Class));
     }
 }
 

@@ -15,7 +15,7 @@ const LayoutHeader Header{420, 218, 16, 1};
 
 WidgetList OneButton(const std::string& text) {
     WidgetList widgets;
-    widgets.Append(NewBuild(20, 30, text, "Button", ControlKind::PushButton));
+    widgets.Append(NewBuild(20, 30, text, ClassId::Button));
     return widgets;
 }
 

@@ -11,7 +11,7 @@ class ClipboardTest : public EditorTest {
     // A CheckBox made by a click and then resized, selected.
     Build& CheckBox() {
         classList.Name = "CheckBox";
-        classList.Kind = ControlKind::CheckBox;
+        classList.Kind = ClassId::CheckBox;
         textField.Content = "CheckBox0";
         editor.Press(ShiftKey::Left, 40, 50);
         editor.Release(40, 50);
@@ -46,8 +46,7 @@ TEST_F(ClipboardTest, DuplicateOfACheckBoxKeepsItsSizeAndTakesTheClassesNextName
     const Build& copy = layout.Widgets[1];
     EXPECT_EQ(layout.SelectedWidget, &copy);
     EXPECT_EQ(copy.Text, "CheckBox1");
-    EXPECT_EQ(copy.WidgetClass, "CheckBox");
-    EXPECT_EQ(copy.ControlClass, ControlKind::CheckBox);
+    EXPECT_EQ(copy.WidgetClass, ClassId::CheckBox);
     EXPECT_EQ(copy.Left, original.Left + 8);
     EXPECT_EQ(copy.Top, original.Top + 8);
     EXPECT_EQ(copy.Width, original.Width);

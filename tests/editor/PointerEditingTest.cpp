@@ -282,15 +282,14 @@ INSTANTIATE_TEST_SUITE_P(Sequences, PointerEditing, ::testing::ValuesIn(Scenario
 
 TEST_F(EditorTest, CreationTakesTextAndClassPaintsAndProposesTheNextName) {
     classList.Name = "CheckBox";
-    classList.Kind = ControlKind::CheckBox;
+    classList.Kind = ClassId::CheckBox;
     textField.Content = "Opt";
     layout.WidgetCounter = 32767;
     editor.Press(Left, 40, 30);
     ASSERT_EQ(layout.Widgets.Count(), 1u);
     const Build& w = layout.Widgets[0];
     EXPECT_EQ(w.Text, "Opt");
-    EXPECT_EQ(w.WidgetClass, "CheckBox");
-    EXPECT_EQ(w.ControlClass, ControlKind::CheckBox);
+    EXPECT_EQ(w.WidgetClass, ClassId::CheckBox);
     EXPECT_EQ(w.Width, 44);
     EXPECT_EQ(w.Height, 30);
     EXPECT_EQ(layout.WidgetCounter, -32768);

@@ -114,7 +114,8 @@ class RandomEditing {
             ++creations_;
         if (kind == Kind::Copy && layout_.Widgets.Count() == before + 1) {
             const Build& added = layout_.Widgets[before];
-            ASSERT_EQ(added.Text, NameProposal(added.WidgetClass, counter)) << "step " << step;
+            ASSERT_EQ(added.Text, NameProposal(ClassNameOf(added.WidgetClass), counter))
+                << "step " << step;
             ASSERT_EQ(layout_.SelectedWidget, &added) << "step " << step;
         }
         if (kind != Kind::Option)
@@ -241,7 +242,7 @@ class RandomEditing {
     void PickClass() {
         const CatalogueEntry& entry = Catalogue[static_cast<std::size_t>(Pick(0, 7))];
         classList_.Name = entry.ClassName;
-        classList_.Kind = entry.ControlClass;
+        classList_.Kind = entry.Class;
     }
 
     std::mt19937 random_;

@@ -51,7 +51,7 @@ TEST(DrawWidget, StretchedWidgetsHalveByTruncationInSixteenBits) {
 
 TEST(DrawWidget, EveryOtherClassUsesTheDrawingBitmap) {
     for (std::string_view widgetClass :
-         {"Drawing Area", "Edit", "EditMultiLine", "Label", "ListBox", "button", "Checkbox"})
+         {"Drawing Area", "Edit", "EditMultiLine", "Label", "ListBox"})
         EXPECT_EQ(Drawn(TestWidget(widgetClass, 0, 0, 20, 30, ""))[0],
                   "StretchDraw 0 0 20 30 Drawing")
             << widgetClass;

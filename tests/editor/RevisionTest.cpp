@@ -83,7 +83,7 @@ TEST_F(Revision, LoadReplacesTheLayoutAndProposesWithTheNewCounter) {
     Place(10, 10, 40, 30);
     editor.Press(ShiftKey::Left, 20, 20);
     WidgetList loaded;
-    auto widget = NewBuild(200, 100, "Opened", "Label", ControlKind::Label);
+    auto widget = NewBuild(200, 100, "Opened", ClassId::Label);
     loaded.Append(std::move(widget));
     canvas.Calls.clear();
     editor.Load(std::move(loaded), 17);

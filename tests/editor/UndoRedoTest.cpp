@@ -151,7 +151,7 @@ struct Editing {
 
     explicit Editing(const std::vector<Box>& boxes) {
         for (const Box& b : boxes) {
-            auto widget = NewBuild(b.left, b.top, "W", "Button", ControlKind::PushButton);
+            auto widget = NewBuild(b.left, b.top, "W", ClassId::Button);
             widget->Width = b.width;
             widget->Height = b.height;
             layout.Widgets.Append(std::move(widget));
@@ -449,7 +449,7 @@ TEST_F(EditorTest, LoadForgetsTheHistoryAndNewStartsADocumentThatUndoLeaves) {
     editor.Press(Left, 10, 10);
     const auto before = editor.Document();
     WidgetList loaded;
-    loaded.Append(NewBuild(200, 100, "Opened", "Label", ControlKind::Label));
+    loaded.Append(NewBuild(200, 100, "Opened", ClassId::Label));
     editor.Load(std::move(loaded), 4);
     EXPECT_FALSE(editor.CanUndo());
     EXPECT_FALSE(editor.CanRedo());

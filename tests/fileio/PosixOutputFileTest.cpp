@@ -40,10 +40,10 @@ TEST(PosixOutputFile, WritesEveryByteThroughItsBuffer) {
     std::string expected;
     // Enough lines to fill the buffer many times, with every byte value in them.
     for (int i = 0; i < 4000; ++i) {
-        std::string piece(static_cast<std::size_t>(i % 300), static_cast<char>(i % 256));
-        file->Write(piece);
-        file->EndLine();
-        expected += piece.substr(0, 255) + "\r\n";
+        const std::string line =
+            std::string(static_cast<std::size_t>(i % 300), static_cast<char>(i % 256)) + "\r\n";
+        file->WriteBytes(line);
+        expected += line;
     }
     file->Close();
     EXPECT_EQ(ReadFile(path), expected);
@@ -75,8 +75,7 @@ TEST(PosixOutputFile, CreateEmptiesAnOldFile) {
 TEST(PosixOutputFile, FullDeviceFailsAtTheLatestOnClose) {
     auto file = PosixOutputFile::Create("/dev/full");
     ASSERT_TRUE(file);
-    file->Write("x");
-    file->EndLine();
+    file->WriteBytes("x\r\n");
     try {
         file->Close();
         FAIL() << "no failure";
@@ -89,7 +88,7 @@ TEST(PosixOutputFile, FullDeviceStopsTheWriterOnceTheBufferSpills) {
     auto file = PosixOutputFile::Create("/dev/full");
     ASSERT_TRUE(file);
     const std::string piece(200, 'x');
-    EXPECT_THROW(for (int i = 0; i < 1000; ++i) file->Write(piece), std::runtime_error);
+    EXPECT_THROW(for (int i = 0; i < 1000; ++i) file->WriteBytes(piece), std::runtime_error);
 }
 
 TEST(PosixOutputFile, FifoWithoutAReaderIsRefusedAndASlowReaderGetsEveryByte) {
@@ -117,10 +116,9 @@ TEST(PosixOutputFile, FifoWithoutAReaderIsRefusedAndASlowReaderGetsEveryByte) {
     });
     std::string expected;
     for (int i = 0; i < 2000; ++i) {
-        const std::string piece = "line " + std::to_string(i);
-        file->Write(piece);
-        file->EndLine();
-        expected += piece + "\r\n";
+        const std::string line = "line " + std::to_string(i) + "\r\n";
+        file->WriteBytes(line);
+        expected += line;
     }
     EXPECT_NO_THROW(file->Close());
     file.reset(); // the reader sees the end however Close went

@@ -10,7 +10,7 @@ namespace {
 std::vector<std::string> IdentifiersOf(std::vector<std::string> texts) {
     WidgetList widgets;
     for (const auto& text : texts)
-        AddWidget(widgets, ClassName::Button, text, 0, 0, 10, 10);
+        AddWidget(widgets, "Button", text, 0, 0, 10, 10);
     return WidgetIdentifiers(widgets);
 }
 

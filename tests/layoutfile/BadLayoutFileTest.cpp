@@ -105,6 +105,11 @@ const BadFile BadFiles[] = {
      "bad.vlt: widget 2: \"text\": should be a string, not 7"},
     {"unknown class", File("1", Widget("\"Slider\"", "\"x\"", "1")),
      "bad.vlt: widget 2: \"class\": unknown class \"Slider\""},
+    // Class names match exactly: no output ever sees a class it does not know.
+    {"a class in other case", File("1", Widget("\"checkbox\"", "\"x\"", "1")),
+     "bad.vlt: widget 2: \"class\": unknown class \"checkbox\""},
+    {"a class with a trailing space", File("1", Widget("\"ListBox \"", "\"x\"", "1")),
+     "bad.vlt: widget 2: \"class\": unknown class \"ListBox \""},
     {"euro sign in a text", File("1", Widget("\"Edit\"", "\"5 \xe2\x82\xac\"", "1")),
      "bad.vlt: widget 2: \"text\": character U+20AC is not in Latin-1"},
     {"a widget not an object", File("1", "[]"), "bad.vlt: widget 2: should be an object, not []"},

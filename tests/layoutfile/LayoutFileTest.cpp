@@ -30,7 +30,6 @@ void ExpectSameLayout(const LayoutFile& read, const LayoutHeader& header,
         const Build& a = read.Widgets[i];
         const Build& b = widgets[i];
         EXPECT_EQ(a.WidgetClass, b.WidgetClass) << i;
-        EXPECT_EQ(a.ControlClass, b.ControlClass) << i;
         EXPECT_EQ(a.Text, b.Text) << i;
         EXPECT_EQ(std::tuple(a.Left, a.Top, a.Width, a.Height),
                   std::tuple(b.Left, b.Top, b.Width, b.Height))
@@ -116,7 +115,7 @@ TEST(LayoutFile, SkipsUnknownKeysAndCutsLongTexts) {
     const LayoutFile read = ParseLayout(text, "later.vlt");
     ASSERT_EQ(read.Widgets.Count(), 1u);
     EXPECT_EQ(read.Widgets[0].Text, std::string(255, 'a'));
-    EXPECT_EQ(read.Widgets[0].ControlClass, ControlKind::Label);
+    EXPECT_EQ(read.Widgets[0].WidgetClass, ClassId::Label);
     EXPECT_EQ(read.Header.DialogWidth, 300);
     EXPECT_EQ(read.Header.TextHeight, 13);
 }

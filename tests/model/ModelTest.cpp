@@ -51,15 +51,14 @@ TEST(NewBuild, TakesTextClassAndDefaultSize) {
         {std::string(300, 'y'), 255, 2060},
     };
     for (const Case& c : cases) {
-        auto widget = NewBuild(40, -7, c.text, "Label", ControlKind::Label);
+        auto widget = NewBuild(40, -7, c.text, ClassId::Label);
         EXPECT_EQ(widget->Left, 40);
         EXPECT_EQ(widget->Top, -7);
         EXPECT_EQ(widget->Text, c.text.substr(0, 255));
         EXPECT_EQ(widget->Text.size(), c.textLength);
         EXPECT_EQ(widget->Width, c.width);
         EXPECT_EQ(widget->Height, 30);
-        EXPECT_EQ(widget->WidgetClass, "Label");
-        EXPECT_EQ(widget->ControlClass, ControlKind::Label);
+        EXPECT_EQ(widget->WidgetClass, ClassId::Label);
     }
 }
 
@@ -82,29 +81,37 @@ TEST(ItemCount, DividesHeightByTextHeight) {
     };
     for (const Case& c : cases) {
         Build widget;
-        widget.WidgetClass = "CheckBox";
+        widget.WidgetClass = ClassId::CheckBox;
         widget.Height = c.height;
         EXPECT_EQ(ItemCount(widget, c.textHeight), c.items) << c.height << "/" << c.textHeight;
     }
 }
 
-TEST(IsItemList, OnlyExactCheckBoxAndRadioButton) {
-    for (auto [name, items] : {std::pair{"CheckBox", true},
-                               {"RadioButton", true},
-                               {"checkbox", false},
-                               {"Button", false},
-                               {"CheckBox ", false}}) {
+TEST(IsItemList, OnlyCheckBoxAndRadioButton) {
+    for (const CatalogueEntry& entry : Catalogue) {
         Build widget;
-        widget.WidgetClass = name;
-        EXPECT_EQ(IsItemList(widget), items) << name;
+        widget.WidgetClass = entry.Class;
+        EXPECT_EQ(IsItemList(widget),
+                  entry.ClassName == "CheckBox" || entry.ClassName == "RadioButton")
+            << entry.ClassName;
     }
+}
+
+// A class is known by its exact name only, as the class list shows it.
+TEST(ClassNamed, OnlyExactCatalogueNames) {
+    for (const CatalogueEntry& entry : Catalogue) {
+        EXPECT_EQ(ClassNamed(entry.ClassName), entry.Class) << entry.ClassName;
+        EXPECT_EQ(ClassNameOf(entry.Class), entry.ClassName);
+    }
+    for (std::string_view name : {"checkbox", "CheckBox ", "ListBox ", "Drawing area", ""})
+        EXPECT_EQ(ClassNamed(name), std::nullopt) << name;
 }
 
 TEST(WidgetList, KeepsOrderAndRemovesByIdentity) {
     WidgetList list;
-    Build& first = list.Append(NewBuild(0, 0, "Same", "Button", ControlKind::PushButton));
-    Build& twin = list.Append(NewBuild(0, 0, "Same", "Button", ControlKind::PushButton));
-    Build& third = list.Append(NewBuild(5, 5, "Other", "Edit", ControlKind::Edit));
+    Build& first = list.Append(NewBuild(0, 0, "Same", ClassId::Button));
+    Build& twin = list.Append(NewBuild(0, 0, "Same", ClassId::Button));
+    Build& third = list.Append(NewBuild(5, 5, "Other", ClassId::Edit));
     EXPECT_EQ(list.IndexOf(&twin), 1);
     list.RemoveAt(static_cast<std::size_t>(list.IndexOf(&twin)));
     ASSERT_EQ(list.Count(), 2u);

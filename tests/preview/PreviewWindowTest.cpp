@@ -50,7 +50,7 @@ std::string TextOf(const QWidget& control) {
 
 // A model record, for comparing the layout before and after.
 auto Fields(const Build& w) {
-    return std::tuple(w.Left, w.Top, w.Height, w.Width, w.Text, w.WidgetClass, w.ControlClass);
+    return std::tuple(w.Left, w.Top, w.Height, w.Width, w.Text, w.WidgetClass, w.WidgetClass);
 }
 
 class PreviewWindow : public ::testing::Test {
@@ -339,10 +339,10 @@ TEST_F(PreviewWindow, FormIsBuiltHiddenAndShownWithAllItsControlsAtOnce) {
     QtControlFactory factory(*form);
     PreviewForm& made = factory.MakeForm(300, 200);
     QWidget* preview = Previews().back();
-    made.MakeControl(ControlKind::CheckBox).SetText("Box");
-    made.MakeControl(ControlKind::RadioButton).SetText("Radio");
+    made.MakeControl(ClassId::CheckBox).SetText("Box");
+    made.MakeControl(ClassId::RadioButton).SetText("Radio");
     // A list box and a shape take no text.
-    for (ControlKind kind : {ControlKind::ListBox, ControlKind::Shape}) {
+    for (ClassId kind : {ClassId::ListBox, ClassId::DrawingArea}) {
         PreviewControl& control = made.MakeControl(kind);
         control.SetTop(20);
         control.SetHeight(40);

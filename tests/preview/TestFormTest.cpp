@@ -12,23 +12,23 @@ using namespace vorlentia;
 
 namespace {
 
-const char* KindName(ControlKind kind) {
+const char* KindName(ClassId kind) {
     switch (kind) {
-    case ControlKind::PushButton:
+    case ClassId::Button:
         return "PushButton";
-    case ControlKind::CheckBox:
+    case ClassId::CheckBox:
         return "CheckBox";
-    case ControlKind::Shape:
+    case ClassId::DrawingArea:
         return "Shape";
-    case ControlKind::Edit:
+    case ClassId::Edit:
         return "Edit";
-    case ControlKind::Memo:
+    case ClassId::EditMultiLine:
         return "Memo";
-    case ControlKind::Label:
+    case ClassId::Label:
         return "Label";
-    case ControlKind::ListBox:
+    case ClassId::ListBox:
         return "ListBox";
-    case ControlKind::RadioButton:
+    case ClassId::RadioButton:
         return "RadioButton";
     }
     return "?";
@@ -46,7 +46,7 @@ class RecordingFactory final : public ControlFactory, public PreviewForm {
         Log("form " + std::to_string(outerWidth) + " x " + std::to_string(outerHeight));
         return *this;
     }
-    PreviewControl& MakeControl(ControlKind kind) override {
+    PreviewControl& MakeControl(ClassId kind) override {
         if (controls_.size() == failingControl)
             throw std::runtime_error("Out of system resources");
         controls_.push_back(std::make_unique<Control>(*this, controls_.size()));
@@ -182,8 +182,8 @@ TEST(TestForm, NumberedItemTextsAreCutTo255Characters) {
 
 TEST(TestForm, AFailureWhileBuildingEndsTestAndTheFormIsNeverShown) {
     WidgetList list;
-    list.Append(NewBuild(0, 0, "A", "Button", ControlKind::PushButton));
-    list.Append(NewBuild(0, 40, "B", "Button", ControlKind::PushButton));
+    list.Append(NewBuild(0, 0, "A", ClassId::Button));
+    list.Append(NewBuild(0, 40, "B", ClassId::Button));
     RecordingFactory factory;
     factory.failingControl = 1;
     EXPECT_THROW(OpenTestForm(factory, list, 13, 420, 218), std::runtime_error);

@@ -6,10 +6,10 @@ namespace vorlentia {
 
 struct FakeClassList final : ClassListField {
     std::string Name = "Button";
-    ControlKind Kind = ControlKind::PushButton;
+    ClassId Kind = ClassId::Button;
 
     std::string Text() const override { return Name; }
-    ControlKind SelectedControlClass() const override { return Kind; }
+    ClassId SelectedClass() const override { return Kind; }
 };
 
 struct FakeTextField final : TextField {

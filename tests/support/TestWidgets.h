@@ -7,15 +7,12 @@
 
 namespace vorlentia {
 
-// A widget as a test describes it: the class by name, with its control kind
-// from the catalogue, and the geometry and text exactly as given.
+// A widget as a test describes it: the class by its catalogue name, and the
+// geometry and text exactly as given.
 inline Build TestWidget(std::string_view className, Int16 left, Int16 top, Int16 width,
                         Int16 height, std::string_view text) {
     Build widget;
-    widget.WidgetClass = className;
-    for (const CatalogueEntry& entry : Catalogue)
-        if (entry.ClassName == className)
-            widget.ControlClass = entry.ControlClass;
+    widget.WidgetClass = ClassNamed(className).value();
     widget.Left = left;
     widget.Top = top;
     widget.Width = width;

@@ -1,7 +1,5 @@
 #include "fileio/PosixOutputFile.h"
-#include "generator/motif/CallbackSection.h"
-#include "generator/motif/CreationSection.h"
-#include "generator/motif/DialogSection.h"
+#include "generator/motif/MotifFile.h"
 #include "model/Catalogue.h"
 #include "support/Layouts.h"
 #include "support/RecordingFile.h"
@@ -14,12 +12,6 @@
 using namespace vorlentia;
 
 namespace {
-
-void WriteAll(OutputFile& file, const WidgetList& widgets, Int16 textHeight, ParentSize parent) {
-    WriteDialogSection(file, widgets, textHeight);
-    WriteCallbackSection(file, widgets);
-    WriteCreationSection(file, widgets, textHeight, parent);
-}
 
 class RandomLayouts {
   public:
@@ -50,24 +42,20 @@ class RandomLayouts {
             return Wrap16(Pick(-50, 900));
         }
     }
+    // Any bytes but a CR LF pair, which the test would take for a line end:
+    // its LF is drawn as a vertical tab.
     std::string Text() {
         std::string text(static_cast<std::size_t>(Pick(0, 300)), '\0');
-        for (char& c : text)
-            c = static_cast<char>(Pick(0, 255));
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            text[i] = static_cast<char>(Pick(0, 255));
+            if (i > 0 && text[i - 1] == '\r' && text[i] == '\n')
+                text[i] = '\v';
+        }
         return text;
     }
 
     std::mt19937 random_;
 };
-
-using Line = std::vector<std::string>;
-
-std::string Joined(const Line& line) {
-    std::string text;
-    for (const std::string& piece : line)
-        text += piece;
-    return text;
-}
 
 // The number that follows `head` in `text` and ends before `tail`; nothing
 // when `text` is not of that shape.
@@ -102,74 +90,70 @@ TEST(RandomLayouts, GeometryItemCountsAndCutsReadBackFromTheFile) {
         const Int16 textHeight = layouts.TextHeight();
         const ParentSize parent = layouts.Parent();
         RecordingFile recorded;
-        WriteAll(recorded, widgets, textHeight, parent);
-        const std::vector<Line>& lines = recorded.Lines;
-        ASSERT_TRUE(lines.back().empty()) << "round " << round;
+        WriteMotifFile(recorded, widgets, textHeight, parent);
+        const std::vector<std::string> lines = recorded.Texts();
+        ASSERT_TRUE(recorded.Bytes.ends_with("\r\n")) << "round " << round;
 
         // Widget i is declared on the i-th line after the heading and its blank line.
         std::size_t declarations = 0;
-        while (declarations < lines.size() && Joined(lines[declarations]) != "/* Widgets */ ")
+        while (declarations < lines.size() && lines[declarations] != "/* Widgets */ ")
             ++declarations;
         declarations += 2;
         // Its creation group starts at the i-th "ac=0;" line.
         std::vector<std::size_t> groups;
         for (std::size_t i = 0; i < lines.size(); ++i)
-            if (Joined(lines[i]) == "ac=0;")
+            if (lines[i] == "ac=0;")
                 groups.push_back(i);
         ASSERT_EQ(groups.size(), widgets.Count()) << "round " << round;
-        groups.push_back(lines.size() - 2); // the closing "}"
-        ASSERT_EQ(Joined(lines[groups.back()]), "}") << "round " << round;
+        groups.push_back(lines.size() - 1); // the closing "}"
+        ASSERT_EQ(lines[groups.back()], "}") << "round " << round;
 
         for (std::size_t w = 0; w < widgets.Count(); ++w) {
             const Build& widget = widgets[w];
             const std::string& text = widget.Text;
             longTexts += text.size() > 250;
             const std::string where = "round " + std::to_string(round) + " widget " +
-                                      std::to_string(w) + " " + widget.WidgetClass;
+                                      std::to_string(w) + " " +
+                                      std::string(ClassNameOf(widget.WidgetClass));
             const std::size_t group = groups[w];
             const std::string head = "XtSetArg(args[ac],";
-            EXPECT_EQ(NumberBetween(Joined(lines[group + 1]), head + "XmX,", ");ac++;"),
-                      widget.Left)
+            EXPECT_EQ(NumberBetween(lines[group + 1], head + "XmX,", ");ac++;"), widget.Left)
                 << where;
-            EXPECT_EQ(NumberBetween(Joined(lines[group + 2]), head + "XmY,", ");ac++;"), widget.Top)
+            EXPECT_EQ(NumberBetween(lines[group + 2], head + "XmY,", ");ac++;"), widget.Top)
                 << where;
-            EXPECT_EQ(NumberBetween(Joined(lines[group + 3]), head + "XmWidth,", ");ac++;"),
-                      widget.Width)
+            EXPECT_EQ(NumberBetween(lines[group + 3], head + "XmWidth,", ");ac++;"), widget.Width)
                 << where;
-            EXPECT_EQ(NumberBetween(Joined(lines[group + 4]), head + "XmHeight,", ");ac++;"),
-                      widget.Height)
+            EXPECT_EQ(NumberBetween(lines[group + 4], head + "XmHeight,", ");ac++;"), widget.Height)
                 << where;
-            EXPECT_EQ(lines[groups[w + 1] - 1], Line{First255("XtManagechild(w_" + text + ");")})
+            EXPECT_EQ(lines[groups[w + 1] - 1], First255("XtManagechild(w_" + text + ");"))
                 << where;
 
-            // The declaration: "Widget " before the first, a separator after each.
-            Line declaration = lines[declarations + w];
-            ASSERT_GE(declaration.size(), 2u) << where;
-            EXPECT_EQ(declaration.back(), w + 1 < widgets.Count() ? "," : ";") << where;
-            declaration.pop_back();
-            if (w == 0) {
-                EXPECT_EQ(declaration.front(), "Widget ") << where;
-                declaration.erase(declaration.begin());
-            }
-            const bool items = widget.WidgetClass == ClassName::CheckBox ||
-                               widget.WidgetClass == ClassName::RadioButton;
+            // The declaration: "Widget " before the first, a separator after each,
+            // and the entries between, each cut on its own.
+            const std::string keyword = w == 0 ? "Widget " : "";
+            const std::string separator = w + 1 < widgets.Count() ? "," : ";";
+            const std::string& declaration = lines[declarations + w];
+            const bool items = widget.WidgetClass == ClassId::CheckBox ||
+                               widget.WidgetClass == ClassId::RadioButton;
             if (!items) {
-                EXPECT_EQ(declaration, Line{First255("w_" + text)}) << where;
+                EXPECT_EQ(declaration, keyword + First255("w_" + text) + separator) << where;
                 continue;
             }
             std::optional<int> bound;
             for (std::size_t i = group; i < groups[w + 1] && !bound; ++i)
-                bound = NumberBetween(Joined(lines[i]), "for (i=0;i<", ";i++) {");
+                bound = NumberBetween(lines[i], "for (i=0;i<", ";i++) {");
             ASSERT_TRUE(bound) << where;
             const std::string array = text + "[" + std::to_string(*bound) + "]";
-            EXPECT_EQ(declaration, (Line{First255("w_" + text + ","), First255(array)})) << where;
+            EXPECT_EQ(declaration,
+                      keyword + First255("w_" + text + ",") + First255(array) + separator)
+                << where;
         }
 
         // The file on disk holds exactly the bytes written, line ends included.
         const std::string path = dir / "random.c";
         auto file = PosixOutputFile::Create(path);
         ASSERT_TRUE(file);
-        WriteAll(*file, widgets, textHeight, parent);
+        WriteMotifFile(*file, widgets, textHeight, parent);
         file->Close();
         ASSERT_EQ(ReadFile(path), recorded.Bytes) << "round " << round;
         EXPECT_TRUE(recorded.Bytes.ends_with("}\r\n"));

@@ -1,3 +1,4 @@
+#include "generator/LineWriter.h"
 #include "generator/motif/CallbackSection.h"
 #include "generator/motif/CreationSection.h"
 #include "generator/motif/DialogSection.h"
@@ -11,22 +12,26 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-Lines DialogLines(const WidgetList& widgets) {
+// The lines a section writes, each without its CR LF.
+template <class Section> Lines Written(const Section& write) {
     RecordingFile file;
-    WriteDialogSection(file, widgets, TestTextHeight);
+    LineWriter out(file);
+    write(out);
+    out.Flush();
     return file.Texts();
+}
+
+Lines DialogLines(const WidgetList& widgets) {
+    return Written([&](LineWriter& out) { WriteDialogSection(out, widgets, TestTextHeight); });
 }
 
 Lines CallbackLines(const WidgetList& widgets) {
-    RecordingFile file;
-    WriteCallbackSection(file, widgets);
-    return file.Texts();
+    return Written([&](LineWriter& out) { WriteCallbackSection(out, widgets); });
 }
 
 Lines CreationLines(const WidgetList& widgets, ParentSize parent = {420, 218}) {
-    RecordingFile file;
-    WriteCreationSection(file, widgets, TestTextHeight, parent);
-    return file.Texts();
+    return Written(
+        [&](LineWriter& out) { WriteCreationSection(out, widgets, TestTextHeight, parent); });
 }
 
 // The creation lines of the widget groups, without the function's frame.
@@ -174,11 +179,13 @@ TEST(DialogSection, SeparatorsAndWidgetKeywordArePiecesOfTheirOwn) {
     WidgetList widgets;
     AddWidget(widgets, "RadioButton", "R", 0, 0, 10, 32);
     AddWidget(widgets, "Button", "B", 0, 0, 10, 30);
-    RecordingFile file;
-    WriteDialogSection(file, widgets, TestTextHeight);
-    const auto& lines = file.Lines;
-    EXPECT_EQ(lines[7], (std::vector<std::string>{"Widget ", "w_R,", "R[2]", ","}));
-    EXPECT_EQ(lines[8], (std::vector<std::string>{"w_B", ";"}));
+    const Lines lines = DialogLines(widgets);
+    EXPECT_EQ(lines[7], "Widget "
+                        "w_R,"
+                        "R[2]"
+                        ",");
+    EXPECT_EQ(lines[8], "w_B"
+                        ";");
 }
 
 TEST(DialogSection, EmptyLayoutDeclaresNoWidget) {
@@ -238,17 +245,6 @@ TEST(Sections, DuplicateTextsGiveTheSameNamesTwice) {
     EXPECT_EQ(callbacks.size(), 9u);
 }
 
-TEST(Sections, ClassNamesMatchExactly) {
-    WidgetList widgets;
-    AddWidget(widgets, "checkbox", "c", 0, 0, 10, 32);
-    AddWidget(widgets, "ListBox ", "l", 0, 0, 10, 32);
-    EXPECT_EQ(DialogLines(widgets),
-              Concat({DialogHead, DialogMiddle, {"Widget w_c,", "w_l;", " "}}));
-    EXPECT_EQ(CallbackLines(widgets),
-              (Lines{"/* Callback */", "void f_c(Widget w,XtPointer client,XtPointer appel)", "{",
-                     "}", "void f_l(Widget w,XtPointer client,XtPointer appel)", "{", "}"}));
-}
-
 // Texts long enough to push a piece past 255 characters.
 TEST(Cuts, FieldLineOfALongCheckBoxEndsInsideTheText) {
     WidgetList widgets;
@@ -273,10 +269,8 @@ TEST(Cuts, DeclarationLineOutgrows255BecauseSeparatorsAreNotCut) {
 TEST(Cuts, ItemEntryPiecesAreCutEachOnItsOwn) {
     WidgetList widgets;
     AddWidget(widgets, "RadioButton", std::string(254, 'r'), 0, 0, 10, 32);
-    RecordingFile file;
-    WriteDialogSection(file, widgets, TestTextHeight);
-    EXPECT_EQ(file.Lines[7], (std::vector<std::string>{"Widget ", "w_" + std::string(253, 'r'),
-                                                       std::string(254, 'r') + "[", ";"}));
+    EXPECT_EQ(DialogLines(widgets)[7],
+              "Widget " + ("w_" + std::string(253, 'r')) + (std::string(254, 'r') + "[") + ";");
 }
 
 TEST(Cuts, CallbackLines) {

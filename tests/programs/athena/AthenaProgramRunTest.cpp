@@ -31,23 +31,23 @@ const std::vector<std::string> StrictFlags = {
     "-std=c99", "-Wall", "-Wextra", "-Wno-unused-parameter", "-pedantic", "-Werror"};
 const std::vector<std::string> Libraries = {"-lXaw", "-lXmu", "-lXt", "-lX11"};
 
-char KindLetter(ControlKind kind) {
+char KindLetter(ClassId kind) {
     switch (kind) {
-    case ControlKind::PushButton:
+    case ClassId::Button:
         return 'B';
-    case ControlKind::CheckBox:
+    case ClassId::CheckBox:
         return 'C';
-    case ControlKind::RadioButton:
+    case ClassId::RadioButton:
         return 'R';
-    case ControlKind::Shape:
+    case ClassId::DrawingArea:
         return 'S';
-    case ControlKind::Edit:
+    case ClassId::Edit:
         return 'E';
-    case ControlKind::Memo:
+    case ClassId::EditMultiLine:
         return 'M';
-    case ControlKind::Label:
+    case ClassId::Label:
         return 'L';
-    case ControlKind::ListBox:
+    case ClassId::ListBox:
         return 'I';
     }
     return '?';
@@ -79,10 +79,10 @@ std::string ExpectedHeader(const WidgetList& widgets) {
                 record << "    printf(\"t_" << ids[i] << "[" << j << "] %d\\n\", diag.t_" << ids[i]
                        << "[" << j << "]);\n";
         }
-        const ControlKind kind = widgets[i].ControlClass;
-        if (kind == ControlKind::Edit || kind == ControlKind::Memo)
+        const ClassId kind = widgets[i].WidgetClass;
+        if (kind == ClassId::Edit || kind == ClassId::EditMultiLine)
             record << "    PrintText(\"t_" << ids[i] << "\", diag.t_" << ids[i] << ");\n";
-        if (kind == ControlKind::ListBox)
+        if (kind == ClassId::ListBox)
             record << "    printf(\"t_" << ids[i] << " %d\\n\", diag.t_" << ids[i] << ");\n";
     }
     return "#define AREA_WIDTH " + std::to_string(Area.Width) + "\n#define AREA_HEIGHT " +

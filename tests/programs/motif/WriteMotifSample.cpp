@@ -2,9 +2,7 @@
 // program's own generator, and beside it the geometry each widget must get.
 // Usage: write_motif_sample <dialog.c> <expected.h>
 #include "fileio/PosixOutputFile.h"
-#include "generator/motif/CallbackSection.h"
-#include "generator/motif/CreationSection.h"
-#include "generator/motif/DialogSection.h"
+#include "generator/motif/MotifFile.h"
 #include "support/Layouts.h"
 #include <cstdio>
 #include <fstream>
@@ -20,9 +18,9 @@ void WriteExpected(std::ostream& out, const WidgetList& widgets) {
     out << "static struct Expected expected[] = {\n";
     for (const Build& widget : widgets.All()) {
         const int items = IsItemList(widget) ? ItemCount(widget, TestTextHeight) : -1;
-        out << "    {\"" << widget.WidgetClass << "\", &w_" << widget.Text << ", " << widget.Left
-            << ", " << widget.Top << ", " << widget.Width << ", " << widget.Height << ", " << items
-            << "},\n";
+        out << "    {\"" << ClassNameOf(widget.WidgetClass) << "\", &w_" << widget.Text << ", "
+            << widget.Left << ", " << widget.Top << ", " << widget.Width << ", " << widget.Height
+            << ", " << items << "},\n";
     }
     out << "};\n";
 }
@@ -40,9 +38,7 @@ int main(int argc, char** argv) {
         std::perror(argv[1]);
         return 1;
     }
-    WriteDialogSection(*file, widgets, TestTextHeight);
-    WriteCallbackSection(*file, widgets);
-    WriteCreationSection(*file, widgets, TestTextHeight, {420, 218});
+    WriteMotifFile(*file, widgets, TestTextHeight, {420, 218});
     file->Close();
     std::ofstream expected(argv[2]);
     WriteExpected(expected, widgets);

@@ -61,23 +61,23 @@ WidgetList Hostile() {
 }
 
 // The Tk class each kind of control becomes, and whether it shows a text.
-std::pair<std::string, bool> TkClass(ControlKind kind) {
+std::pair<std::string, bool> TkClass(ClassId kind) {
     switch (kind) {
-    case ControlKind::PushButton:
+    case ClassId::Button:
         return {"Button", true};
-    case ControlKind::CheckBox:
+    case ClassId::CheckBox:
         return {"Checkbutton", true};
-    case ControlKind::Shape:
+    case ClassId::DrawingArea:
         return {"Canvas", false};
-    case ControlKind::Edit:
+    case ClassId::Edit:
         return {"Entry", true};
-    case ControlKind::Memo:
+    case ClassId::EditMultiLine:
         return {"Frame", true};
-    case ControlKind::Label:
+    case ClassId::Label:
         return {"Label", true};
-    case ControlKind::ListBox:
+    case ClassId::ListBox:
         return {"Listbox", false};
-    case ControlKind::RadioButton:
+    case ClassId::RadioButton:
         return {"Radiobutton", true};
     }
     return {"?", false};

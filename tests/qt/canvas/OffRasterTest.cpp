@@ -34,9 +34,7 @@ int DifferingPixels(const QImage& a, const QImage& b) {
 
 std::unique_ptr<Build> Widget(const char* className, const std::string& text, Int16 left, Int16 top,
                               Int16 width, Int16 height) {
-    const auto entry =
-        std::ranges::find(Catalogue, std::string_view(className), &CatalogueEntry::ClassName);
-    auto widget = NewBuild(left, top, text, entry->ClassName, entry->ControlClass);
+    auto widget = NewBuild(left, top, text, ClassNamed(className).value());
     widget->Width = width;
     widget->Height = height;
     return widget;
@@ -148,7 +146,7 @@ TEST(OffRaster, OpeningALargeLayoutPaintsExactlyTheWidgetsOnTheRaster) {
             const CatalogueEntry& entry = Catalogue[static_cast<std::size_t>(row + column) % 8];
             auto widget = NewBuild(Wrap16(-2000 + 100 * column), Wrap16(-1000 + 40 * row),
                                    std::string(entry.ClassName) + std::to_string(row * 40 + column),
-                                   entry.ClassName, entry.ControlClass);
+                                   entry.Class);
             // Wholly on the raster, text included, or far enough off.
             const bool on = widget->Left >= 0 && widget->Left + 200 <= 800 && widget->Top >= 0 &&
                             widget->Top + 40 <= 400;

@@ -263,16 +263,16 @@ TEST(QtCanvas, CachedDrawingIsPixelEqualToPlainDrawing) {
     for (int i = 0; i < 300; ++i) {
         const CatalogueEntry& entry = Catalogue[static_cast<std::size_t>(pick(0, 7))];
         auto widget = NewBuild(Wrap16(pick(-60, 820)), Wrap16(pick(-40, 420)), texts[pick(0, 6)],
-                               entry.ClassName, entry.ControlClass);
+                               entry.Class);
         widget->Width = Wrap16(pick(-30, 300));
         widget->Height = Wrap16(pick(-30, 90));
         widgets.Append(std::move(widget));
     }
     // Sizes past the cache, wrapping around 16 bits.
-    widgets.Append(NewBuild(-100, -100, "huge", "Button", ControlKind::PushButton));
+    widgets.Append(NewBuild(-100, -100, "huge", ClassId::Button));
     widgets[widgets.Count() - 1].Width = 32000;
     widgets[widgets.Count() - 1].Height = 20000;
-    widgets.Append(NewBuild(32700, 350, "wrapped", "Edit", ControlKind::Edit));
+    widgets.Append(NewBuild(32700, 350, "wrapped", ClassId::Edit));
     widgets[widgets.Count() - 1].Width = 200;
 
     for (Canvas* canvas : {static_cast<Canvas*>(&cached), static_cast<Canvas*>(&plain)}) {
@@ -300,9 +300,8 @@ TEST(QtCanvas, DragLookedAtAfterEveryStepIsPixelEqualToPlainDrawing) {
     WidgetList widgets;
     for (int i = 0; i < 200; ++i) {
         const CatalogueEntry& entry = Catalogue[static_cast<std::size_t>(pick(0, 7))];
-        auto widget =
-            NewBuild(Wrap16(pick(-20, 780)), Wrap16(pick(-20, 380)),
-                     "Widget" + std::to_string(i % 17), entry.ClassName, entry.ControlClass);
+        auto widget = NewBuild(Wrap16(pick(-20, 780)), Wrap16(pick(-20, 380)),
+                               "Widget" + std::to_string(i % 17), entry.Class);
         widget->Height = Wrap16(pick(10, 90));
         widgets.Append(std::move(widget));
     }
@@ -397,9 +396,8 @@ TEST(QtCanvas, CachesTrimmedWhilePaintingStillGiveThePlainPixels) {
     for (int i = 0; i < 12000; ++i) {
         const CatalogueEntry& entry = Catalogue[static_cast<std::size_t>(i % 8)];
         // Wide letters: the most cell per character drawn.
-        auto widget =
-            NewBuild(Wrap16(i * 37 % 800 - 40), Wrap16(i * 53 % 400 - 30),
-                     std::string(16, 'W') + std::to_string(i), entry.ClassName, entry.ControlClass);
+        auto widget = NewBuild(Wrap16(i * 37 % 800 - 40), Wrap16(i * 53 % 400 - 30),
+                               std::string(16, 'W') + std::to_string(i), entry.Class);
         widget->Width = Wrap16(30 + i % 100);
         widget->Height = Wrap16(IsItemList(*widget) ? 20 + i % 20 : 16 + i / 100);
         widgets.Append(std::move(widget));
