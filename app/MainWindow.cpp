@@ -327,7 +327,7 @@ void MainWindow::ShowSelection() {
     const Build* selected = layout_.HasSelection ? layout_.SelectedWidget : nullptr;
     // Measuring makes the raster: only an item list's count needs it, and it has been painted.
     const bool itemList = selected && IsItemList(*selected);
-    propertiesWindow_->Show(selected, itemList ? canvas_.TextHeight("azer") : Int16{0});
+    propertiesWindow_->Show(selected, itemList ? measures_->TextHeight() : Int16{0});
     std::optional<CanvasView::SelectionMark> mark;
     if (selected && view_.ShowSelection)
         mark = SelectionMarkOf(*selected);
