@@ -33,7 +33,7 @@ done
     fail "Suggests is not the three toolkits: $(dpkg-deb -f "$package" Suggests)"
 
 # The packaged programs, stripped, still run.
-dpkg-deb -x "$package" "$scratch/root"
+dpkg-deb -x "$package" "$scratch/unpacked"
 for program in vorlentia vorlentia-gen; do
-    "$scratch/root/usr/bin/$program" --version >/dev/null || fail "the packaged $program does not run"
+    "$scratch/unpacked/usr/bin/$program" --version >/dev/null || fail "the packaged $program does not run"
 done
