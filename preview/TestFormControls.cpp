@@ -1,4 +1,5 @@
 #include "TestFormControls.h"
+#include "ItemCaption.h"
 #include "ItemPlace.h"
 #include "model/Text.h"
 #include <algorithm>
@@ -17,7 +18,7 @@ void PlanItems(std::vector<PlannedControl>& controls, const Build& widget, Int16
                             place.Top,
                             static_cast<Int16>(place.Size.Width),
                             static_cast<Int16>(place.Size.Height),
-                            Cut255(widget.Text + Decimal(item)),
+                            std::string(ItemCaption(widget.Text, item, false).Text()),
                             true,
                             {}});
     }

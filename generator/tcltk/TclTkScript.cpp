@@ -3,11 +3,9 @@
 #include "generator/Identifiers.h"
 #include "generator/LineWriter.h"
 #include "model/Text.h"
+#include "preview/ItemCaption.h"
 #include "preview/ItemPlace.h"
 #include <algorithm>
-#include <array>
-#include <charconv>
-#include <cstring>
 #include <memory>
 
 namespace vorlentia {
@@ -46,31 +44,6 @@ constexpr std::string_view Footer =
     "    Creation_Widget .\n"
     "}\n";
 
-// An item's caption as the preview gives it: the widget's text and the item's
-// number, cut at 255 characters; the last item shows the text alone.
-class ItemCaption {
-  public:
-    ItemCaption(const std::string& text, Int16 item, bool last) {
-        if (last) {
-            caption_ = text;
-            return;
-        }
-        const std::size_t length = std::min(text.size(), MaxTextLength);
-        std::memcpy(chars_.data(), text.data(), length);
-        char digits[8];
-        const auto end = std::to_chars(digits, digits + sizeof digits, int{item}).ptr;
-        const std::size_t taken =
-            std::min(static_cast<std::size_t>(end - digits), MaxTextLength - length);
-        std::memcpy(chars_.data() + length, digits, taken);
-        caption_ = {chars_.data(), length + taken};
-    }
-    TclWord Word() const { return {caption_}; }
-
-  private:
-    std::array<char, MaxTextLength> chars_;
-    std::string_view caption_;
-};
-
 void WriteCallback(LineWriter& script, const Build& widget, std::string_view id) {
     if (IsItemList(widget)) {
         script.Line("proc f_", id, " {item} {");
@@ -99,13 +72,15 @@ void WriteItems(LineWriter& script, const Build& widget, std::string_view id, In
         const ItemPlace place = PlaceOfItem(widget, item, textHeight);
         const ItemCaption caption(widget.Text, item, item + 1 == items);
         if (radio) {
-            script.Line("    radiobutton $base.w_", id, "-", item, " -text ", caption.Word(),
+            script.Line("    radiobutton $base.w_", id, "-", item, " -text ",
+                        TclWord{caption.Text()},
                         " -anchor w -padx 0 -pady 0 -borderwidth 0 -highlightthickness 0 -font "
                         "VorlentiaFont -variable ::diag(radio) -value t_",
                         id, ",", item, " -command {f_", id, " ", item, "}");
         } else {
             script.Line("    set ::diag(t_", id, ",", item, ") 0");
-            script.Line("    checkbutton $base.w_", id, "-", item, " -text ", caption.Word(),
+            script.Line("    checkbutton $base.w_", id, "-", item, " -text ",
+                        TclWord{caption.Text()},
                         " -anchor w -padx 0 -pady 0 -borderwidth 0 -highlightthickness 0 -font "
                         "VorlentiaFont -variable ::diag(t_",
                         id, ",", item, ") -command {f_", id, " ", item, "}");
