@@ -4,6 +4,7 @@
 // prints that time and the peak resident memory, and ends the program. It
 // measures an editor opening a file given on its command line, whichever editor.
 // Usage: settle_probe PROGRAM [ARGUMENT...]
+#include "ProcessorTime.h"
 #include <X11/Xlib.h>
 #include <chrono>
 #include <csignal>
@@ -41,20 +42,6 @@ void WaitForMappedTopLevel(Display* display, Clock::time_point deadline) {
     }
 }
 
-// User and system time of the whole process, in clock ticks.
-long long ProcessorTicks(pid_t pid) {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-    // Fields after the command name, which is in parentheses and may hold spaces.
-    std::istringstream fields(text.substr(text.rfind(')') + 2));
-    std::string field;
-    long long ticks = 0;
-    for (int number = 3; number <= 15 && fields >> field; ++number)
-        if (number >= 14)
-            ticks += std::stoll(field);
-    return ticks;
-}
-
 double PeakMebibytes(pid_t pid) {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
     std::string line;
@@ -83,16 +70,7 @@ int main(int argc, char** argv) {
         _exit(127);
     }
     WaitForMappedTopLevel(display, start + std::chrono::minutes(10));
-    long long ticks = ProcessorTicks(pid);
-    Clock::time_point lastGrowth = Clock::now();
-    while (Clock::now() - lastGrowth < std::chrono::seconds(1)) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        const long long now = ProcessorTicks(pid);
-        if (now != ticks) {
-            ticks = now;
-            lastGrowth = Clock::now();
-        }
-    }
+    const Clock::time_point lastGrowth = WhenSettled(pid, std::chrono::seconds(1));
     const double milliseconds =
         std::chrono::duration<double, std::milli>(lastGrowth - start).count();
     const double peak = PeakMebibytes(pid);

@@ -5,6 +5,7 @@
 // Ctrl+Shift+Z in turn through the XTEST extension and waits for each repaint
 // through the DAMAGE extension. Prints the median and the slowest of each.
 // Usage: undo_probe EDITOR FILE.vlt CANVAS_X CANVAS_Y [ROUNDS]
+#include "ProcessorTime.h"
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xdamage.h>
@@ -54,31 +55,6 @@ XEvent WaitFor(Display* display, std::chrono::milliseconds within, Accept accept
     }
 }
 
-long long ProcessorTicks(pid_t pid) {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-    std::istringstream fields(text.substr(text.rfind(')') + 2));
-    std::string field;
-    long long ticks = 0;
-    for (int number = 3; number <= 15 && fields >> field; ++number)
-        if (number >= 14)
-            ticks += std::stoll(field);
-    return ticks;
-}
-
-// Until the process has used no processor time for half a second.
-void WaitUntilSettled(pid_t pid) {
-    long long ticks = ProcessorTicks(pid);
-    Clock::time_point lastGrowth = Clock::now();
-    while (Clock::now() - lastGrowth < std::chrono::milliseconds(500)) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        if (const long long now = ProcessorTicks(pid); now != ticks) {
-            ticks = now;
-            lastGrowth = Clock::now();
-        }
-    }
-}
-
 void Key(Display* display, KeySym symbol, bool press) {
     XTestFakeKeyEvent(display, XKeysymToKeycode(display, symbol), press, CurrentTime);
 }
@@ -121,7 +97,7 @@ int main(int argc, char** argv) {
     const Window window = WaitFor(display, std::chrono::minutes(5), [](const XEvent& event) {
                               return event.type == MapNotify;
                           }).xmap.window;
-    WaitUntilSettled(pid);
+    WhenSettled(pid, std::chrono::milliseconds(500));
 
     // The class list takes the focus, so that the keys act on the layout, not the text field.
     XSetInputFocus(display, window, RevertToParent, CurrentTime);
@@ -135,7 +111,7 @@ int main(int argc, char** argv) {
     XTestFakeButtonEvent(display, 1, True, CurrentTime);
     XTestFakeButtonEvent(display, 1, False, CurrentTime);
     XFlush(display);
-    WaitUntilSettled(pid);
+    WhenSettled(pid, std::chrono::milliseconds(500));
 
     const Damage damage = XDamageCreate(display, window, XDamageReportNonEmpty);
     std::vector<double> undo;
@@ -152,7 +128,7 @@ int main(int argc, char** argv) {
                 [&](const XEvent& event) { return event.type == damageEvent + XDamageNotify; });
         const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
         (round % 2 == 0 ? undo : redo).push_back(ms);
-        WaitUntilSettled(pid);
+        WhenSettled(pid, std::chrono::milliseconds(500));
     }
     kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);
