@@ -119,8 +119,7 @@ std::string Editor::RedoText() const {
 }
 
 void Editor::RepaintAll() {
-    ClearCanvas(canvas_, layout_.Widgets);
-    RedrawAll(canvas_, layout_.Widgets);
+    ClearAndRedrawAll(canvas_, layout_.Widgets);
 }
 
 // The history starts afresh: no undo may bring an older layout back under the file's name.

@@ -1,5 +1,7 @@
 #include "Render.h"
+#include "RasterCull.h"
 #include "model/Text.h"
+#include <vector>
 
 namespace vorlentia {
 
@@ -32,6 +34,10 @@ void DrawStretched(Canvas& canvas, const Build& widget) {
     canvas.CentredTextOut(Add16(Div16(widget.Width, 2), widget.Left), y, widget.Text);
 }
 
+void Frame(Canvas& canvas) {
+    canvas.Rectangle(0, 0, canvas.Width(), canvas.Height());
+}
+
 } // namespace
 
 void DrawWidget(Canvas& canvas, const Build& widget) {
@@ -48,15 +54,44 @@ void EraseWidget(Canvas& canvas, const Build& widget) {
     canvas.SetPenColor(Black);
 }
 
+// An empty list asks nothing of the canvas, which may make its raster when
+// first asked.
 void RedrawAll(Canvas& canvas, const WidgetList& widgets) {
+    if (widgets.Count() == 0)
+        return;
+    const RasterCull cull(canvas);
     for (const Build& widget : widgets.All())
-        DrawWidget(canvas, widget);
+        if (cull.MayDraw(widget))
+            DrawWidget(canvas, widget);
 }
 
+// The pen is black between the paint routines, so a widget passed over leaves
+// it as erasing it would.
 void ClearCanvas(Canvas& canvas, const WidgetList& widgets) {
-    canvas.Rectangle(0, 0, canvas.Width(), canvas.Height());
+    Frame(canvas);
+    const RasterCull cull(canvas);
     for (const Build& widget : widgets.All())
-        EraseWidget(canvas, widget);
+        if (cull.MayErase(widget))
+            EraseWidget(canvas, widget);
+}
+
+// A large layout is read once: the widgets that may show are picked out for
+// both passes.
+void ClearAndRedrawAll(Canvas& canvas, const WidgetList& widgets) {
+    Frame(canvas);
+    const RasterCull cull(canvas);
+    std::vector<const Build*> erased;
+    std::vector<const Build*> drawn;
+    for (const Build& widget : widgets.All()) {
+        if (cull.MayErase(widget))
+            erased.push_back(&widget);
+        if (cull.MayDraw(widget))
+            drawn.push_back(&widget);
+    }
+    for (const Build* widget : erased)
+        EraseWidget(canvas, *widget);
+    for (const Build* widget : drawn)
+        DrawWidget(canvas, *widget);
 }
 
 } // namespace vorlentia

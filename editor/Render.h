@@ -5,8 +5,10 @@
 
 namespace vorlentia {
 
-// The four paint routines. They only read the model; the canvas keeps
-// whatever they paint until something paints over it.
+// The paint routines. They only read the model; the canvas keeps whatever
+// they paint until something paints over it. Those over the whole list pass
+// over, without a call, every widget whose painting cannot reach the raster
+// (RasterCull.h), so the raster ends as painting each widget would leave it.
 
 // Paints the widget over whatever the canvas holds; nothing is erased first.
 void DrawWidget(Canvas& canvas, const Build& widget);
@@ -16,5 +18,7 @@ void EraseWidget(Canvas& canvas, const Build& widget);
 void RedrawAll(Canvas& canvas, const WidgetList& widgets);
 // The white canvas in its black frame, then every widget's rectangle erased.
 void ClearCanvas(Canvas& canvas, const WidgetList& widgets);
+// ClearCanvas, then RedrawAll.
+void ClearAndRedrawAll(Canvas& canvas, const WidgetList& widgets);
 
 } // namespace vorlentia

@@ -2,6 +2,7 @@
 #include "Picture.h"
 #include "model/Int16.h"
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace vorlentia {
@@ -9,6 +10,18 @@ namespace vorlentia {
 using Rgb = std::uint32_t;
 inline constexpr Rgb White = 0xFFFFFF;
 inline constexpr Rgb Black = 0x000000;
+
+// How far one call can paint from where it is placed, so that painting can
+// pass over, without a call, whatever cannot reach the raster: no text is
+// higher than TextHeight nor wider than CharWidth for each of its characters,
+// and no picture drawn at its natural size is wider than PictureWidth or
+// higher than PictureHeight.
+struct PaintReach {
+    int TextHeight = 0;
+    int CharWidth = 0;
+    int PictureWidth = 0;
+    int PictureHeight = 0;
+};
 
 // The raster surface the layout is painted on. Corners (x1, y1)-(x2, y2)
 // cover columns x1..x2-1 and rows y1..y2-1. Texts are Latin-1 bytes.
@@ -33,6 +46,8 @@ class Canvas {
     virtual Int16 TextHeight(std::string_view text) = 0;
     virtual Int16 Width() = 0;
     virtual Int16 Height() = 0;
+    // Nothing for a canvas that cannot say, which is then given every call.
+    virtual std::optional<PaintReach> Reach() { return std::nullopt; }
 };
 
 // One line of the canvas font: the height of the text every measure of a line

@@ -166,4 +166,13 @@ Int16 QtCanvas::TextHeight(std::string_view) {
     return Wrap16(Texts().Height());
 }
 
+std::optional<PaintReach> QtCanvas::Reach() {
+    PaintReach reach{Texts().Height(), Texts().CharacterBound()};
+    for (const QImage& picture : pictures_) {
+        reach.PictureWidth = std::max(reach.PictureWidth, picture.width());
+        reach.PictureHeight = std::max(reach.PictureHeight, picture.height());
+    }
+    return reach;
+}
+
 } // namespace vorlentia

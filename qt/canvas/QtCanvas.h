@@ -21,8 +21,9 @@ namespace vorlentia {
 // string, and what is painted waits in a queue until the raster is looked at,
 // so that pixels hidden by later painting are never copied. What cannot reach
 // the raster is passed over before anything is scaled, measured or rendered
-// for it, so a large layout costs what shows of it. The raster is always the
-// one that painting each call directly gives.
+// for it, and the reach lets painting pass over whole widgets without a call,
+// so a large layout costs what shows of it. The raster is always the one that
+// painting each call directly gives.
 class QtCanvas final : public Canvas {
   public:
     static constexpr int RasterWidth = 800;
@@ -43,6 +44,9 @@ class QtCanvas final : public Canvas {
     Int16 TextHeight(std::string_view text) override;
     Int16 Width() override { return RasterWidth; }
     Int16 Height() override { return RasterHeight; }
+    // That of the font and the pictures; the first asking measures every
+    // character alone.
+    std::optional<PaintReach> Reach() override;
 
     // Null until something used the canvas; everything painted so far is on it.
     const QImage* Raster();

@@ -1,6 +1,7 @@
 #include "TextCells.h"
 #include "qt/Latin1.h"
 #include <QPainter>
+#include <algorithm>
 
 namespace vorlentia {
 
@@ -27,15 +28,31 @@ TextCells::TextCells(const QFont& font, const QImage& device)
     advances_.fill(-1);
 }
 
+// A character's own advance needs no shaping; a tab's is that of a text of a
+// tab alone, a whole tab stop.
+int TextCells::Advance(unsigned char c) {
+    int& advance = advances_[c];
+    if (advance < 0)
+        advance = c == '\t' ? metrics_.horizontalAdvance(QStringLiteral("\t"))
+                            : metrics_.horizontalAdvance(QChar(c));
+    return advance;
+}
+
 int TextCells::WidthBound(std::string_view text) {
     int bound = 0;
-    for (const char c : text) {
-        int& advance = advances_[static_cast<unsigned char>(c)];
-        if (advance < 0)
-            advance = metrics_.horizontalAdvance(QString(QChar(static_cast<unsigned char>(c))));
-        bound += advance + Slack;
-    }
+    for (const char c : text)
+        bound += Advance(static_cast<unsigned char>(c)) + Slack;
     return bound;
+}
+
+int TextCells::CharacterBound() {
+    if (characterBound_ < 0) {
+        int widest = 0;
+        for (int c = 0; c < 256; ++c)
+            widest = std::max(widest, Advance(static_cast<unsigned char>(c)));
+        characterBound_ = widest + Slack;
+    }
+    return characterBound_;
 }
 
 const TextCells::Cell& TextCells::Get(std::string_view text) {

@@ -32,6 +32,9 @@ class TextCells {
     // At least the width of text, found without shaping it: each character as
     // wide as alone (a tab as a whole tab stop), with room for rounding and kerning.
     int WidthBound(std::string_view text);
+    // At least the bound of any one character: no text's bound exceeds its
+    // length times this. Every character is measured the first time.
+    int CharacterBound();
     std::size_t Count() const { return entries_.size(); }
     // How many of them are rendered.
     std::size_t RenderedCount() const { return rendered_; }
@@ -56,6 +59,7 @@ class TextCells {
         std::size_t Index = 0; // of Target in the entries
     };
 
+    int Advance(unsigned char c);
     Cell& Find(std::string_view text);
     Cell& Add(std::string_view text, std::uint64_t hash);
     Cell& Found(std::size_t index);
@@ -66,6 +70,7 @@ class TextCells {
     int height_;
     // Each Latin-1 character's width alone, measured when first needed; -1 until then.
     std::array<int, 256> advances_;
+    int characterBound_ = -1; // until asked
     std::deque<Entry> entries_;
     std::vector<Slot> slots_ = std::vector<Slot>(1024);
     std::size_t bytes_ = 0;
