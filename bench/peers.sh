@@ -6,8 +6,11 @@
 #     own making, timed from the start until the program has shown its window and
 #     settled (bench/SettleProbe.cpp), with its peak resident memory;
 #   - generating: `vorlentia-gen --motif` against `uic` on the equivalent .ui at
-#     100,000 widgets, and against `cp` of its own output at 10,000, with
-#     `vorlentia-gen --version` for its start-up alone; medians of several runs.
+#     100,000 widgets, and against `cp` of its own output at 10,000, like for
+#     like: replacing the file safely (flushed to disk, then renamed) against
+#     `cp` then `sync`, and writing to standard output redirected to the file
+#     against `cp` alone, with `vorlentia-gen --version` for its start-up
+#     alone; medians of several runs.
 # Needs Debian's fluid and qt6-base-dev-tools (uic), which only this script uses.
 # Usage: bench/peers.sh [build-dir] [counts...]   (defaults: build, 10000 100000)
 # FLUID takes minutes to open 100,000 widgets.
@@ -57,6 +60,11 @@ cp_and_sync() {
     cp "$1" "$2" && sync "$2"
 }
 
+# The output written in place through standard output, as cp writes its copy.
+gen_to_stdout() {
+    "$build/vorlentia-gen" --motif - "$1" >"$2"
+}
+
 echo "Opening: from the start to the window shown and settled, and peak resident memory"
 printf '| widgets | Vorlentia | FLUID |\n|---|---|---|\n'
 for count in "${counts[@]}"; do
@@ -77,12 +85,17 @@ for count in "${counts[@]}"; do
     start=$(median_ms 7 "$build/vorlentia-gen" --version)
     if [ "$count" -ge 100000 ]; then
         peer=$(median_ms 7 "$uic" "$count.ui" -o "$count.h")
-        name="uic on the same design"
+        ratio=$(awk -v a="$gen" -v b="$peer" 'BEGIN { printf "%.2f", a / b }')
+        printf '| %s | %s ms | %s ms | uic on the same design: %s ms | %s x |\n' \
+            "$count" "$gen" "$start" "$peer" "$ratio"
     else
-        peer=$(median_ms 21 cp "$count.c" "$count.copy.c")
         synced=$(median_ms 21 cp_and_sync "$count.c" "$count.copy.c")
-        name="cp of its output (then synced: $synced ms)"
+        piped=$(median_ms 21 gen_to_stdout "$count.vlt" "$count.c")
+        copied=$(median_ms 21 cp "$count.c" "$count.copy.c")
+        printf '| %s | %s ms | %s ms | cp of its output, then sync: %s ms | %s x |\n' "$count" "$gen" \
+            "$start" "$synced" "$(awk -v a="$gen" -v b="$synced" 'BEGIN { printf "%.2f", a / b }')"
+        printf '| %s | to standard output: %s ms | | cp of its output: %s ms | %s x (the safe write against cp: %s x) |\n' \
+            "$count" "$piped" "$copied" "$(awk -v a="$piped" -v b="$copied" 'BEGIN { printf "%.2f", a / b }')" \
+            "$(awk -v a="$gen" -v b="$copied" 'BEGIN { printf "%.2f", a / b }')"
     fi
-    ratio=$(awk -v a="$gen" -v b="$peer" 'BEGIN { printf "%.2f", a / b }')
-    printf '| %s | %s ms | %s ms | %s: %s ms | %s x |\n' "$count" "$gen" "$start" "$name" "$peer" "$ratio"
 done

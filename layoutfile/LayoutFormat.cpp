@@ -1,6 +1,7 @@
 #include "LayoutFormat.h"
 #include "LayoutJson.h"
 #include "Place.h"
+#include "SavedWidgets.h"
 #include "StreamedWidgets.h"
 #include "model/Catalogue.h"
 #include "model/Text.h"
@@ -251,9 +252,25 @@ std::optional<LayoutFile> ReadInOnePass(std::string_view text, std::string_view 
     return file;
 }
 
+// A file as the editor saved it: its widgets scanned line by line, far faster
+// than any JSON parser reads them, and what comes before them read as JSON.
+std::optional<LayoutFile> ReadSavedForm(std::string_view text, std::string_view fileName) {
+    std::optional<SavedWidgets> saved = ScanSavedWidgets(text);
+    if (!saved)
+        return std::nullopt;
+    try {
+        return LayoutFile{ReadHeader(ReadLayoutJson(saved->Head, fileName), fileName),
+                          std::move(saved->Widgets)};
+    } catch (const LayoutFileError&) {
+        return std::nullopt;
+    }
+}
+
 } // namespace
 
 LayoutFile ParseLayout(std::string_view text, std::string_view fileName) {
+    if (std::optional<LayoutFile> file = ReadSavedForm(text, fileName))
+        return std::move(*file);
     if (std::optional<LayoutFile> file = ReadInOnePass(text, fileName))
         return std::move(*file);
     return ReadStrictly(text, fileName);

@@ -22,6 +22,14 @@ std::string ToPath(const QString& path) {
     return QFile::encodeName(path).toStdString();
 }
 
+// Each write flushes the ini file to disk, which an open would wait for; a value
+// already there is left as it is.
+template <class Value> void Store(const QString& key, const Value& value) {
+    QSettings settings = Settings();
+    if (settings.value(key).value<Value>() != value)
+        settings.setValue(key, value);
+}
+
 } // namespace
 
 std::string QtPreferences::LastFolder() const {
@@ -29,7 +37,7 @@ std::string QtPreferences::LastFolder() const {
 }
 
 void QtPreferences::SetLastFolder(const std::string& folder) {
-    Settings().setValue(QStringLiteral("files/lastFolder"), FromPath(folder));
+    Store(QStringLiteral("files/lastFolder"), FromPath(folder));
 }
 
 std::vector<std::string> QtPreferences::RecentFiles() const {
@@ -43,7 +51,7 @@ void QtPreferences::SetRecentFiles(const std::vector<std::string>& files) {
     QStringList list;
     for (const std::string& file : files)
         list.append(FromPath(file));
-    Settings().setValue(QStringLiteral("files/recent"), list);
+    Store(QStringLiteral("files/recent"), list);
 }
 
 } // namespace vorlentia

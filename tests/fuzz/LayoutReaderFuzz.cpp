@@ -1,13 +1,17 @@
 // Any bytes as a layout file. The reader gives a layout or refuses the file
 // with a LayoutFileError that names it; nothing else gets out, not even another
-// exception. A layout it gives is saved and read back unchanged.
+// exception. A layout it gives is saved and read back unchanged, and the same
+// text in a form the editor never saves, read the general way, gives the same
+// layout or is refused too.
 #include "Check.h"
 #include "JsonNesting.h"
 #include "SmallStack.h"
 #include "layoutfile/LayoutFormat.h"
+#include "tests/support/Respaced.h"
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,6 +37,11 @@ bool SameWidgets(const WidgetList& a, const WidgetList& b) {
     return true;
 }
 
+bool SameHeader(const LayoutHeader& a, const LayoutHeader& b) {
+    return a.DialogWidth == b.DialogWidth && a.DialogHeight == b.DialogHeight &&
+           a.TextHeight == b.TextHeight && a.WidgetCounter == b.WidgetCounter;
+}
+
 void CheckReadBack(const LayoutFile& layout) {
     const std::string saved = DumpLayout(layout.Header, layout.Widgets);
     LayoutFile again;
@@ -41,26 +50,46 @@ void CheckReadBack(const LayoutFile& layout) {
     } catch (const LayoutFileError& error) {
         Check(false, std::string("a saved layout reads back, not: ") + error.what());
     }
-    const LayoutHeader& a = layout.Header;
-    const LayoutHeader& b = again.Header;
-    Check(a.DialogWidth == b.DialogWidth && a.DialogHeight == b.DialogHeight &&
-              a.TextHeight == b.TextHeight && a.WidgetCounter == b.WidgetCounter,
-          "a saved layout's header reads back unchanged");
+    Check(SameHeader(layout.Header, again.Header), "a saved layout's header reads back unchanged");
     Check(SameWidgets(layout.Widgets, again.Widgets),
           "a saved layout's widgets read back unchanged");
 }
 
-void ReadLayout(std::string_view text) {
-    LayoutFile layout;
+std::optional<LayoutFile> ReadOrRefuse(std::string_view text) {
     try {
-        layout = ParseLayout(text, FileName);
+        return ParseLayout(text, FileName);
     } catch (const LayoutFileError& error) {
         const std::string_view message = error.what();
         Check(message.starts_with(std::string(FileName) + ": "),
               "a refusal starts with the file's name");
-        return;
+        return std::nullopt;
     }
-    CheckReadBack(layout);
+}
+
+void CheckReadGenerally(std::string_view text, const std::optional<LayoutFile>& layout) {
+    const std::optional<LayoutFile> general = ReadOrRefuse(Respaced(text));
+    Check(layout.has_value() == general.has_value(),
+          "the general reading takes or refuses the text as the first did");
+    if (layout)
+        Check(SameHeader(layout->Header, general->Header) &&
+                  SameWidgets(layout->Widgets, general->Widgets),
+              "the general reading gives the same layout");
+}
+
+void ReadLayout(std::string_view text) {
+    const std::optional<LayoutFile> layout = ReadOrRefuse(text);
+    CheckReadGenerally(text, layout);
+    if (layout)
+        CheckReadBack(*layout);
+}
+
+// The input also as the widget lines of a file the editor saved, so that lines
+// near the saved form, which is read without the JSON parser, come up often.
+std::string AsWidgetLines(std::string_view text) {
+    return "{\n  \"format\": \"Vorlentia layout\",\n  \"version\": 1,\n"
+           "  \"dialog\": {\"width\": 420, \"height\": 218},\n  \"textHeight\": 16,\n"
+           "  \"widgetCounter\": 9,\n  \"widgets\": [\n" +
+           std::string(text) + "\n  ]\n}\n";
 }
 
 } // namespace
@@ -68,6 +97,9 @@ void ReadLayout(std::string_view text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     DepthReached[std::min(BalancedDepth(text), sizeof DepthReached - 1)] = 1;
-    RunOnSmallStack([text] { ReadLayout(text); });
+    RunOnSmallStack([text] {
+        ReadLayout(text);
+        ReadLayout(AsWidgetLines(text));
+    });
     return 0;
 }

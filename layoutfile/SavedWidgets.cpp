@@ -1,0 +1,113 @@
+#include "SavedWidgets.h"
+#include "model/Catalogue.h"
+#include "model/Text.h"
+#include <memory>
+#include <utility>
+
+namespace vorlentia {
+
+namespace {
+
+// How a saved file's widget list begins and ends; the widgets between have one
+// line each, separated by ",\n".
+constexpr std::string_view ListStart = "\n  \"widgets\": [\n";
+constexpr std::string_view ListEnd = "\n  ]\n}\n";
+
+// Reads the expected bytes of the text in turn; after the first mismatch it
+// reads nothing more and every value is a dummy, so a widget is checked once at
+// its end.
+class Scanner {
+  public:
+    explicit Scanner(std::string_view text) : rest_(text) {}
+
+    bool Ok() const { return ok_; }
+    std::string_view Rest() const { return rest_; }
+
+    void Expect(std::string_view bytes) {
+        ok_ = ok_ && rest_.starts_with(bytes);
+        if (ok_)
+            rest_.remove_prefix(bytes.size());
+    }
+
+    // A string after its opening quote, up to and with its closing quote: one
+    // that JSON would spell the same unescaped, every byte its own character.
+    std::string_view PlainString() {
+        std::size_t length = 0;
+        while (ok_ && length < rest_.size() && IsPlain(rest_[length]))
+            ++length;
+        const std::string_view bytes = rest_.substr(0, length);
+        rest_.remove_prefix(length);
+        Expect("\"");
+        return bytes;
+    }
+
+    // A whole number as JSON writes it, within 16 bits; none has more than five
+    // digits. "-0" and anything longer is left to the JSON reader.
+    Int16 Number() {
+        const bool negative = ok_ && rest_.starts_with('-');
+        if (negative)
+            rest_.remove_prefix(1);
+        int value = 0;
+        std::size_t digits = 0;
+        while (ok_ && digits < rest_.size() && IsDigit(rest_[digits]) && digits <= 5)
+            value = value * 10 + (rest_[digits++] - '0');
+        const bool leadingZero = digits > 0 && rest_[0] == '0' && (digits > 1 || negative);
+        ok_ = ok_ && digits > 0 && digits <= 5 && !leadingZero;
+        if (negative)
+            value = -value;
+        ok_ = ok_ && value >= -32768 && value <= 32767;
+        rest_.remove_prefix(ok_ ? digits : 0);
+        return ok_ ? Int16(value) : Int16(0);
+    }
+
+  private:
+    static bool IsPlain(char c) { return c >= 0x20 && c < 0x7F && c != '"' && c != '\\'; }
+    static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+    std::string_view rest_;
+    bool ok_ = true;
+};
+
+// One widget's line as the editor writes it, or nullptr.
+std::unique_ptr<Build> ScanWidget(Scanner& in) {
+    auto widget = std::make_unique<Build>();
+    in.Expect("    {\"class\": \"");
+    const std::optional<ClassId> known = ClassNamed(in.PlainString());
+    in.Expect(", \"text\": \"");
+    widget->Text = Cut255(in.PlainString());
+    in.Expect(", \"left\": ");
+    widget->Left = in.Number();
+    in.Expect(", \"top\": ");
+    widget->Top = in.Number();
+    in.Expect(", \"width\": ");
+    widget->Width = in.Number();
+    in.Expect(", \"height\": ");
+    widget->Height = in.Number();
+    in.Expect("}");
+    if (!in.Ok() || !known)
+        return nullptr;
+    widget->WidgetClass = *known;
+    return widget;
+}
+
+} // namespace
+
+std::optional<SavedWidgets> ScanSavedWidgets(std::string_view text) {
+    const std::size_t start = text.find(ListStart);
+    if (start == std::string_view::npos)
+        return std::nullopt;
+    // Up to and with the list's opening bracket, then closed empty.
+    SavedWidgets saved{std::string(text.substr(0, start + ListStart.size() - 1)) + "]\n}", {}};
+    Scanner in(text.substr(start + ListStart.size()));
+    for (;;) {
+        std::unique_ptr<Build> widget = ScanWidget(in);
+        if (!widget)
+            return std::nullopt;
+        saved.Widgets.Append(std::move(widget));
+        if (in.Rest() == ListEnd)
+            return saved;
+        in.Expect(",\n");
+    }
+}
+
+} // namespace vorlentia

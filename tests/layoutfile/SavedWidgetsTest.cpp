@@ -1,0 +1,146 @@
+// A file in the form the editor saves is read without the JSON parser. What that
+// reading takes must come out exactly as the general reading gives it, and what
+// it leaves must still be read, or refused with the same message.
+#include "layoutfile/SavedWidgets.h"
+#include "layoutfile/LayoutFormat.h"
+#include "model/Catalogue.h"
+#include "support/Respaced.h"
+#include <gtest/gtest.h>
+#include <string>
+#include <variant>
+#include <vector>
+
+using namespace vorlentia;
+
+namespace {
+
+const std::string Head = "{\n"
+                         "  \"format\": \"Vorlentia layout\",\n"
+                         "  \"version\": 1,\n"
+                         "  \"dialog\": {\"width\": 420, \"height\": 218},\n"
+                         "  \"textHeight\": 16,\n"
+                         "  \"widgetCounter\": 9,\n"
+                         "  \"widgets\": [\n";
+
+const std::string Saved =
+    "    {\"class\": \"Button\", \"text\": \"Ok\", \"left\": 20, \"top\": 20, "
+    "\"width\": 36, \"height\": 30}";
+
+std::string SavedFile(const std::string& secondLine, const std::string& head = Head,
+                      const std::string& end = "\n  ]\n}\n") {
+    return head + Saved + ",\n" + secondLine + end;
+}
+
+// A widget line as saved, with its text, left and height as given.
+std::string Line(const std::string& className, const std::string& text, const std::string& left,
+                 const std::string& height = "4") {
+    return "    {\"class\": \"" + className + "\", \"text\": \"" + text + "\", \"left\": " + left +
+           ", \"top\": 2, \"width\": 3, \"height\": " + height + "}";
+}
+
+// The layout read, or the message it was refused with.
+using Outcome = std::variant<LayoutFile, std::string>;
+
+Outcome Read(const std::string& text) {
+    try {
+        return ParseLayout(text, "form.vlt");
+    } catch (const LayoutFileError& error) {
+        return std::string(error.what());
+    }
+}
+
+void ExpectSameOutcome(const Outcome& a, const Outcome& b, const std::string& what) {
+    ASSERT_EQ(a.index(), b.index()) << what;
+    if (const auto* message = std::get_if<std::string>(&a)) {
+        EXPECT_EQ(*message, std::get<std::string>(b)) << what;
+        return;
+    }
+    const LayoutFile& x = std::get<LayoutFile>(a);
+    const LayoutFile& y = std::get<LayoutFile>(b);
+    EXPECT_EQ(std::tuple(x.Header.DialogWidth, x.Header.DialogHeight, x.Header.TextHeight,
+                         x.Header.WidgetCounter),
+              std::tuple(y.Header.DialogWidth, y.Header.DialogHeight, y.Header.TextHeight,
+                         y.Header.WidgetCounter))
+        << what;
+    ASSERT_EQ(x.Widgets.Count(), y.Widgets.Count()) << what;
+    for (std::size_t i = 0; i < x.Widgets.Count(); ++i)
+        EXPECT_EQ(x.Widgets[i], y.Widgets[i]) << what << ", widget " << i + 1;
+}
+
+struct Form {
+    const char* what;
+    std::string text;
+    bool scanned; // read without the JSON parser
+};
+
+const Form Forms[] = {
+    {"as saved", SavedFile(Line("Label", "Name: ", "1")), true},
+    {"a class with a space", SavedFile(Line("Drawing Area", "d", "0")), true},
+    {"an empty text", SavedFile(Line("Edit", "", "-1")), true},
+    {"the ends of the range", SavedFile(Line("Edit", "e", "-32768", "32767")), true},
+    {"a text cut to 255", SavedFile(Line("Label", std::string(300, 'x'), "1")), true},
+    {"every plain character",
+     SavedFile(Line("Label", " !#$%&'()*+,-./09:;<=>?@AZ[]^_`az{|}~", "1")), true},
+    {"a newer version, refused",
+     SavedFile(Line("Label", "a", "1"),
+               [] {
+                   std::string head = Head;
+                   head.replace(head.find("1,"), 1, "2");
+                   return head;
+               }()),
+     true},
+    {"-0", SavedFile(Line("Label", "a", "-0")), false},
+    {"a leading zero, refused", SavedFile(Line("Label", "a", "01")), false},
+    {"one below the range, refused", SavedFile(Line("Label", "a", "-32769")), false},
+    {"one above the range, refused", SavedFile(Line("Label", "a", "1", "32768")), false},
+    {"six digits, refused", SavedFile(Line("Label", "a", "100000")), false},
+    {"a fraction, refused", SavedFile(Line("Label", "a", "1.5")), false},
+    {"an exponent, refused", SavedFile(Line("Label", "a", "1e2")), false},
+    {"a minus alone, refused", SavedFile(Line("Label", "a", "-")), false},
+    {"an escaped quote", SavedFile(Line("Label", "say \\\"hi\\\"", "1")), false},
+    {"an escaped backslash", SavedFile(Line("Label", "a\\\\", "1")), false},
+    {"a character beyond ASCII", SavedFile(Line("Label", "caf\xc3\xa9", "1")), false},
+    {"a raw control character, refused", SavedFile(Line("Label", "a\tb", "1")), false},
+    {"an unknown class, refused", SavedFile(Line("Slider", "a", "1")), false},
+    {"an extra key",
+     SavedFile("    {\"class\": \"Label\", \"text\": \"a\", \"left\": 1, \"top\": 2, \"width\": 3, "
+               "\"height\": 4, \"colour\": \"red\"}"),
+     false},
+    {"keys in another order",
+     SavedFile("    {\"text\": \"a\", \"class\": \"Label\", \"left\": 1, \"top\": 2, \"width\": 3, "
+               "\"height\": 4}"),
+     false},
+    {"more after the end, refused", SavedFile(Line("Label", "a", "1"), Head, "\n  ]\n}\n[]"),
+     false},
+    {"no line end at the end", SavedFile(Line("Label", "a", "1"), Head, "\n  ]\n}"), false},
+    {"the list nested in another key, refused",
+     SavedFile(Line("Label", "a", "1"),
+               [] {
+                   std::string head = Head;
+                   head.replace(head.find("  \"widgets\""), 0, "  \"old\": {\n");
+                   return head;
+               }()),
+     true},
+};
+
+} // namespace
+
+TEST(SavedWidgets, ReadsWhatItTakesAsTheGeneralReadingDoesAndLeavesTheRest) {
+    for (const Form& form : Forms) {
+        EXPECT_EQ(ScanSavedWidgets(form.text).has_value(), form.scanned) << form.what;
+        ExpectSameOutcome(Read(form.text), Read(Respaced(form.text)), form.what);
+    }
+}
+
+TEST(SavedWidgets, ASavedLayoutIsScannedWhole) {
+    WidgetList widgets;
+    for (const CatalogueEntry& entry : Catalogue)
+        widgets.Append(NewBuild(-32768, 32767, std::string(entry.ClassName) + "1", entry.Class));
+    const std::string text = DumpLayout({420, 218, 16, 9}, widgets);
+    const std::optional<SavedWidgets> saved = ScanSavedWidgets(text);
+    ASSERT_TRUE(saved.has_value());
+    ASSERT_EQ(saved->Widgets.Count(), widgets.Count());
+    for (std::size_t i = 0; i < widgets.Count(); ++i)
+        EXPECT_EQ(saved->Widgets[i], widgets[i]);
+    EXPECT_EQ(saved->Head, text.substr(0, text.find('[') + 1) + "]\n}");
+}
