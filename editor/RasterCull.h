@@ -8,8 +8,9 @@ namespace vorlentia {
 // Tells, by arithmetic on a widget's geometry and the canvas's reach, whether
 // drawing or erasing the widget may change the raster, so that a full repaint
 // costs what can show. It reckons with the places the paint routines give the
-// canvas, wrapped in 16 bits as they are; "may" errs towards painting. On a
-// canvas without a reach every widget may.
+// canvas, wrapped in 16 bits as they are, and errs towards painting. Made once
+// a repaint, it asks the canvas its size, reach and line height; on a canvas
+// without a reach every widget may change the raster.
 class RasterCull {
   public:
     explicit RasterCull(Canvas& canvas);

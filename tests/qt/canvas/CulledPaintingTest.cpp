@@ -5,7 +5,6 @@
 #include "editor/Render.h"
 #include "qt/BitmapFile.h"
 #include "qt/canvas/QtCanvas.h"
-#include "support/PlainQtCanvas.h"
 #include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
