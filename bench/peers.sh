@@ -26,19 +26,8 @@ for tool in fluid "$uic" Xvfb; do
 done
 cmake --build "$build" --target vorlentia vorlentia-gen settle_probe large_layout_files >/dev/null
 
-work=$(mktemp -d)
-xvfb_pid=
-cleanup() {
-    [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-. "$root/bench/private_xvfb.sh"
-start_private_xvfb "$work"
-# The editor reads its bitmaps from the working directory.
-cp "$root"/assets/*.bmp "$work/"
-cd "$work"
+. "$root/bench/workplace.sh"
+enter_workplace
 
 # Median wall time in milliseconds of RUNS runs of a command, by bash's own clock.
 median_ms() {

@@ -10,19 +10,7 @@ build=$(cd "${1:-$root/build}" && pwd)
 runs=${2:-15}
 cmake --build "$build" --target vorlentia minimal_window labelled_window startup_probe >/dev/null
 
-work=$(mktemp -d)
-xvfb_pid=
-cleanup() {
-    [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-. "$root/bench/private_xvfb.sh"
-start_private_xvfb "$work"
-
-# The editor reads its bitmaps from the working directory.
-cp "$root"/assets/*.bmp "$work/"
-cd "$work"
+. "$root/bench/workplace.sh"
+enter_workplace
 "$build/bench/startup_probe" "$runs" "$build/bench/minimal_window" \
     "$build/bench/labelled_window" "$build/vorlentia"

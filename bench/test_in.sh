@@ -11,20 +11,8 @@ build=$(cd "${1:-$root/build}" && pwd)
 runs=${2:-9}
 cmake --build "$build" --target vorlentia vorlentia-gen >/dev/null
 
-work=$(mktemp -d)
-xvfb_pid=
-editor_pid=
-hand_pids=()
-cleanup() {
-    [ -z "$editor_pid" ] || kill "$editor_pid" 2>/dev/null || true
-    for pid in "${hand_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-. "$root/bench/private_xvfb.sh"
-start_private_xvfb "$work"
+. "$root/bench/workplace.sh"
+enter_workplace
 
 # A dialog of every class but the items, as the screenshots' font dialog has it.
 cat >"$work/dialog.vlt" <<'LAYOUT'
@@ -46,7 +34,6 @@ cat >"$work/dialog.vlt" <<'LAYOUT'
   ]
 }
 LAYOUT
-cp "$root"/assets/*.bmp "$work/"
 
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 # waits for a mapped window named "dialog" that is none of the ones given.
@@ -63,7 +50,7 @@ new_dialog() {
 median() { sort -n | awk '{a[NR] = $1} END {print a[int((NR + 1) / 2)]}'; }
 
 (cd "$work" && exec "$build/vorlentia" dialog.vlt) >/dev/null 2>&1 &
-editor_pid=$!
+bench_pids+=($!)
 main=$(timeout 20 xdotool search --sync --onlyvisible --name 'dialog.vlt - Vorlentia' | head -n1)
 known=""
 editor_times=()
@@ -87,7 +74,7 @@ for run in $(seq "$runs"); do
             dialog.c example.c -o dialog -lXm -lXt -lX11
     )
     "$folder/dialog" -geometry +0+0 >/dev/null 2>&1 &
-    hand_pids+=($!)
+    bench_pids+=($!)
     known="$known $(new_dialog $known)"
     hand_times+=($(($(now_ms) - start)))
 done

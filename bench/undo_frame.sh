@@ -10,18 +10,8 @@ build=$(cd "${1:-$root/build}" && pwd)
 count=${2:-100000}
 cmake --build "$build" --target vorlentia undo_probe large_layout_files >/dev/null
 
-work=$(mktemp -d)
-xvfb_pid=
-cleanup() {
-    [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-. "$root/bench/private_xvfb.sh"
-start_private_xvfb "$work"
-cp "$root"/assets/*.bmp "$work/"
-cd "$work"
+. "$root/bench/workplace.sh"
+enter_workplace
 "$build/bench/large_layout_files" "$count" "$work"
 # Canvas pixel (50, 35) lies between two rows of the grid: the click makes a widget.
 "$build/bench/undo_probe" "$build/vorlentia" "$count.vlt" 50 35 2>/dev/null
