@@ -7,7 +7,7 @@
 #include "JsonNesting.h"
 #include "SmallStack.h"
 #include "layoutfile/LayoutFormat.h"
-#include "tests/support/Respaced.h"
+#include "tests/support/SavedForm.h"
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -86,10 +86,7 @@ void ReadLayout(std::string_view text) {
 // The input also as the widget lines of a file the editor saved, so that lines
 // near the saved form, which is read without the JSON parser, come up often.
 std::string AsWidgetLines(std::string_view text) {
-    return "{\n  \"format\": \"Vorlentia layout\",\n  \"version\": 1,\n"
-           "  \"dialog\": {\"width\": 420, \"height\": 218},\n  \"textHeight\": 16,\n"
-           "  \"widgetCounter\": 9,\n  \"widgets\": [\n" +
-           std::string(text) + "\n  ]\n}\n";
+    return SavedHead + std::string(text) + "\n  ]\n}\n";
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 #include "layoutfile/SavedWidgets.h"
 #include "layoutfile/LayoutFormat.h"
 #include "model/Catalogue.h"
-#include "support/Respaced.h"
+#include "support/SavedForm.h"
 #include <gtest/gtest.h>
 #include <string>
 #include <variant>
@@ -14,19 +14,11 @@ using namespace vorlentia;
 
 namespace {
 
-const std::string Head = "{\n"
-                         "  \"format\": \"Vorlentia layout\",\n"
-                         "  \"version\": 1,\n"
-                         "  \"dialog\": {\"width\": 420, \"height\": 218},\n"
-                         "  \"textHeight\": 16,\n"
-                         "  \"widgetCounter\": 9,\n"
-                         "  \"widgets\": [\n";
-
 const std::string Saved =
     "    {\"class\": \"Button\", \"text\": \"Ok\", \"left\": 20, \"top\": 20, "
     "\"width\": 36, \"height\": 30}";
 
-std::string SavedFile(const std::string& secondLine, const std::string& head = Head,
+std::string SavedFile(const std::string& secondLine, const std::string& head = SavedHead,
                       const std::string& end = "\n  ]\n}\n") {
     return head + Saved + ",\n" + secondLine + end;
 }
@@ -84,7 +76,7 @@ const Form Forms[] = {
     {"a newer version, refused",
      SavedFile(Line("Label", "a", "1"),
                [] {
-                   std::string head = Head;
+                   std::string head = SavedHead;
                    head.replace(head.find("1,"), 1, "2");
                    return head;
                }()),
@@ -110,13 +102,13 @@ const Form Forms[] = {
      SavedFile("    {\"text\": \"a\", \"class\": \"Label\", \"left\": 1, \"top\": 2, \"width\": 3, "
                "\"height\": 4}"),
      false},
-    {"more after the end, refused", SavedFile(Line("Label", "a", "1"), Head, "\n  ]\n}\n[]"),
+    {"more after the end, refused", SavedFile(Line("Label", "a", "1"), SavedHead, "\n  ]\n}\n[]"),
      false},
-    {"no line end at the end", SavedFile(Line("Label", "a", "1"), Head, "\n  ]\n}"), false},
+    {"no line end at the end", SavedFile(Line("Label", "a", "1"), SavedHead, "\n  ]\n}"), false},
     {"the list nested in another key, refused",
      SavedFile(Line("Label", "a", "1"),
                [] {
-                   std::string head = Head;
+                   std::string head = SavedHead;
                    head.replace(head.find("  \"widgets\""), 0, "  \"old\": {\n");
                    return head;
                }()),
