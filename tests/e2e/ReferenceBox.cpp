@@ -41,7 +41,8 @@ int main(int argc, char** argv) {
         box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
         return box.exec();
     }
-    const QString text = QString::fromLatin1(argc > 2 ? argv[2] : "");
+    // Texts come in the system's encoding, as the program's file names and messages do.
+    const QString text = QString::fromLocal8Bit(argc > 2 ? argv[2] : "");
     if (kind == "warning" && argc == 3) {
         vorlentia::CentredMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"), text,
                                          QMessageBox::Ok);

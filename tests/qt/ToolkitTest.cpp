@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <functional>
 #include <gtest/gtest.h>
+#include <string>
 
 using namespace vorlentia;
 
@@ -89,4 +91,31 @@ TEST(QtMessageBoxes, ErrorReportHasStopIconAndEndsWithFullStop) {
     EXPECT_EQ(shown.text, "Cannot open file radio.bmp.");
     EXPECT_EQ(shown.icon, QMessageBox::Critical);
     EXPECT_EQ(shown.buttons, QStringList{"OK"});
+}
+
+// A file name and what a file held come in UTF-8, whatever the canvas's texts are in.
+TEST(QtMessageBoxes, ShowTheirTextInUtf8) {
+    QtMessageBoxes messages;
+    const std::string path = "/home/zo\xc3\xab/caf\xc3\xa9.vlt";
+    const QString shownPath = QString::fromUtf8("/home/zo\u00eb/caf\u00e9.vlt");
+    struct Case {
+        QString press;
+        std::function<void()> show;
+        QString text;
+    };
+    const Case cases[] = {
+        {"&OK", [&] { messages.Warning(path); }, shownPath},
+        {"&Yes", [&] { messages.Confirm(path); }, shownPath},
+        {"&Save", [&] { messages.AskToSave("Save changes to " + path + "?"); },
+         "Save changes to " + shownPath + "?"},
+        {"OK",
+         [&] { messages.ErrorReport("Cannot open " + path + ": unknown class \"\xe2\x82\xac\""); },
+         "Cannot open " + shownPath + QString::fromUtf8(": unknown class \"\u20ac\".")},
+    };
+    for (const Case& c : cases) {
+        Shown shown;
+        const auto answer = AnswerNextBox(shown, c.press);
+        c.show();
+        EXPECT_EQ(shown.text.toStdString(), c.text.toStdString()) << c.press.toStdString();
+    }
 }
