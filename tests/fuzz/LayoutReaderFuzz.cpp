@@ -2,7 +2,9 @@
 // with a LayoutFileError that names it; nothing else gets out, not even another
 // exception. A layout it gives is saved and read back unchanged, and the same
 // text in a form the editor never saves, read the general way, gives the same
-// layout or is refused too.
+// layout or is refused too. The same bytes as a widget on the clipboard, which
+// any program may put there, give a widget that reads back unchanged or a
+// refusal that names the clipboard.
 #include "Check.h"
 #include "JsonNesting.h"
 #include "SmallStack.h"
@@ -20,6 +22,7 @@ using namespace vorlentia;
 namespace {
 
 constexpr std::string_view FileName = "fuzzed.vlt";
+constexpr std::string_view Clipboard = "the clipboard";
 
 // Edge coverage does not grow with nesting, but work that recurses over a value
 // does. A counter per depth that a balanced input reaches makes libFuzzer keep
@@ -83,6 +86,23 @@ void ReadLayout(std::string_view text) {
         CheckReadBack(*layout);
 }
 
+void ReadFragment(std::string_view text) {
+    Build widget;
+    try {
+        widget = ParseFragment(text, Clipboard);
+    } catch (const LayoutFileError& error) {
+        Check(std::string_view(error.what()).starts_with(std::string(Clipboard) + ": "),
+              "a refused fragment names the clipboard");
+        return;
+    }
+    try {
+        Check(ParseFragment(DumpFragment(widget), Clipboard) == widget,
+              "a fragment's widget reads back unchanged");
+    } catch (const LayoutFileError& error) {
+        Check(false, std::string("a dumped fragment reads back, not: ") + error.what());
+    }
+}
+
 // The input also as the widget lines of a file the editor saved, so that lines
 // near the saved form, which is read without the JSON parser, come up often.
 std::string AsWidgetLines(std::string_view text) {
@@ -97,6 +117,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     RunOnSmallStack([text] {
         ReadLayout(text);
         ReadLayout(AsWidgetLines(text));
+        ReadFragment(text);
     });
     return 0;
 }
