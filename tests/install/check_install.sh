@@ -1,8 +1,8 @@
 #!/bin/sh
 # check_install.sh BUILD SCRATCH VERSION FILES: installs the build into SCRATCH/prefix
 # and checks what is there: exactly the files listed in FILES, a valid desktop entry, a
-# MIME entry that claims *.vlt, manual pages that render without warnings, and the
-# installed programs' versions and output. Quiet on success.
+# MIME entry that claims *.vlt, compressed manual pages that render without warnings,
+# and the installed programs' versions and output. Quiet on success.
 set -eu
 build=$1 scratch=$2 version=$3 files=$4
 prefix=$scratch/prefix
@@ -36,7 +36,9 @@ grep -q 'MimeType=application/x-vorlentia-layout;' "$prefix/share/applications/v
     fail "the desktop entry does not open layout files"
 
 for page in vorlentia vorlentia-gen; do
-    file=$prefix/share/man/man1/$page.1
+    file=$prefix/share/man/man1/$page.1.gz
+    # Compressed as Debian wants it: at -9, without name or time stamp.
+    gzip -dc "$file" | gzip -9n | cmp -s - "$file" || fail "$page.1.gz is not the output of gzip -9n"
     LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$file" >"$scratch/$page.txt" 2>"$scratch/$page.err" ||
         fail "man cannot render $page.1"
     [ ! -s "$scratch/$page.err" ] || { cat "$scratch/$page.err" >&2; fail "$page.1 renders with warnings"; }
@@ -48,7 +50,8 @@ done
 [ "$("$prefix/bin/vorlentia-gen" --version)" = "vorlentia-gen $version, layout format version 1" ] ||
     fail "the installed vorlentia-gen --version does not say $version"
 
-# The installed generator writes the Motif file of a layout, and the header builds it.
+# The installed generator writes the Motif file of a layout, which builds into a program
+# with the installed header and example.
 cat >"$scratch/dialog.vlt" <<'LAYOUT'
 {
   "format": "Vorlentia layout",
@@ -65,6 +68,7 @@ LAYOUT
 "$prefix/bin/vorlentia-gen" --motif "$scratch/dialog.c" "$scratch/dialog.vlt" ||
     fail "the installed vorlentia-gen failed"
 grep -q 'Creation_Widget' "$scratch/dialog.c" || fail "the installed vorlentia-gen wrote no Motif file"
-gcc -std=c99 -c -I"$prefix/include" -include vorlentia/vorlentia_motif.h \
-    "$scratch/dialog.c" -o "$scratch/dialog.o" >&2 ||
-    fail "the Motif file does not build with the installed companion header"
+gcc -std=c99 -Wall -Werror -I"$prefix/include/vorlentia" -include vorlentia_motif.h \
+    "$scratch/dialog.c" "$prefix/share/doc/vorlentia/examples/example.c" -o "$scratch/dialog" \
+    -lXm -lXt -lX11 >&2 ||
+    fail "the Motif file does not build with the installed companion header and example"
