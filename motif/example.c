@@ -1,7 +1,8 @@
 /*
- * A program around a dialog written by Vorlentia:
+ * A program around a dialog written by Vorlentia, built with the companion header
+ * (in motif/ of the source tree, in include/vorlentia/ of an installation):
  *
- *   gcc -std=c99 -Wall -I<this directory> -include vorlentia_motif.h \
+ *   gcc -std=c99 -Wall -I<the header's folder> -include vorlentia_motif.h \
  *       dialog.c example.c -lXm -lXt -lX11
  */
 #include <Xm/BulletinB.h>
