@@ -1,6 +1,7 @@
 #include "QtChoiceDialog.h"
 #include "FocusReturn.h"
 #include "Latin1.h"
+#include "SystemText.h"
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QListWidget>
@@ -16,7 +17,7 @@ std::optional<std::size_t> QtChoiceDialog::Choose(std::string_view title,
     auto* list = new QListWidget(&dialog);
     list->setObjectName(QStringLiteral("Choices"));
     for (const std::string& entry : entries)
-        list->addItem(QString::fromLocal8Bit(entry));
+        list->addItem(FromSystem(entry));
     list->setCurrentRow(0);
     list->setMinimumWidth(list->sizeHintForColumn(0) + 40);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);

@@ -1,6 +1,6 @@
 #include "QtDocumentWindow.h"
+#include "SystemText.h"
 #include "model/DialogArea.h"
-#include <QString>
 #include <QWidget>
 
 namespace vorlentia {
@@ -18,8 +18,7 @@ void QtDocumentWindow::ResizeArea(int width, int height) {
 }
 
 void QtDocumentWindow::SetCaption(std::string_view caption) {
-    window_.setWindowTitle(
-        QString::fromLocal8Bit(caption.data(), static_cast<qsizetype>(caption.size())));
+    window_.setWindowTitle(FromSystem(caption));
 }
 
 } // namespace vorlentia

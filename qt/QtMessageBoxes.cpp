@@ -1,5 +1,6 @@
 #include "QtMessageBoxes.h"
 #include "CentredMessageBox.h"
+#include "SystemText.h"
 #include "ports/ApplicationTitle.h"
 #include <QCoreApplication>
 #include <QPushButton>
@@ -7,12 +8,6 @@
 namespace vorlentia {
 
 namespace {
-
-// Messages carry file names, what the system said and what a file held, all
-// in the system's encoding (UTF-8), not the canvas's Latin-1.
-QString Shown(std::string_view text) {
-    return QString::fromLocal8Bit(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // Parentless and application-modal: the box stands for the whole program.
 int Run(QMessageBox& box) {
@@ -23,7 +18,7 @@ int Run(QMessageBox& box) {
 } // namespace
 
 void QtMessageBoxes::Warning(std::string_view text) {
-    CentredMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"), Shown(text));
+    CentredMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"), FromSystem(text));
     QPushButton* ok = box.addButton(QStringLiteral("&OK"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
@@ -31,7 +26,7 @@ void QtMessageBoxes::Warning(std::string_view text) {
 }
 
 bool QtMessageBoxes::Confirm(std::string_view text) {
-    CentredMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"), Shown(text));
+    CentredMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"), FromSystem(text));
     QPushButton* yes = box.addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
     QPushButton* no = box.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
     box.setDefaultButton(yes);
@@ -41,7 +36,7 @@ bool QtMessageBoxes::Confirm(std::string_view text) {
 }
 
 SaveAnswer QtMessageBoxes::AskToSave(std::string_view text) {
-    CentredMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"), Shown(text));
+    CentredMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"), FromSystem(text));
     QPushButton* save = box.addButton(QStringLiteral("&Save"), QMessageBox::AcceptRole);
     QPushButton* discard = box.addButton(QStringLiteral("&Discard"), QMessageBox::DestructiveRole);
     QPushButton* cancel = box.addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
@@ -56,7 +51,7 @@ SaveAnswer QtMessageBoxes::AskToSave(std::string_view text) {
 void QtMessageBoxes::ErrorReport(std::string_view message) {
     const QString title = QString::fromStdString(
         ApplicationTitle(QCoreApplication::applicationFilePath().toStdString()));
-    CentredMessageBox box(QMessageBox::Critical, title, Shown(message) + QLatin1Char('.'));
+    CentredMessageBox box(QMessageBox::Critical, title, FromSystem(message) + QLatin1Char('.'));
     box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     Run(box);
 }
