@@ -18,27 +18,39 @@ struct GenRun {
     std::string err;
 };
 
+// How the shell opens standard output on GenStart::stdoutTo.
+enum class Opened {
+    Emptied,   // >
+    Appending, // >>
+    ForReading // 1<
+};
+
 struct GenStart {
-    // Where standard output goes; empty for a file whose bytes GenRun::out holds.
+    // Where standard output goes, "&-" for nowhere (closed); empty for a file whose bytes
+    // GenRun::out holds.
     std::string stdoutTo = {};
-    // Standard output appends to stdoutTo, as the shell's >> does, rather than emptying it.
-    bool appendStdout = false;
+    Opened opened = Opened::Emptied;
     // Run as nobody, with no group of root's.
     bool asNobody = false;
 };
 
-// Starts vorlentia-gen through the shell, as a user starts it, with the arguments, which
-// hold no characters the shell treats specially; -1 when it cannot be started.
+// Starts vorlentia-gen through the shell, as a user starts it, in the folder, with the
+// arguments, which hold no characters the shell treats specially; -1 when it cannot be
+// started.
 inline pid_t StartGen(const TempDir& dir, const std::string& arguments,
                       const GenStart& start = {}) {
     std::filesystem::remove(dir / "stdout");
     std::filesystem::remove(dir / "stderr");
     const std::string out = start.stdoutTo.empty() ? dir / "stdout" : start.stdoutTo;
+    const char* const redirections[] = {" >", " >>", " 1<"};
     const std::string command = std::string(VORLENTIA_GEN) + " " + arguments +
-                                (start.appendStdout ? " >>" : " >") + out + " 2>" +
+                                redirections[static_cast<int>(start.opened)] + out + " 2>" +
                                 (dir / "stderr");
     const pid_t child = ::fork();
     if (child == 0) {
+        // Relative names lead into the folder, never into the one the tests run in.
+        if (::chdir(dir.Path().c_str()) != 0)
+            ::_exit(126);
         if (start.asNobody &&
             (::setgroups(0, nullptr) != 0 || ::setgid(NoGroup) != 0 || ::setuid(Nobody) != 0))
             ::_exit(126);

@@ -287,6 +287,12 @@ TEST_F(OutputTargets, AnOutputThatIsTheLayoutOrAnotherOutputIsAUsageError) {
     std::filesystem::create_symlink("dialog.vlt", dir / "link.vlt");
     WriteFile(dir / "kept.c", "kept");
     std::filesystem::create_hard_link(dir / "kept.c", dir / "kept-twin.c");
+    // Links to a.c, which is yet to be made: the first output would make it, the
+    // second replace it.
+    std::filesystem::create_symlink("a.c", dir / "b.c");
+    std::filesystem::create_symlink("b.c", dir / "chain.c");
+    std::filesystem::create_directory(dir / "sub");
+    std::filesystem::create_symlink("../a.c", dir / "sub/up.c");
     const std::string a = dir / "a.c";
     const std::string kept = dir / "kept.c";
     struct Case {
@@ -299,16 +305,20 @@ TEST_F(OutputTargets, AnOutputThatIsTheLayoutOrAnotherOutputIsAUsageError) {
         {"--tcltk " + (dir / "twin.vlt"), "--tcltk: " + (dir / "twin.vlt") + " is the layout file"},
         {"--athena " + (dir / "link.vlt"),
          "--athena: " + (dir / "link.vlt") + " is the layout file"},
-        {"--motif - ", "--motif: - is the layout file", {.stdoutTo = layout, .appendStdout = true}},
+        {"--motif - ", "--motif: - is the layout file", {.stdoutTo = layout, .opened = Opened::Appending}},
         {"--motif " + a + " --athena " + a, "--athena: " + a + " is the same file as --motif"},
         {"--athena " + a + " --tcltk " + dir.Path().string() + "/./a.c",
          "--tcltk: " + dir.Path().string() + "/./a.c is the same file as --athena"},
         {"--motif " + kept + " --tcltk " + (dir / "kept-twin.c"),
          "--tcltk: " + (dir / "kept-twin.c") + " is the same file as --motif"},
+        {"--motif a.c --athena b.c", "--athena: b.c is the same file as --motif"},
+        {"--motif " + (dir / "chain.c") + " --tcltk " + a,
+         "--tcltk: " + a + " is the same file as --motif"},
+        {"--motif a.c --athena sub/up.c", "--athena: sub/up.c is the same file as --motif"},
         {"--motif - --athena -", "--athena: - is the same file as --motif"},
         {"--motif - --athena " + kept,
          "--athena: " + kept + " is the same file as --motif",
-         {.stdoutTo = kept, .appendStdout = true}},
+         {.stdoutTo = kept, .opened = Opened::Appending}},
     };
     for (const Case& c : cases) {
         const GenRun run = Gen(dir, c.arguments + " " + layout, c.start);
