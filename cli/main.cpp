@@ -34,6 +34,15 @@ std::string RefuseEmpty(const std::string& name) {
     return name.empty() ? "the file name is empty" : "";
 }
 
+// A value that starts with - is most likely the next option, taken as the file name
+// of an output whose own was left out.
+std::string RefuseOptionLike(const std::string& name) {
+    return name != StandardOutput && name.starts_with('-')
+               ? name + " looks like an option, not a file name (a file of that name is ./" +
+                     name + ")"
+               : "";
+}
+
 // No output may overwrite the layout or another output: the run would lose one of them.
 void CheckTargetsApart(const std::string& layoutPath, const std::vector<std::string>& targets) {
     const NamedFile layout = Identify(layoutPath);
@@ -92,9 +101,12 @@ int Generate(const std::string& layoutPath, const std::vector<std::string>& targ
 int main(int argc, char** argv) {
     CLI::App app{"Writes the source code of a dialog from its Vorlentia layout file.",
                  "vorlentia-gen"};
+    // Neither flag takes a value: --help=1 is a usage error, not a request for help.
+    app.get_help_ptr()->disable_flag_override();
     app.set_version_flag("--version", "vorlentia-gen " VORLENTIA_VERSION
                                       ", layout format version " +
-                                          std::to_string(LayoutFormatVersion));
+                                          std::to_string(LayoutFormatVersion))
+        ->disable_flag_override();
     std::string layoutPath;
     app.add_option("LAYOUT", layoutPath, "The layout file (.vlt)")->required();
     CLI::App* outputs = app.add_option_group("Outputs", "The files to write; - is standard output");
@@ -102,7 +114,8 @@ int main(int argc, char** argv) {
     for (std::size_t i = 0; i < Outputs.size(); ++i)
         outputs->add_option(std::string(Outputs[i].Option), targets[i], Help(Outputs[i]))
             ->type_name("FILE")
-            ->check(RefuseEmpty);
+            ->check(RefuseEmpty)
+            ->check(RefuseOptionLike);
     outputs->require_option(1, 0);
     try {
         app.parse(argc, argv);

@@ -96,6 +96,15 @@ TEST(VorlentiaGen, ExitCodesAndMessages) {
          "The following argument was not expected: --bogus"},
         // Named before the output that the run lacks as well.
         {"--bogus " + layout, 2, "The following argument was not expected: --bogus\n"},
+        // An output whose file name was left out takes the next option as it.
+        {"--motif --athena " + layout, 2,
+         "--motif: --athena looks like an option, not a file name (a file of that name is "
+         "./--athena)\n"},
+        {"--motif " + (dir / "a.c") + " --tcltk=-d.tcl " + layout, 2,
+         "--tcltk: -d.tcl looks like an option, not a file name (a file of that name is "
+         "./-d.tcl)\n"},
+        {"--help=1", 2, "help was given a disallowed flag override\n"},
+        {"--version=x " + layout, 2, "version was given a disallowed flag override\n"},
         {"--motif '' " + layout, 2, "--motif: the file name is empty\n"},
         {"--motif " + (dir / "a.c") + " --tcltk '' " + layout, 2,
          "--tcltk: the file name is empty\n"},
@@ -122,5 +131,6 @@ TEST(VorlentiaGen, ExitCodesAndMessages) {
         EXPECT_EQ(run.err, "vorlentia-gen: standard output: Disk full\n") << arguments;
     }
     EXPECT_EQ(ReadFile(dir / "kept.c"), "kept");
-    EXPECT_FALSE(std::filesystem::exists(dir / "a.c"));
+    for (const char* name : {"a.c", "--athena", "-d.tcl"})
+        EXPECT_FALSE(std::filesystem::exists(dir / name)) << name;
 }
