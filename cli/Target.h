@@ -11,10 +11,13 @@ inline constexpr std::string_view StandardOutput = "-";
 
 // Writes an output to the file named on the command line as ReplaceFile does,
 // waiting for a FIFO's reader, or in place to standard output, which stays open;
-// throws std::runtime_error with the system's message.
+// throws std::runtime_error with a message that names the target
+// ("dialog.c: Disk full", "standard output is closed").
 void WriteTarget(const std::string& target, const std::function<void(OutputFile&)>& write);
 
-// The target as messages name it.
-std::string TargetName(const std::string& target);
+// The message of a write to standard output that failed with the system's
+// `errorNumber`: one that says so when standard output was closed, or open only
+// for reading, as the run started.
+std::string StandardOutputFailure(int errorNumber);
 
 } // namespace vorlentia

@@ -1,7 +1,6 @@
 // vorlentia-gen: writes source code from a layout file without a window.
 #include "SameFile.h"
 #include "Target.h"
-#include "fileio/IoError.h"
 #include "layoutfile/LayoutFileIo.h"
 #include "outputs/Outputs.h"
 #include <CLI/CLI.hpp>
@@ -70,7 +69,7 @@ int EndParse(const CLI::App& app, const CLI::ParseError& error) {
         return UsageError;
     std::cout.flush();
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        std::cerr << "vorlentia-gen: standard output: " << IoErrorMessage(errno) << "\n";
+        std::cerr << "vorlentia-gen: " << StandardOutputFailure(errno) << "\n";
         return Failure;
     }
     return 0;
@@ -80,15 +79,9 @@ int EndParse(const CLI::App& app, const CLI::ParseError& error) {
 int Generate(const std::string& layoutPath, const std::vector<std::string>& targets) {
     try {
         const LayoutFile layout = LoadLayoutFile(layoutPath);
-        for (std::size_t i = 0; i < Outputs.size(); ++i) {
-            if (targets[i].empty())
-                continue;
-            try {
+        for (std::size_t i = 0; i < Outputs.size(); ++i)
+            if (!targets[i].empty())
                 WriteTarget(targets[i], [&](OutputFile& file) { Write(Outputs[i], file, layout); });
-            } catch (const std::exception& error) {
-                throw std::runtime_error(TargetName(targets[i]) + ": " + error.what());
-            }
-        }
     } catch (const std::exception& error) {
         std::cerr << "vorlentia-gen: " << error.what() << "\n";
         return Failure;

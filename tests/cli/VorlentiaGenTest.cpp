@@ -124,11 +124,30 @@ TEST(VorlentiaGen, ExitCodesAndMessages) {
     }
     EXPECT_NE(Gen(dir, "--help").out.find("--motif FILE"), std::string::npos);
     EXPECT_NE(Gen(dir, "--version").out.find("layout format version 1"), std::string::npos);
-    // Help and version that cannot be written fail the run.
-    for (const std::string arguments : {"--help", "--version"}) {
-        const GenRun run = Gen(dir, arguments, {.stdoutTo = "/dev/full"});
-        EXPECT_EQ(run.code, 1) << arguments;
-        EXPECT_EQ(run.err, "vorlentia-gen: standard output: Disk full\n") << arguments;
+    // Help, version and - that cannot be written fail the run, saying why.
+    const GenStart full{.stdoutTo = "/dev/full"};
+    const GenStart closed{.stdoutTo = "&-"};
+    const GenStart forReading{.stdoutTo = dir / "kept.c", .opened = Opened::ForReading};
+    const std::string isClosed = "vorlentia-gen: standard output is closed\n";
+    const std::string isForReading = "vorlentia-gen: standard output is open only for reading\n";
+    const struct {
+        std::string arguments;
+        GenStart start;
+        std::string err;
+    } unwritable[] = {
+        {"--help", full, "vorlentia-gen: standard output: Disk full\n"},
+        {"--version", full, "vorlentia-gen: standard output: Disk full\n"},
+        {"--motif - " + layout, full, "vorlentia-gen: standard output: Disk full\n"},
+        {"--help", closed, isClosed},
+        {"--version", closed, isClosed},
+        {"--motif - " + layout, closed, isClosed},
+        {"--help", forReading, isForReading},
+        {"--motif - " + layout, forReading, isForReading},
+    };
+    for (const auto& c : unwritable) {
+        const GenRun run = Gen(dir, c.arguments, c.start);
+        EXPECT_EQ(run.code, 1) << c.arguments << " >" << c.start.stdoutTo;
+        EXPECT_EQ(run.err, c.err) << c.arguments << " >" << c.start.stdoutTo;
     }
     EXPECT_EQ(ReadFile(dir / "kept.c"), "kept");
     for (const char* name : {"a.c", "--athena", "-d.tcl"})
