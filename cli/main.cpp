@@ -36,10 +36,9 @@ std::string RefuseEmpty(const std::string& name) {
 // A value that starts with - is most likely the next option, taken as the file name
 // of an output whose own was left out.
 std::string RefuseOptionLike(const std::string& name) {
-    return name != StandardOutput && name.starts_with('-')
-               ? name + " looks like an option, not a file name (a file of that name is ./" +
-                     name + ")"
-               : "";
+    if (name == StandardOutput || !name.starts_with('-'))
+        return "";
+    return name + " looks like an option, not a file name (a file of that name is ./" + name + ")";
 }
 
 // No output may overwrite the layout or another output: the run would lose one of them.
