@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -79,7 +80,8 @@ struct Running {
     void Click(int x, int y) {
         QTest::mouseClick(Get<CanvasView>("Image1"), Qt::LeftButton, {}, QPoint(x, y));
     }
-    // What File > Open... or Save As... shows, from the dialog's own state; then cancelled.
+    // What File > Open... or Save As... shows, from the dialog's own state (the folder its
+    // list shows: empty for the list of file systems); then cancelled.
     struct Shown {
         QString folder;
         QStringList selected;
@@ -91,7 +93,7 @@ struct Running {
         const AnswerNextModal answer([&](QWidget& modal) {
             auto* dialog = qobject_cast<QFileDialog*>(&modal);
             ASSERT_NE(dialog, nullptr);
-            shown = {dialog->directory().absolutePath(), dialog->selectedFiles(),
+            shown = {dialog->findChild<QFileSystemModel*>()->rootPath(), dialog->selectedFiles(),
                      dialog->nameFilters(), dialog->windowTitle()};
             dialog->reject();
         });
@@ -332,6 +334,25 @@ TEST_F(DesktopForm, WithoutAFileTheDialogsStartInTheFolderUsedLast) {
     EXPECT_EQ(next.Dialog("Open1").folder, Q(dir.Path() / "b"));
     const Running::Shown saveAs = next.Dialog("SaveAs1");
     EXPECT_EQ(saveAs.folder, Q(dir.Path() / "b"));
+}
+
+// A first run, or one whose folder has gone since: the dialogs start in the working
+// folder, and Save As offers a name.
+TEST_F(DesktopForm, WithoutAFileOrAFolderTheDialogsStartInTheWorkingFolder) {
+    const QString working = Q(std::filesystem::current_path());
+    for (const bool folderGone : {false, true}) {
+        if (folderGone) {
+            Running before;
+            before.form.OpenLayoutFile(dialogFile);
+            std::filesystem::remove_all(dir.Path() / "a");
+        }
+        Running editor;
+        EXPECT_EQ(editor.Dialog("Open1").folder, working) << "folder gone: " << folderGone;
+        const Running::Shown saveAs = editor.Dialog("SaveAs1");
+        EXPECT_EQ(saveAs.folder, working) << "folder gone: " << folderGone;
+        EXPECT_EQ(saveAs.selected, QStringList{working + "/dialog.vlt"})
+            << "folder gone: " << folderGone;
+    }
 }
 
 TEST_F(DesktopForm, EachOutputDialogIsTitledByItsCommand) {
