@@ -395,6 +395,33 @@ TEST_F(DesktopForm, OpenRecentListsTheLatestFilesAcrossRuns) {
     EXPECT_EQ(Captions(next.RecentMenu()), (QStringList{"-", "&Clear Menu"}));
 }
 
+TEST_F(DesktopForm, OpenRecentShowsEightEntriesOfAListEditedByHand) {
+    QStringList files;
+    for (int file = 0; file < 10'000; ++file)
+        files.append(QStringLiteral("/layouts/%1.vlt").arg(file));
+    QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Vorlentia"),
+              QStringLiteral("Vorlentia"))
+        .setValue(QStringLiteral("files/recent"), files);
+    Running editor;
+    EXPECT_EQ(Captions(editor.RecentMenu()), files.first(8) + QStringList({"-", "&Clear Menu"}));
+}
+
+// Only a file that has gone leaves the list: one that is there but cannot be read stays,
+// to be mended and opened again.
+TEST_F(DesktopForm, AnEntryWhoseFileCannotBeReadStaysInOpenRecent) {
+    Running editor;
+    editor.form.OpenLayoutFile(dialogFile);
+    editor.messages.answer = true;
+    editor.Get<QAction>("New1")->trigger();
+    WriteFile(dialogFile, "{");
+    editor.RecentMenu().actions()[0]->trigger();
+    ASSERT_EQ(editor.messages.errors.size(), 1u);
+    EXPECT_EQ(editor.messages.errors[0].rfind("Cannot open " + dialogFile.string() + ":", 0), 0u)
+        << editor.messages.errors[0];
+    EXPECT_EQ(editor.form.Model().Widgets.Count(), 0u);
+    EXPECT_EQ(Captions(editor.RecentMenu()), (QStringList{Q(dialogFile), "-", "&Clear Menu"}));
+}
+
 // With unsaved changes an entry of Open Recent asks first, as Open does.
 TEST_F(DesktopForm, OpenRecentAsksFirstWhenThereAreUnsavedChanges) {
     Running editor;
