@@ -436,7 +436,8 @@ void MainWindow::ShowFileMenu() {
 void MainWindow::ShowRecentFiles() {
     recentMenu_->clear();
     // A list edited by hand may hold any number of entries; the menu keeps to its own.
-    for (const std::string& file : preferences_.RecentFiles() | std::views::take(RecentFilesKept)) {
+    const std::vector<std::string> files = preferences_.RecentFiles();
+    for (const std::string& file : files | std::views::take(RecentFilesKept)) {
         QAction* entry = recentMenu_->addAction(QFile::decodeName(QByteArray::fromStdString(file)));
         connect(entry, &QAction::triggered, this,
                 Guard([this, file] { document_->OpenRecent(file); }));
