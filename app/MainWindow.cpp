@@ -2,6 +2,7 @@
 #include "DataFolder.h"
 #include "SelectionMark.h"
 #include "commands/OutputCommand.h"
+#include "commands/RecentFiles.h"
 #include "outputs/Outputs.h"
 #include "ports/Guard.h"
 #include "preview/TestForm.h"
@@ -27,6 +28,7 @@
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <ranges>
 #include <utility>
 
 namespace vorlentia {
@@ -433,7 +435,9 @@ void MainWindow::ShowFileMenu() {
 
 void MainWindow::ShowRecentFiles() {
     recentMenu_->clear();
-    for (const std::string& file : preferences_.RecentFiles()) {
+    // A list edited by hand may hold any number of entries; the menu keeps to its own.
+    const std::vector<std::string> files = preferences_.RecentFiles();
+    for (const std::string& file : files | std::views::take(RecentFilesKept)) {
         QAction* entry = recentMenu_->addAction(QFile::decodeName(QByteArray::fromStdString(file)));
         connect(entry, &QAction::triggered, this,
                 Guard([this, file] { document_->OpenRecent(file); }));

@@ -1,9 +1,11 @@
 #include "PropertiesWindow.h"
+#include "ToolWindowPlace.h"
 #include "model/Text.h"
 #include "qt/Latin1.h"
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QSpinBox>
 
@@ -76,11 +78,23 @@ void PropertiesWindow::Show(const Build* widget, Int16 textHeight) {
 }
 
 void PropertiesWindow::Open() {
+    if (!placed_)
+        PlaceBesideOwner();
     show();
     raise();
     activateWindow();
     text_->setFocus(Qt::OtherFocusReason);
     text_->selectAll();
+}
+
+// Once only: shown again, the window opens where it was last, moved or not. Before its
+// first showing its frame is not known; the owner's is the best guess.
+void PropertiesWindow::PlaceBesideOwner() {
+    const QWidget& owner = *parentWidget();
+    adjustSize();
+    const QSize frame = owner.frameGeometry().size() - owner.geometry().size();
+    move(PlaceBeside(owner.frameGeometry(), size() + frame, owner.screen()->availableGeometry()));
+    placed_ = true;
 }
 
 } // namespace vorlentia

@@ -20,7 +20,8 @@ class PropertiesWindow final : public QWidget {
 
     // Shows the widget's values; with none, the fields are empty and greyed.
     void Show(const Build* widget, Int16 textHeight);
-    // Shows the window with the focus in Text.
+    // Shows the window with the focus in Text: the first time beside the owner, on
+    // its screen, then where it was last.
     void Open();
 
     std::function<void(Editor::Property, Int16)> OnProperty;
@@ -28,6 +29,7 @@ class PropertiesWindow final : public QWidget {
 
   private:
     QSpinBox* AddNumber(const QString& label, const char* objectName, Editor::Property property);
+    void PlaceBesideOwner();
 
     QLabel* class_;
     QLineEdit* text_;
@@ -38,6 +40,7 @@ class PropertiesWindow final : public QWidget {
     QLabel* itemsLabel_;
     QLabel* items_;
     QFormLayout* form_;
+    bool placed_ = false;
 };
 
 } // namespace vorlentia

@@ -4,6 +4,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <stdexcept>
+#include <string>
 
 namespace vorlentia {
 
@@ -14,14 +16,21 @@ void QtClipboard::PutWidget(const Build& widget) {
     QGuiApplication::clipboard()->setMimeData(data);
 }
 
-std::optional<Build> QtClipboard::Widget() const {
+std::optional<Build> QtClipboard::Widget() {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    if (!data || !data->hasFormat(MimeType))
+    if (!data || !data->hasFormat(MimeType)) {
+        refused_.reset();
         return std::nullopt;
+    }
+    const QByteArray fragment = data->data(MimeType);
+    if (fragment == refused_)
+        return std::nullopt;
+    refused_.reset();
     try {
-        return ParseFragment(data->data(MimeType).toStdString(), "the clipboard");
-    } catch (const LayoutFileError&) {
-        return std::nullopt;
+        return ParseFragment(fragment.toStdString(), "the clipboard");
+    } catch (const LayoutFileError& error) {
+        refused_ = fragment;
+        throw std::runtime_error("Cannot paste from " + std::string(error.what()));
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "ports/Clipboard.h"
+#include <QByteArray>
 #include <QString>
 
 namespace vorlentia {
@@ -11,10 +12,15 @@ class QtClipboard final : public Clipboard {
     static inline const QString MimeType = QStringLiteral("application/x-vorlentia-widget");
 
     void PutWidget(const Build& widget) override;
-    // A fragment that does not read as a widget is no widget of ours.
-    std::optional<Build> Widget() const override;
+    // A fragment that does not read as a widget throws "Cannot paste from the
+    // clipboard: ..." with the reader's words, once for each content.
+    std::optional<Build> Widget() override;
     // Whether the clipboard holds something under our MIME type.
     static bool HoldsWidget();
+
+  private:
+    // The fragment last refused, while the clipboard holds nothing else under our type.
+    std::optional<QByteArray> refused_;
 };
 
 } // namespace vorlentia

@@ -12,6 +12,8 @@ namespace {
 
 constexpr std::string_view Description = "Vorlentia layout";
 constexpr std::string_view Pattern = "*.vlt";
+// What Save As offers for a layout without a file.
+constexpr std::string_view ProposedName = "dialog.vlt";
 
 // A revision no layout ever has: the document counts as never saved.
 constexpr std::uint64_t NeverSaved = std::numeric_limits<std::uint64_t>::max();
@@ -127,7 +129,8 @@ void LayoutDocument::Save() {
 
 void LayoutDocument::SaveAs() {
     saveAsDialog_.SetFilter(Description, Pattern);
-    saveAsDialog_.Offer(StartFolder(), BaseName(Current().Name));
+    saveAsDialog_.Offer(StartFolder(), Current().Name.empty() ? std::string(ProposedName)
+                                                              : BaseName(Current().Name));
     if (saveAsDialog_.Execute())
         SaveTo(saveAsDialog_.FileName());
 }
@@ -157,10 +160,15 @@ void LayoutDocument::Clean(std::string fileName) {
     window_.SetCaption(Caption());
 }
 
+// An empty folder would start the dialogs on the bare list of file systems.
 std::string LayoutDocument::StartFolder() const {
-    if (Current().Name.empty())
-        return preferences_.LastFolder();
-    return std::filesystem::path(Absolute(Current().Name)).parent_path().string();
+    if (!Current().Name.empty())
+        return std::filesystem::path(Absolute(Current().Name)).parent_path().string();
+    const std::string last = preferences_.LastFolder();
+    std::error_code error;
+    if (!last.empty() && std::filesystem::is_directory(last, error))
+        return last;
+    return std::filesystem::current_path(error).string();
 }
 
 void LayoutDocument::Used(const std::string& path) {

@@ -20,8 +20,8 @@ namespace vorlentia {
 // undoing File > New brings back the file and its saved state. Failures throw,
 // naming the action and the file, for the handler's guard to report; a file that
 // cannot be read leaves the layout as it was. The dialogs start in the file's
-// folder, else in the folder used last; every file opened or saved goes first
-// in the recent files.
+// folder, else in the folder used last while it is there, else in the working
+// folder; every file opened or saved goes first in the recent files.
 class LayoutDocument {
   public:
     LayoutDocument(Editor& editor, const Layout& layout, const WindowMeasures& measures,
@@ -67,7 +67,6 @@ class LayoutDocument {
     void SaveTo(const std::string& path);
     LayoutFile Read(const std::string& path) const;
     void Replace(LayoutFile file);
-    // The file's folder, else the one used last.
     std::string StartFolder() const;
     void Used(const std::string& path);
     void Clean(std::string fileName);

@@ -45,7 +45,7 @@ void Editor::Cut(Clipboard& clipboard) {
     Changed();
 }
 
-void Editor::Paste(const Clipboard& clipboard) {
+void Editor::Paste(Clipboard& clipboard) {
     history_.Close();
     std::optional<Build> widget = clipboard.Widget();
     if (!widget)

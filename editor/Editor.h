@@ -45,8 +45,8 @@ class Editor {
     // A copy of the clipboard's widget under the next name proposal of its class:
     // 8 pixels right and below the original when this editor copied it, else at the
     // last press on the canvas; appended, painted and selected. Nothing happens
-    // when the clipboard holds no widget.
-    void Paste(const Clipboard& clipboard);
+    // when the clipboard holds no widget; one it cannot read throws.
+    void Paste(Clipboard& clipboard);
     // As Copy and Paste in one, without the clipboard.
     void Duplicate();
 

@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -79,7 +80,8 @@ struct Running {
     void Click(int x, int y) {
         QTest::mouseClick(Get<CanvasView>("Image1"), Qt::LeftButton, {}, QPoint(x, y));
     }
-    // What File > Open... or Save As... shows, from the dialog's own state; then cancelled.
+    // What File > Open... or Save As... shows, from the dialog's own state (the folder its
+    // list shows: empty for the list of file systems); then cancelled.
     struct Shown {
         QString folder;
         QStringList selected;
@@ -91,7 +93,7 @@ struct Running {
         const AnswerNextModal answer([&](QWidget& modal) {
             auto* dialog = qobject_cast<QFileDialog*>(&modal);
             ASSERT_NE(dialog, nullptr);
-            shown = {dialog->directory().absolutePath(), dialog->selectedFiles(),
+            shown = {dialog->findChild<QFileSystemModel*>()->rootPath(), dialog->selectedFiles(),
                      dialog->nameFilters(), dialog->windowTitle()};
             dialog->reject();
         });
@@ -334,6 +336,25 @@ TEST_F(DesktopForm, WithoutAFileTheDialogsStartInTheFolderUsedLast) {
     EXPECT_EQ(saveAs.folder, Q(dir.Path() / "b"));
 }
 
+// A first run, or one whose folder has gone since: the dialogs start in the working
+// folder, and Save As offers a name.
+TEST_F(DesktopForm, WithoutAFileOrAFolderTheDialogsStartInTheWorkingFolder) {
+    const QString working = Q(std::filesystem::current_path());
+    for (const bool folderGone : {false, true}) {
+        if (folderGone) {
+            Running before;
+            before.form.OpenLayoutFile(dialogFile);
+            std::filesystem::remove_all(dir.Path() / "a");
+        }
+        Running editor;
+        EXPECT_EQ(editor.Dialog("Open1").folder, working) << "folder gone: " << folderGone;
+        const Running::Shown saveAs = editor.Dialog("SaveAs1");
+        EXPECT_EQ(saveAs.folder, working) << "folder gone: " << folderGone;
+        EXPECT_EQ(saveAs.selected, QStringList{working + "/dialog.vlt"})
+            << "folder gone: " << folderGone;
+    }
+}
+
 TEST_F(DesktopForm, EachOutputDialogIsTitledByItsCommand) {
     Running editor;
     for (const auto& [action, title] :
@@ -372,6 +393,33 @@ TEST_F(DesktopForm, OpenRecentListsTheLatestFilesAcrossRuns) {
 
     next.RecentMenu().actions().back()->trigger();
     EXPECT_EQ(Captions(next.RecentMenu()), (QStringList{"-", "&Clear Menu"}));
+}
+
+TEST_F(DesktopForm, OpenRecentShowsEightEntriesOfAListEditedByHand) {
+    QStringList files;
+    for (int file = 0; file < 10'000; ++file)
+        files.append(QStringLiteral("/layouts/%1.vlt").arg(file));
+    QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Vorlentia"),
+              QStringLiteral("Vorlentia"))
+        .setValue(QStringLiteral("files/recent"), files);
+    Running editor;
+    EXPECT_EQ(Captions(editor.RecentMenu()), files.first(8) + QStringList({"-", "&Clear Menu"}));
+}
+
+// Only a file that has gone leaves the list: one that is there but cannot be read stays,
+// to be mended and opened again.
+TEST_F(DesktopForm, AnEntryWhoseFileCannotBeReadStaysInOpenRecent) {
+    Running editor;
+    editor.form.OpenLayoutFile(dialogFile);
+    editor.messages.answer = true;
+    editor.Get<QAction>("New1")->trigger();
+    WriteFile(dialogFile, "{");
+    editor.RecentMenu().actions()[0]->trigger();
+    ASSERT_EQ(editor.messages.errors.size(), 1u);
+    EXPECT_EQ(editor.messages.errors[0].rfind("Cannot open " + dialogFile.string() + ":", 0), 0u)
+        << editor.messages.errors[0];
+    EXPECT_EQ(editor.form.Model().Widgets.Count(), 0u);
+    EXPECT_EQ(Captions(editor.RecentMenu()), (QStringList{Q(dialogFile), "-", "&Clear Menu"}));
 }
 
 // With unsaved changes an entry of Open Recent asks first, as Open does.

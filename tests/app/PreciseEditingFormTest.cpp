@@ -161,6 +161,28 @@ TEST_F(PreciseEditingForm, CopyInOneEditorPastesInAnother) {
 }
 
 // Ctrl+C, Ctrl+X and Ctrl+V in Text/Caption act on the field while it has a use for them.
+// Another program may put anything under our type: what cannot be read is reported once,
+// and again only for other content.
+TEST_F(PreciseEditingForm, AWidgetOnTheClipboardThatCannotBeReadIsReportedOnce) {
+    const auto put = [](const char* fragment) {
+        auto* data = new QMimeData;
+        data->setData(QtClipboard::MimeType, fragment);
+        QGuiApplication::clipboard()->setMimeData(data);
+    };
+    put("{\"class\": \"Nope\"}");
+    for (int paste = 0; paste < 2; ++paste)
+        Action("pasteAction")->trigger();
+    EXPECT_EQ(messages.errors,
+              (std::vector<std::string>{"Cannot paste from the clipboard: \"class\": unknown class "
+                                        "\"Nope\""}));
+    put("");
+    Action("pasteAction")->trigger();
+    ASSERT_EQ(messages.errors.size(), 2u);
+    EXPECT_EQ(messages.errors[1].rfind("Cannot paste from the clipboard: ", 0), 0u)
+        << messages.errors[1];
+    EXPECT_EQ(form.Model().Widgets.Count(), 0u);
+}
+
 TEST_F(PreciseEditingForm, ClipboardKeysInTheTextFieldFollowTheUndoKeysRule) {
     textField->setFocus();
     Click(40, 30);

@@ -24,7 +24,52 @@ TopLevel Framed(Session& session, const std::string& title, const std::vector<Wi
     return *framed;
 }
 
+// The framed window of that title once it is shown and, when `moved` is given, stands
+// elsewhere.
+TopLevel Shown(Session& session, const std::string& title, const std::optional<Rect>& moved = {}) {
+    std::optional<TopLevel> shown;
+    WaitUntil(
+        [&] {
+            for (const TopLevel& window : session.screen.VisibleWindows(title))
+                if (window.frame.height > window.geometry.height &&
+                    (!moved || window.frame != *moved))
+                    shown = window;
+            return shown.has_value();
+        },
+        "the framed window " + title);
+    return *shown;
+}
+
+void OpenProperties(Session& session, const MainWindow& main) {
+    main.Focus();
+    session.input.Keys({"F4"});
+}
+
 } // namespace
+
+// The Properties window opens beside the main window, caption bar and all on the screen,
+// and once moved it opens again where it was left.
+TEST(UnderWindowManager, PropertiesOpensBesideTheMainWindowThenWhereItWasMoved) {
+    Session session(Session::UnderWindowManager{});
+    Framed(session, "Vorlentia", {});
+    MainWindow main(session);
+    OpenProperties(session, main);
+    const TopLevel properties = Framed(session, "Properties", {main.Window().id});
+    const Rect owner = main.Window().frame;
+    EXPECT_EQ(properties.frame.x, owner.x + owner.width);
+    EXPECT_EQ(properties.frame.y, owner.y);
+
+    ProcessOptions tool;
+    tool.environment = session.server.Environment();
+    Output({"xdotool", "windowmove", std::to_string(properties.id), "40", "500"}, tool);
+    const Rect moved = Shown(session, "Properties", properties.frame).frame;
+    session.screen.RequestClose(properties.id);
+    session.screen.WaitUntilGone(properties.id);
+    OpenProperties(session, main);
+    const Rect again = Shown(session, "Properties").frame;
+    EXPECT_EQ(again.x, moved.x);
+    EXPECT_EQ(again.y, moved.y);
+}
 
 // Under a real window manager every window gets a frame and a caption bar, so
 // the preview's outer size is not its client size.

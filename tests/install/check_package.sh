@@ -1,7 +1,8 @@
 #!/bin/sh
 # check_package.sh BUILD SCRATCH FILES: builds the Debian package with cpack -G DEB into
-# SCRATCH and checks its contents (the files in FILES, under /usr) and its
-# dependencies. Quiet on success.
+# SCRATCH and checks its contents (the files in FILES, under /usr), its
+# dependencies, and that lintian finds neither an error nor a warning in it. Quiet on
+# success.
 set -eu
 build=$1 scratch=$2 files=$3
 rm -rf "$scratch"
@@ -31,6 +32,10 @@ for toolkit in libmotif libxaw tk8; do
 done
 [ "$(dpkg-deb -f "$package" Suggests)" = "libmotif-dev, libxaw7-dev, tk8.6" ] ||
     fail "Suggests is not the three toolkits: $(dpkg-deb -f "$package" Suggests)"
+
+command -v lintian >/dev/null || fail "lintian is not installed (scripts/setup installs it)"
+lintian --fail-on error,warning "$package" >"$scratch/lintian.log" 2>&1 ||
+    { cat "$scratch/lintian.log" >&2; fail "lintian finds fault with the package"; }
 
 # The packaged programs, stripped, still run.
 dpkg-deb -x "$package" "$scratch/unpacked"

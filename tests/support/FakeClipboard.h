@@ -8,7 +8,7 @@ struct FakeClipboard final : Clipboard {
     std::optional<Build> Held;
 
     void PutWidget(const Build& widget) override { Held = widget; }
-    std::optional<Build> Widget() const override { return Held; }
+    std::optional<Build> Widget() override { return Held; }
 };
 
 } // namespace vorlentia
