@@ -10,8 +10,9 @@ std::string IoErrorMessage(int errorNumber) {
         return "File not found";
     case ENOTDIR:
     case ENAMETOOLONG:
-    case ELOOP:
         return "Invalid filename";
+    case ELOOP:
+        return "Too many levels of symbolic links";
     case EMFILE:
     case ENFILE:
         return "Too many open files";

@@ -149,7 +149,7 @@ TEST(ReplaceFile, LinksStayAndTheFileTheyLeadToIsWritten) {
     EXPECT_TRUE(std::filesystem::is_symlink(dir / "ahead"));
 
     const std::pair<std::string, std::string> refused[] = {{"sub", "is a folder"},
-                                                           {"loop", "Invalid filename"}};
+                                                           {"loop", "Too many levels of symbolic links"}};
     for (const auto& [leadsTo, message] : refused) {
         std::filesystem::create_symlink(leadsTo, dir / ("to-" + leadsTo));
         if (leadsTo == "loop")
