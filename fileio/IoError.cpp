@@ -1,6 +1,7 @@
 #include "IoError.h"
 #include "model/Text.h"
 #include <cerrno>
+#include <stdexcept>
 
 namespace vorlentia {
 
@@ -30,6 +31,10 @@ std::string IoErrorMessage(int errorNumber) {
     default:
         return "I/O error " + Decimal(errorNumber);
     }
+}
+
+void ThrowIoError(int errorNumber) {
+    throw std::runtime_error(IoErrorMessage(errorNumber));
 }
 
 } // namespace vorlentia

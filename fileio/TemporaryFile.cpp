@@ -4,17 +4,12 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <random>
-#include <stdexcept>
 #include <unistd.h>
 #include <utility>
 
 namespace vorlentia {
 
 namespace {
-
-[[noreturn]] void Fail(int errorNumber) {
-    throw std::runtime_error(IoErrorMessage(errorNumber));
-}
 
 // Eight hex digits: a name no other file has, found in a try or two.
 std::string HiddenName() {
@@ -34,52 +29,50 @@ std::optional<TemporaryFile> TemporaryFile::Beside(const std::string& target) {
     for (;;) {
         std::string path = folder + HiddenName();
         // 0666 less the umask, as any new file gets.
-        const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (descriptor >= 0)
-            return TemporaryFile(std::move(path), descriptor);
+        Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+        if (file)
+            return TemporaryFile(std::move(path), std::move(file));
         if (errno == EACCES || errno == EPERM || errno == EROFS)
             return std::nullopt;
         if (errno != EEXIST)
-            Fail(errno);
+            ThrowIoError(errno);
     }
 }
 
-TemporaryFile::TemporaryFile(std::string path, int descriptor)
-    : path_(std::move(path)), descriptor_(descriptor) {}
+TemporaryFile::TemporaryFile(std::string path, Descriptor file)
+    : path_(std::move(path)), file_(std::move(file)) {}
 
 TemporaryFile::TemporaryFile(TemporaryFile&& other) noexcept
-    : path_(std::exchange(other.path_, {})), descriptor_(std::exchange(other.descriptor_, -1)) {}
+    : path_(std::exchange(other.path_, {})), file_(std::move(other.file_)) {}
 
 TemporaryFile::~TemporaryFile() {
-    if (descriptor_ >= 0)
-        ::close(descriptor_);
     if (!path_.empty())
         ::unlink(path_.c_str());
 }
 
 bool TemporaryFile::TakeOwnerAndMode(const struct stat& original) {
     struct stat own {};
-    if (::fstat(descriptor_, &own) != 0)
+    if (::fstat(file_.Get(), &own) != 0)
         return false;
     if ((own.st_uid != original.st_uid || own.st_gid != original.st_gid) &&
-        ::fchown(descriptor_, original.st_uid, original.st_gid) != 0)
+        ::fchown(file_.Get(), original.st_uid, original.st_gid) != 0)
         return false;
     // After the owner: a change of owner clears the set-user-ID and set-group-ID bits.
     // The system drops the set-group-ID bit silently for a group the user is not in,
     // so the mode is read back.
     const mode_t mode = original.st_mode & 07777;
-    return ::fchmod(descriptor_, mode) == 0 && ::fstat(descriptor_, &own) == 0 &&
+    return ::fchmod(file_.Get(), mode) == 0 && ::fstat(file_.Get(), &own) == 0 &&
            own.st_uid == original.st_uid && own.st_gid == original.st_gid &&
            (own.st_mode & 07777) == mode;
 }
 
-int TemporaryFile::ReleaseDescriptor() {
-    return std::exchange(descriptor_, -1);
+Descriptor TemporaryFile::ReleaseFile() {
+    return std::move(file_);
 }
 
 void TemporaryFile::RenameOver(const std::string& target) {
     if (::rename(path_.c_str(), target.c_str()) != 0)
-        Fail(errno);
+        ThrowIoError(errno);
     path_.clear();
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "Descriptor.h"
 #include <optional>
 #include <string>
 #include <sys/stat.h>
@@ -11,8 +12,8 @@ namespace vorlentia {
 class TemporaryFile {
   public:
     // Made empty in the folder of `target`, with the permissions a new file gets;
-    // nothing when the user may not make files there. Other failures throw
-    // std::runtime_error with IoErrorMessage's text.
+    // nothing when the user may not make files there. Other failures throw as
+    // ThrowIoError does.
     static std::optional<TemporaryFile> Beside(const std::string& target);
 
     TemporaryFile(TemporaryFile&& other) noexcept;
@@ -22,16 +23,16 @@ class TemporaryFile {
     // Gives the file the owner, group and mode of `original`; false when the user
     // may not, or the system would give it another mode.
     bool TakeOwnerAndMode(const struct stat& original);
-    // Hands over the open descriptor; the file stays until renamed.
-    int ReleaseDescriptor();
+    // Hands over the open file, for writing; it stays until renamed.
+    Descriptor ReleaseFile();
     // Renames the file over `target`, throwing as Beside does.
     void RenameOver(const std::string& target);
 
   private:
-    TemporaryFile(std::string path, int descriptor);
+    TemporaryFile(std::string path, Descriptor file);
 
-    std::string path_;
-    int descriptor_;
+    std::string path_; // empty once renamed
+    Descriptor file_;
 };
 
 } // namespace vorlentia
