@@ -1,6 +1,7 @@
 // vorlentia-gen: writes source code from a layout file without a window.
 #include "SameFile.h"
 #include "Target.h"
+#include "fileio/EndingSignals.h"
 #include "fileio/IoError.h"
 #include "layoutfile/LayoutFileIo.h"
 #include "outputs/Outputs.h"
@@ -90,6 +91,8 @@ int Generate(const std::string& layoutPath, const std::vector<std::string>& targ
 } // namespace
 
 int main(int argc, char** argv) {
+    // A run ended part-way leaves no temporary file beside its output.
+    RemoveTemporariesOnEndingSignals();
     CLI::App app{"Writes the source code of a dialog from its Vorlentia layout file.",
                  "vorlentia-gen"};
     app.set_version_flag("--version", "vorlentia-gen " VORLENTIA_VERSION

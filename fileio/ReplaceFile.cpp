@@ -35,16 +35,6 @@ Descriptor OpenExisting(const std::string& path, FifoWithoutReader fifo) {
     return waited;
 }
 
-// The rename itself reaches the disk with the folder; a failure here no longer risks
-// the file's contents, so it goes unreported.
-void SyncFolderOf(const std::string& target) {
-    const std::string folder = target.substr(0, target.find_last_of('/') + 1);
-    const Descriptor descriptor(
-        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (descriptor)
-        ::fsync(descriptor.Get());
-}
-
 void WriteAndRename(TemporaryFile& temporary, const std::string& target,
                     const std::function<void(OutputFile&)>& write) {
     auto file = PosixOutputFile::Adopt(temporary.ReleaseFile());
@@ -52,7 +42,7 @@ void WriteAndRename(TemporaryFile& temporary, const std::string& target,
     file->Sync();
     file->Close();
     temporary.RenameOver(target);
-    SyncFolderOf(target);
+    temporary.SyncFolder();
 }
 
 void WriteNew(const std::string& target, const std::function<void(OutputFile&)>& write) {

@@ -1,7 +1,6 @@
 #include "TemporaryFile.h"
 #include "IoError.h"
 #include <cerrno>
-#include <cstdio>
 #include <fcntl.h>
 #include <random>
 #include <unistd.h>
@@ -22,32 +21,62 @@ std::string HiddenName() {
     return name;
 }
 
+bool MayNotMakeFiles(int error) {
+    return error == EACCES || error == EPERM || error == EROFS;
+}
+
+std::string FolderOf(const std::string& path) {
+    return path.substr(0, path.find_last_of('/') + 1);
+}
+
+std::string NameOf(const std::string& path) {
+    return path.substr(path.find_last_of('/') + 1);
+}
+
 } // namespace
 
 std::optional<TemporaryFile> TemporaryFile::Beside(const std::string& target) {
-    const std::string folder = target.substr(0, target.find_last_of('/') + 1);
+    // The file is made, renamed and removed within this folder, which a signal handler
+    // then reaches it through.
+    const std::string folder = FolderOf(target);
+    Descriptor opened(
+        ::open(folder.empty() ? "." : folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (!opened && MayNotMakeFiles(errno))
+        return std::nullopt;
+    if (!opened)
+        ThrowIoError(errno);
+    LiveTemporary entry;
     for (;;) {
-        std::string path = folder + HiddenName();
+        std::string name = HiddenName();
+        const HeldSignals held;
         // 0666 less the umask, as any new file gets.
-        Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-        if (file)
-            return TemporaryFile(std::move(path), std::move(file));
-        if (errno == EACCES || errno == EPERM || errno == EROFS)
+        Descriptor file(
+            ::openat(opened.Get(), name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+        if (file) {
+            entry.Enter(opened.Get(), name);
+            return TemporaryFile(std::move(opened), std::move(name), std::move(file),
+                                 std::move(entry));
+        }
+        if (MayNotMakeFiles(errno))
             return std::nullopt;
         if (errno != EEXIST)
             ThrowIoError(errno);
     }
 }
 
-TemporaryFile::TemporaryFile(std::string path, Descriptor file)
-    : path_(std::move(path)), file_(std::move(file)) {}
+TemporaryFile::TemporaryFile(Descriptor folder, std::string name, Descriptor file,
+                             LiveTemporary entry)
+    : folder_(std::move(folder)), name_(std::move(name)), file_(std::move(file)),
+      entry_(std::move(entry)) {}
 
 TemporaryFile::TemporaryFile(TemporaryFile&& other) noexcept
-    : path_(std::exchange(other.path_, {})), file_(std::move(other.file_)) {}
+    : folder_(std::move(other.folder_)), name_(std::exchange(other.name_, {})),
+      file_(std::move(other.file_)), entry_(std::move(other.entry_)) {}
 
+// Removed before its entry is withdrawn: a signal between the two finds no file.
 TemporaryFile::~TemporaryFile() {
-    if (!path_.empty())
-        ::unlink(path_.c_str());
+    if (!name_.empty())
+        ::unlinkat(folder_.Get(), name_.c_str(), 0);
 }
 
 bool TemporaryFile::TakeOwnerAndMode(const struct stat& original) {
@@ -70,10 +99,19 @@ Descriptor TemporaryFile::ReleaseFile() {
     return std::move(file_);
 }
 
+// Renamed before its entry is withdrawn: a signal between the two finds no file.
 void TemporaryFile::RenameOver(const std::string& target) {
-    if (::rename(path_.c_str(), target.c_str()) != 0)
+    if (::renameat(folder_.Get(), name_.c_str(), folder_.Get(),
+                   NameOf(target).c_str()) != 0)
         ThrowIoError(errno);
-    path_.clear();
+    name_.clear();
+    entry_.Withdraw();
+}
+
+void TemporaryFile::SyncFolder() const {
+    const Descriptor readable(::openat(folder_.Get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (readable)
+        ::fsync(readable.Get());
 }
 
 } // namespace vorlentia

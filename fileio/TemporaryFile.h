@@ -1,5 +1,6 @@
 #pragma once
 #include "Descriptor.h"
+#include "LiveTemporaries.h"
 #include <optional>
 #include <string>
 #include <sys/stat.h>
@@ -8,7 +9,8 @@ namespace vorlentia {
 
 // A new file beside the one it is to replace, under a hidden name whose length does
 // not depend on the target's, so that a target of any length that the system allows
-// can be replaced. It is removed unless it has been renamed over the target.
+// can be replaced. It is removed unless it has been renamed over the target, and by
+// RemoveLiveTemporaries while it lives.
 class TemporaryFile {
   public:
     // Made empty in the folder of `target`, with the permissions a new file gets;
@@ -25,14 +27,19 @@ class TemporaryFile {
     bool TakeOwnerAndMode(const struct stat& original);
     // Hands over the open file, for writing; it stays until renamed.
     Descriptor ReleaseFile();
-    // Renames the file over `target`, throwing as Beside does.
+    // Renames the file over `target`, in the same folder, throwing as Beside does.
     void RenameOver(const std::string& target);
+    // Flushes the folder to disk, and with it the rename. A failure here no longer risks
+    // the file's contents, so it goes unreported.
+    void SyncFolder() const;
 
   private:
-    TemporaryFile(std::string path, Descriptor file);
+    TemporaryFile(Descriptor folder, std::string name, Descriptor file, LiveTemporary entry);
 
-    std::string path_; // empty once renamed
+    Descriptor folder_;
+    std::string name_; // empty once renamed
     Descriptor file_;
+    LiveTemporary entry_;
 };
 
 } // namespace vorlentia
