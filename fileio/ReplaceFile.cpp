@@ -77,7 +77,7 @@ void ReplaceFile(const std::string& path, const std::function<void(OutputFile&)>
     // The name the links lead to is renamed over only while it is the file opened.
     if (status.st_nlink == 1 && IsFileAt(target, status)) {
         if (auto temporary = TemporaryFile::Beside(target);
-            temporary && temporary->TakeOwnerAndMode(status))
+            temporary && temporary->TakeOwnerModeAndAttributes(existing, status))
             return WriteAndRename(*temporary, target, write);
     }
     if (::ftruncate(existing.Get(), 0) != 0)

@@ -1,4 +1,5 @@
 #include "TemporaryFile.h"
+#include "Attributes.h"
 #include "IoError.h"
 #include <cerrno>
 #include <fcntl.h>
@@ -79,20 +80,22 @@ TemporaryFile::~TemporaryFile() {
         ::unlinkat(folder_.Get(), name_.c_str(), 0);
 }
 
-bool TemporaryFile::TakeOwnerAndMode(const struct stat& original) {
+bool TemporaryFile::TakeOwnerModeAndAttributes(const Descriptor& original,
+                                               const struct stat& status) {
     struct stat own {};
     if (::fstat(file_.Get(), &own) != 0)
         return false;
-    if ((own.st_uid != original.st_uid || own.st_gid != original.st_gid) &&
-        ::fchown(file_.Get(), original.st_uid, original.st_gid) != 0)
+    if ((own.st_uid != status.st_uid || own.st_gid != status.st_gid) &&
+        ::fchown(file_.Get(), status.st_uid, status.st_gid) != 0)
         return false;
     // After the owner: a change of owner clears the set-user-ID and set-group-ID bits.
-    // The system drops the set-group-ID bit silently for a group the user is not in,
-    // so the mode is read back.
-    const mode_t mode = original.st_mode & 07777;
-    return ::fchmod(file_.Get(), mode) == 0 && ::fstat(file_.Get(), &own) == 0 &&
-           own.st_uid == original.st_uid && own.st_gid == original.st_gid &&
-           (own.st_mode & 07777) == mode;
+    // An ACL given after the mode sets the same permission bits, since they are the
+    // original's. The system drops the set-group-ID bit silently for a group the user is
+    // not in, so the mode is read back.
+    const mode_t mode = status.st_mode & 07777;
+    return ::fchmod(file_.Get(), mode) == 0 && CopyAttributes(original, file_) &&
+           ::fstat(file_.Get(), &own) == 0 && own.st_uid == status.st_uid &&
+           own.st_gid == status.st_gid && (own.st_mode & 07777) == mode;
 }
 
 Descriptor TemporaryFile::ReleaseFile() {

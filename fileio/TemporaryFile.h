@@ -22,9 +22,10 @@ class TemporaryFile {
     TemporaryFile& operator=(TemporaryFile&&) = delete;
     ~TemporaryFile();
 
-    // Gives the file the owner, group and mode of `original`; false when the user
-    // may not, or the system would give it another mode.
-    bool TakeOwnerAndMode(const struct stat& original);
+    // Gives the file the owner, group, mode and extended attributes (ACLs among them)
+    // of `original`, whose status is `status`; false when the user may not, or the
+    // system would give it another mode.
+    bool TakeOwnerModeAndAttributes(const Descriptor& original, const struct stat& status);
     // Hands over the open file, for writing; it stays until renamed.
     Descriptor ReleaseFile();
     // Renames the file over `target`, in the same folder, throwing as Beside does.
