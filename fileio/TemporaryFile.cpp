@@ -104,8 +104,7 @@ Descriptor TemporaryFile::ReleaseFile() {
 
 // Renamed before its entry is withdrawn: a signal between the two finds no file.
 void TemporaryFile::RenameOver(const std::string& target) {
-    if (::renameat(folder_.Get(), name_.c_str(), folder_.Get(),
-                   NameOf(target).c_str()) != 0)
+    if (::renameat(folder_.Get(), name_.c_str(), folder_.Get(), NameOf(target).c_str()) != 0)
         ThrowIoError(errno);
     name_.clear();
     entry_.Withdraw();

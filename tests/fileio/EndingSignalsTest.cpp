@@ -48,8 +48,8 @@ void Write(const std::string& bytes, OutputFile& file) {
 // The process is ended while the new file is being written, after more replacements than
 // there may be temporary files at once, so that one left entered would show.
 TEST(EndingSignals, EachRemovesTheTemporaryFileAndEndsTheProcessAsItWould) {
-    for (const int signalNumber : {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGPIPE, SIGALRM, SIGUSR1,
-                                   SIGUSR2, SIGXCPU, SIGXFSZ}) {
+    for (const int signalNumber :
+         {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2, SIGXCPU, SIGXFSZ}) {
         TempDir dir;
         const std::string target = dir / "dialog.c";
         WriteFile(target, "old");

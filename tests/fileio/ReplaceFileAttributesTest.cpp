@@ -92,7 +92,9 @@ TEST(ReplaceFileAttributes, AFileReplacedKeepsItsAttributesAndItsAcl) {
              SetAttribute(file, "user.origin", "kept");
          }},
         {"no ACL in a folder whose default ACL gives new files one",
-         [](const std::string& folder, const std::string&) { SetAcl("-d -m u:nobody:rw " + folder); }},
+         [](const std::string& folder, const std::string&) {
+             SetAcl("-d -m u:nobody:rw " + folder);
+         }},
     };
     const auto dir = FolderForAttributes();
     int made = 0;
