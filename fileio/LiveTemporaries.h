@@ -19,6 +19,8 @@ class LiveTemporary {
     // The file `name` in the folder open as `folder`, which stays open while the entry
     // lives.
     void Enter(int folder, std::string_view name);
+    // Gives the entry up, as its end does; once a handler has begun removing the file,
+    // the entry stays the handler's.
     void Withdraw();
 
   private:
