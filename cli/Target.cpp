@@ -26,7 +26,7 @@ void WriteStandardOutput(const std::function<void(OutputFile&)>& write) {
     const int descriptor = ::fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 0);
     if (descriptor < 0)
         throw std::runtime_error(IoErrorMessage(errno));
-    auto file = PosixOutputFile::Adopt(descriptor);
+    auto file = PosixOutputFile::Adopt(Descriptor(descriptor));
     write(*file);
     file->Close();
 }

@@ -1,6 +1,7 @@
 // vorlentia-gen: writes source code from a layout file without a window.
 #include "SameFile.h"
 #include "Target.h"
+#include "fileio/EndingSignals.h"
 #include "layoutfile/LayoutFileIo.h"
 #include "outputs/Outputs.h"
 #include <CLI/CLI.hpp>
@@ -91,6 +92,8 @@ int Generate(const std::string& layoutPath, const std::vector<std::string>& targ
 } // namespace
 
 int main(int argc, char** argv) {
+    // A run ended part-way leaves no temporary file beside its output.
+    RemoveTemporariesOnEndingSignals();
     CLI::App app{"Writes the source code of a dialog from its Vorlentia layout file.",
                  "vorlentia-gen"};
     // Neither flag takes a value: --help=1 is a usage error, not a request for help.

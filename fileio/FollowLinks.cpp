@@ -2,7 +2,6 @@
 #include "IoError.h"
 #include <cerrno>
 #include <climits>
-#include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,11 +20,11 @@ std::string FollowLinks(std::string path) {
         if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
             return path;
         if (followed == MaxLinks)
-            throw std::runtime_error(IoErrorMessage(ELOOP));
+            ThrowIoError(ELOOP);
         std::string target(PATH_MAX, '\0');
         const ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
         if (length < 0)
-            throw std::runtime_error(IoErrorMessage(errno));
+            ThrowIoError(errno);
         target.resize(static_cast<std::size_t>(length));
         // A relative target starts from the folder that holds the link.
         path =

@@ -1,6 +1,7 @@
 #include "IoError.h"
 #include "model/Text.h"
 #include <cerrno>
+#include <stdexcept>
 
 namespace vorlentia {
 
@@ -10,8 +11,9 @@ std::string IoErrorMessage(int errorNumber) {
         return "File not found";
     case ENOTDIR:
     case ENAMETOOLONG:
-    case ELOOP:
         return "Invalid filename";
+    case ELOOP:
+        return "Too many levels of symbolic links";
     case EMFILE:
     case ENFILE:
         return "Too many open files";
@@ -29,6 +31,10 @@ std::string IoErrorMessage(int errorNumber) {
     default:
         return "I/O error " + Decimal(errorNumber);
     }
+}
+
+void ThrowIoError(int errorNumber) {
+    throw std::runtime_error(IoErrorMessage(errorNumber));
 }
 
 } // namespace vorlentia

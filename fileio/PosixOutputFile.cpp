@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <stdexcept>
 #include <unistd.h>
 #include <utility>
 
@@ -13,38 +12,29 @@ namespace {
 
 constexpr std::size_t BufferSize = 64 * 1024;
 
-[[noreturn]] void Fail(int errorNumber) {
-    throw std::runtime_error(IoErrorMessage(errorNumber));
-}
-
 } // namespace
 
 std::unique_ptr<PosixOutputFile> PosixOutputFile::Create(const std::string& path) {
     // Opened without blocking, so that a FIFO without a reader is refused rather than
     // waited on; the writes block again, so that a slow reader gets every byte.
-    const int descriptor =
-        ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0666);
-    if (descriptor < 0)
+    Descriptor descriptor(
+        ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0666));
+    if (!descriptor)
         return nullptr;
-    return Adopt(descriptor);
+    return Adopt(std::move(descriptor));
 }
 
-std::unique_ptr<PosixOutputFile> PosixOutputFile::Adopt(int descriptor) {
+std::unique_ptr<PosixOutputFile> PosixOutputFile::Adopt(Descriptor descriptor) {
     // Writes wait for a slow reader rather than fail. Changing the flags of a valid
     // descriptor cannot fail; a write that would still not wait is reported as it fails.
-    const int flags = ::fcntl(descriptor, F_GETFL);
+    const int flags = ::fcntl(descriptor.Get(), F_GETFL);
     if (flags >= 0 && (flags & O_NONBLOCK) != 0)
-        ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK);
-    return std::unique_ptr<PosixOutputFile>(new PosixOutputFile(descriptor));
+        ::fcntl(descriptor.Get(), F_SETFL, flags & ~O_NONBLOCK);
+    return std::unique_ptr<PosixOutputFile>(new PosixOutputFile(std::move(descriptor)));
 }
 
-PosixOutputFile::PosixOutputFile(int descriptor)
-    : descriptor_(descriptor), buffer_(std::make_unique<char[]>(BufferSize)) {}
-
-PosixOutputFile::~PosixOutputFile() {
-    if (descriptor_ >= 0)
-        ::close(descriptor_);
-}
+PosixOutputFile::PosixOutputFile(Descriptor descriptor)
+    : descriptor_(std::move(descriptor)), buffer_(std::make_unique<char[]>(BufferSize)) {}
 
 void PosixOutputFile::Put(std::string_view bytes) {
     if (used_ + bytes.size() > BufferSize)
@@ -63,29 +53,27 @@ void PosixOutputFile::Flush() {
 
 void PosixOutputFile::WriteOut(std::string_view rest) {
     while (!rest.empty()) {
-        const ssize_t written = ::write(descriptor_, rest.data(), rest.size());
+        const ssize_t written = ::write(descriptor_.Get(), rest.data(), rest.size());
         if (written < 0 && errno == EINTR)
             continue;
         if (written < 0)
-            Fail(errno);
+            ThrowIoError(errno);
         // A device that takes nothing more is full.
         if (written == 0)
-            Fail(ENOSPC);
+            ThrowIoError(ENOSPC);
         rest.remove_prefix(static_cast<std::size_t>(written));
     }
 }
 
 void PosixOutputFile::Sync() {
     Flush();
-    if (::fsync(descriptor_) != 0)
-        Fail(errno);
+    if (::fsync(descriptor_.Get()) != 0)
+        ThrowIoError(errno);
 }
 
 void PosixOutputFile::Close() {
     Flush();
-    const int descriptor = std::exchange(descriptor_, -1);
-    if (::close(descriptor) != 0)
-        Fail(errno);
+    descriptor_.Close();
 }
 
 } // namespace vorlentia

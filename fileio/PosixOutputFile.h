@@ -1,4 +1,5 @@
 #pragma once
+#include "Descriptor.h"
 #include "OutputFile.h"
 #include <memory>
 #include <string>
@@ -14,12 +15,10 @@ class PosixOutputFile final : public OutputFile {
     // is a FIFO that nobody reads.
     static std::unique_ptr<PosixOutputFile> Create(const std::string& path);
     // Takes over a descriptor open for writing; its writes wait for a slow reader.
-    static std::unique_ptr<PosixOutputFile> Adopt(int descriptor);
+    static std::unique_ptr<PosixOutputFile> Adopt(Descriptor descriptor);
 
     PosixOutputFile(const PosixOutputFile&) = delete;
     PosixOutputFile& operator=(const PosixOutputFile&) = delete;
-    // Closes without a word when Close was not reached (a failure is under way).
-    ~PosixOutputFile() override;
 
     // Writes out the buffer and closes the file.
     void Close();
@@ -30,11 +29,12 @@ class PosixOutputFile final : public OutputFile {
     void Put(std::string_view bytes) override;
 
   private:
-    explicit PosixOutputFile(int descriptor);
+    explicit PosixOutputFile(Descriptor descriptor);
     void Flush();
     void WriteOut(std::string_view bytes);
 
-    int descriptor_;
+    // Closed without a word when Close was not reached (a failure is under way).
+    Descriptor descriptor_;
     std::unique_ptr<char[]> buffer_;
     std::size_t used_ = 0;
 };

@@ -13,58 +13,42 @@ namespace vorlentia {
 
 namespace {
 
-[[noreturn]] void Fail(int errorNumber) {
-    throw std::runtime_error(IoErrorMessage(errorNumber));
-}
-
 // Opened through `path`, so that the system's own rules for following links hold, and
 // without blocking, so that neither a FIFO that no process reads nor a device that
-// waits for a line is waited on unasked. Neither made nor emptied; -1 when there is no
-// such file yet.
-int OpenExisting(const std::string& path, FifoWithoutReader fifo) {
-    const int descriptor = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor >= 0 || errno == ENOENT)
+// waits for a line is waited on unasked. Neither made nor emptied; none when there is
+// no such file yet.
+Descriptor OpenExisting(const std::string& path, FifoWithoutReader fifo) {
+    Descriptor descriptor(::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
+    if (descriptor || errno == ENOENT)
         return descriptor;
     const int error = errno;
     if (error == EISDIR)
         throw std::runtime_error("is a folder");
     struct stat status {};
     if (error != ENXIO || ::stat(path.c_str(), &status) != 0 || !S_ISFIFO(status.st_mode))
-        Fail(error);
+        ThrowIoError(error);
     if (fifo == FifoWithoutReader::Refuse)
         throw std::runtime_error("no process reads this FIFO");
-    const int waited = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
-    if (waited < 0)
-        Fail(errno);
+    Descriptor waited(::open(path.c_str(), O_WRONLY | O_CLOEXEC));
+    if (!waited)
+        ThrowIoError(errno);
     return waited;
-}
-
-// The rename itself reaches the disk with the folder; a failure here no longer risks
-// the file's contents, so it goes unreported.
-void SyncFolderOf(const std::string& target) {
-    const std::string folder = target.substr(0, target.find_last_of('/') + 1);
-    const int descriptor =
-        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0)
-        return;
-    ::fsync(descriptor);
-    ::close(descriptor);
 }
 
 void WriteAndRename(TemporaryFile& temporary, const std::string& target,
                     const std::function<void(OutputFile&)>& write) {
-    auto file = PosixOutputFile::Adopt(temporary.ReleaseDescriptor());
+    auto file = PosixOutputFile::Adopt(temporary.ReleaseFile());
     write(*file);
     file->Sync();
     file->Close();
     temporary.RenameOver(target);
-    SyncFolderOf(target);
+    temporary.SyncFolder();
 }
 
 void WriteNew(const std::string& target, const std::function<void(OutputFile&)>& write) {
     auto temporary = TemporaryFile::Beside(target);
     if (!temporary)
-        Fail(EACCES);
+        ThrowIoError(EACCES);
     WriteAndRename(*temporary, target, write);
 }
 
@@ -79,28 +63,29 @@ bool IsFileAt(const std::string& target, const struct stat& file) {
 void ReplaceFile(const std::string& path, const std::function<void(OutputFile&)>& write,
                  FifoWithoutReader fifo) {
     const std::string target = FollowLinks(path);
-    const int descriptor = OpenExisting(path, fifo);
-    if (descriptor < 0)
+    Descriptor existing = OpenExisting(path, fifo);
+    if (!existing)
         return WriteNew(target, write);
-    auto existing = PosixOutputFile::Adopt(descriptor);
     struct stat status {};
-    if (::fstat(descriptor, &status) != 0)
-        Fail(errno);
+    if (::fstat(existing.Get(), &status) != 0)
+        ThrowIoError(errno);
     if (!S_ISREG(status.st_mode)) {
-        write(*existing);
-        return existing->Close();
+        auto file = PosixOutputFile::Adopt(std::move(existing));
+        write(*file);
+        return file->Close();
     }
     // The name the links lead to is renamed over only while it is the file opened.
     if (status.st_nlink == 1 && IsFileAt(target, status)) {
         if (auto temporary = TemporaryFile::Beside(target);
-            temporary && temporary->TakeOwnerAndMode(status))
+            temporary && temporary->TakeOwnerModeAndAttributes(existing, status))
             return WriteAndRename(*temporary, target, write);
     }
-    if (::ftruncate(descriptor, 0) != 0)
-        Fail(errno);
-    write(*existing);
-    existing->Sync();
-    existing->Close();
+    if (::ftruncate(existing.Get(), 0) != 0)
+        ThrowIoError(errno);
+    auto file = PosixOutputFile::Adopt(std::move(existing));
+    write(*file);
+    file->Sync();
+    file->Close();
 }
 
 } // namespace vorlentia

@@ -11,14 +11,15 @@ namespace vorlentia {
 // - a FIFO or a device is written in place, as Output MOTIF writes; a FIFO that no
 //   process reads is refused or waited on, as `fifo` says;
 // - a regular file the user may not write is refused with "File access denied";
-// - a new file, and a regular file with one link whose owner, group and mode a new
-//   file can be given, are replaced: the bytes go to a new file in the same folder,
-//   which is flushed to disk and renamed over the target only once all of them are
-//   written. On any failure, thrown by `write` or by the system, the new file is
-//   removed and the target stays byte for byte as it was;
-// - any other regular file (one with a second hard link, or an owner the user may
-//   not give) is emptied, written in place and flushed to disk: it stays the same
-//   file, at the price of what a failure part-way leaves in it.
+// - a new file, and a regular file with one link whose owner, group, mode and
+//   extended attributes a new file can be given, are replaced: the bytes go to a new
+//   file in the same folder, which is flushed to disk and renamed over the target only
+//   once all of them are written. On any failure, thrown by `write` or by the system,
+//   the new file is removed and the target stays byte for byte as it was;
+// - any other regular file (one with a second hard link, an owner the user may not
+//   give, or an attribute the user may not read or set) is emptied, written in place
+//   and flushed to disk: it stays the same file, at the price of what a failure
+//   part-way leaves in it.
 // A folder is refused with "is a folder". The system's failures throw
 // std::runtime_error with the message of IoErrorMessage; `write`'s go on as they are.
 //

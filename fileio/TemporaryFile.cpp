@@ -1,20 +1,15 @@
 #include "TemporaryFile.h"
+#include "Attributes.h"
 #include "IoError.h"
 #include <cerrno>
-#include <cstdio>
 #include <fcntl.h>
 #include <random>
-#include <stdexcept>
 #include <unistd.h>
 #include <utility>
 
 namespace vorlentia {
 
 namespace {
-
-[[noreturn]] void Fail(int errorNumber) {
-    throw std::runtime_error(IoErrorMessage(errorNumber));
-}
 
 // Eight hex digits: a name no other file has, found in a try or two.
 std::string HiddenName() {
@@ -27,60 +22,98 @@ std::string HiddenName() {
     return name;
 }
 
+bool MayNotMakeFiles(int error) {
+    return error == EACCES || error == EPERM || error == EROFS;
+}
+
+std::string FolderOf(const std::string& path) {
+    return path.substr(0, path.find_last_of('/') + 1);
+}
+
+std::string NameOf(const std::string& path) {
+    return path.substr(path.find_last_of('/') + 1);
+}
+
 } // namespace
 
 std::optional<TemporaryFile> TemporaryFile::Beside(const std::string& target) {
-    const std::string folder = target.substr(0, target.find_last_of('/') + 1);
+    // The file is made, renamed and removed within this folder, which a signal handler
+    // then reaches it through.
+    const std::string folder = FolderOf(target);
+    Descriptor opened(
+        ::open(folder.empty() ? "." : folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (!opened && MayNotMakeFiles(errno))
+        return std::nullopt;
+    if (!opened)
+        ThrowIoError(errno);
+    LiveTemporary entry;
     for (;;) {
-        std::string path = folder + HiddenName();
+        std::string name = HiddenName();
+        const HeldSignals held;
         // 0666 less the umask, as any new file gets.
-        const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (descriptor >= 0)
-            return TemporaryFile(std::move(path), descriptor);
-        if (errno == EACCES || errno == EPERM || errno == EROFS)
+        Descriptor file(
+            ::openat(opened.Get(), name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+        if (file) {
+            entry.Enter(opened.Get(), name);
+            return TemporaryFile(std::move(opened), std::move(name), std::move(file),
+                                 std::move(entry));
+        }
+        if (MayNotMakeFiles(errno))
             return std::nullopt;
         if (errno != EEXIST)
-            Fail(errno);
+            ThrowIoError(errno);
     }
 }
 
-TemporaryFile::TemporaryFile(std::string path, int descriptor)
-    : path_(std::move(path)), descriptor_(descriptor) {}
+TemporaryFile::TemporaryFile(Descriptor folder, std::string name, Descriptor file,
+                             LiveTemporary entry)
+    : folder_(std::move(folder)), name_(std::move(name)), file_(std::move(file)),
+      entry_(std::move(entry)) {}
 
 TemporaryFile::TemporaryFile(TemporaryFile&& other) noexcept
-    : path_(std::exchange(other.path_, {})), descriptor_(std::exchange(other.descriptor_, -1)) {}
+    : folder_(std::move(other.folder_)), name_(std::exchange(other.name_, {})),
+      file_(std::move(other.file_)), entry_(std::move(other.entry_)) {}
 
+// Removed before its entry is withdrawn: a signal between the two finds no file.
 TemporaryFile::~TemporaryFile() {
-    if (descriptor_ >= 0)
-        ::close(descriptor_);
-    if (!path_.empty())
-        ::unlink(path_.c_str());
+    if (!name_.empty())
+        ::unlinkat(folder_.Get(), name_.c_str(), 0);
 }
 
-bool TemporaryFile::TakeOwnerAndMode(const struct stat& original) {
+bool TemporaryFile::TakeOwnerModeAndAttributes(const Descriptor& original,
+                                               const struct stat& status) {
     struct stat own {};
-    if (::fstat(descriptor_, &own) != 0)
+    if (::fstat(file_.Get(), &own) != 0)
         return false;
-    if ((own.st_uid != original.st_uid || own.st_gid != original.st_gid) &&
-        ::fchown(descriptor_, original.st_uid, original.st_gid) != 0)
+    if ((own.st_uid != status.st_uid || own.st_gid != status.st_gid) &&
+        ::fchown(file_.Get(), status.st_uid, status.st_gid) != 0)
         return false;
     // After the owner: a change of owner clears the set-user-ID and set-group-ID bits.
-    // The system drops the set-group-ID bit silently for a group the user is not in,
-    // so the mode is read back.
-    const mode_t mode = original.st_mode & 07777;
-    return ::fchmod(descriptor_, mode) == 0 && ::fstat(descriptor_, &own) == 0 &&
-           own.st_uid == original.st_uid && own.st_gid == original.st_gid &&
-           (own.st_mode & 07777) == mode;
+    // An ACL given after the mode sets the same permission bits, since they are the
+    // original's. The system drops the set-group-ID bit silently for a group the user is
+    // not in, so the mode is read back.
+    const mode_t mode = status.st_mode & 07777;
+    return ::fchmod(file_.Get(), mode) == 0 && CopyAttributes(original, file_) &&
+           ::fstat(file_.Get(), &own) == 0 && own.st_uid == status.st_uid &&
+           own.st_gid == status.st_gid && (own.st_mode & 07777) == mode;
 }
 
-int TemporaryFile::ReleaseDescriptor() {
-    return std::exchange(descriptor_, -1);
+Descriptor TemporaryFile::ReleaseFile() {
+    return std::move(file_);
 }
 
+// Renamed before its entry is withdrawn: a signal between the two finds no file.
 void TemporaryFile::RenameOver(const std::string& target) {
-    if (::rename(path_.c_str(), target.c_str()) != 0)
-        Fail(errno);
-    path_.clear();
+    if (::renameat(folder_.Get(), name_.c_str(), folder_.Get(), NameOf(target).c_str()) != 0)
+        ThrowIoError(errno);
+    name_.clear();
+    entry_.Withdraw();
+}
+
+void TemporaryFile::SyncFolder() const {
+    const Descriptor readable(::openat(folder_.Get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (readable)
+        ::fsync(readable.Get());
 }
 
 } // namespace vorlentia

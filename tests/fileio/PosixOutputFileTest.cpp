@@ -21,6 +21,7 @@ TEST(IoErrorMessage, NamesTheCommonFailures) {
         {ENOENT, "File not found"},
         {ENOTDIR, "Invalid filename"},
         {ENAMETOOLONG, "Invalid filename"},
+        {ELOOP, "Too many levels of symbolic links"},
         {EMFILE, "Too many open files"},
         {ENFILE, "Too many open files"},
         {ENXIO, "Invalid drive"},

@@ -41,6 +41,11 @@ std::vector<std::string> Names(const TempDir& dir) {
     return names;
 }
 
+std::size_t OpenDescriptors() {
+    return static_cast<std::size_t>(
+        std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {}));
+}
+
 std::string Lines(int count) {
     std::string text;
     for (int i = 0; i < count; ++i)
@@ -67,11 +72,12 @@ TEST(ReplaceFile, PutsTheNewBytesInPlaceAndLeavesNothingElse) {
 }
 
 // The fault comes after more than a buffer has gone to the new file on disk.
-TEST(ReplaceFile, AWriteFailingPartWayLeavesTheOldFileAndNoTemporary) {
+TEST(ReplaceFile, AWriteFailingPartWayLeavesTheOldFileNoTemporaryAndNoDescriptor) {
     TempDir dir;
     const std::string old = Lines(1000);
     WriteFile(dir / "layout.vlt", old);
     const std::string bytes = Lines(50000);
+    const std::size_t descriptors = OpenDescriptors();
     try {
         ReplaceFile(dir / "layout.vlt", [&](OutputFile& file) {
             FailingAfter failing(file, 200000);
@@ -83,6 +89,7 @@ TEST(ReplaceFile, AWriteFailingPartWayLeavesTheOldFileAndNoTemporary) {
     }
     EXPECT_EQ(ReadFile(dir / "layout.vlt"), old);
     EXPECT_EQ(Names(dir), std::vector<std::string>{"layout.vlt"});
+    EXPECT_EQ(OpenDescriptors(), descriptors);
 }
 
 TEST(ReplaceFile, SystemFailuresGiveTheErrorTableMessage) {
@@ -148,8 +155,8 @@ TEST(ReplaceFile, LinksStayAndTheFileTheyLeadToIsWritten) {
     EXPECT_EQ(ReadFile(dir / "sub/made.vlt"), "new");
     EXPECT_TRUE(std::filesystem::is_symlink(dir / "ahead"));
 
-    const std::pair<std::string, std::string> refused[] = {{"sub", "is a folder"},
-                                                           {"loop", "Invalid filename"}};
+    const std::pair<std::string, std::string> refused[] = {
+        {"sub", "is a folder"}, {"loop", "Too many levels of symbolic links"}};
     for (const auto& [leadsTo, message] : refused) {
         std::filesystem::create_symlink(leadsTo, dir / ("to-" + leadsTo));
         if (leadsTo == "loop")
