@@ -343,6 +343,8 @@ void MainWindow::FormCreate() {
             canvas_.SetPicture(picture, LoadBitmapFile(FindBitmapFile(file, installed)));
     });
     Handle([this] { ShowFileMenu(); });
+    // What Test in left in the temporary folder when an editor was killed goes now.
+    Handle([] { TestInFolder::RemoveLeft(DefaultTemporaryFolder()); });
     // The catalogue and the proposal are set up after a failed load all the
     // same, so that every later command has its list and its class.
     for (const CatalogueEntry& entry : Catalogue)

@@ -1,7 +1,8 @@
 // Test in Motif, Athena and Tk chosen from the real menu: the dialog is built and
 // started as a program of its own, at the top-left corner, with every control at
 // the preview's place; compiler failures and missing tools come as boxes while the
-// editor keeps answering; the editor leaves neither processes nor files behind.
+// editor keeps answering; the editor leaves neither processes nor files behind, and
+// the folders of a killed one go at the next start.
 #include "MainWindow.h"
 #include "Session.h"
 #include <algorithm>
@@ -93,6 +94,12 @@ int TestInFolders(const std::filesystem::path& temporary) {
     for (const auto& entry : std::filesystem::directory_iterator(temporary))
         count += entry.path().filename().string().starts_with("vorlentia-test-in-");
     return count;
+}
+
+// The editor started with its temporary files in `temporary`, which outlives the session.
+Start InTemporary(const std::filesystem::path& temporary) {
+    return {
+        .launcher = {"bash", "-c", "export TMPDIR='" + temporary.string() + "' && exec \"$0\""}};
 }
 
 // What gcc says of the layout's Motif file, built by hand with Test in's command,
@@ -235,4 +242,39 @@ TEST(TestInTk, WhatAFailingWishSaysComesInABox) {
         {"warning", "Test in Tk: wish8.6 ended with exit code 3.\n\nError in startup script\n"}));
     main.Answer("Warning", "Return");
     EXPECT_EQ(TestInFolders(session.directory.Path() / "tmp"), 0);
+}
+
+// Cancel in the progress box ends the whole build, what the compiler started included.
+TEST(TestInCancel, EndsTheCompilerAndAllItStarted) {
+    Session session(AllBitmaps, Opening(Controls, {{"gcc", "sleep 300 &\nwait"}}));
+    MainWindow main(session, "dialog.vlt - Vorlentia", {});
+    main.ChooseTestIn('a');
+    const TopLevel progress =
+        session.screen.WaitForWindow("Test in Athena", {main.Window().id}, Seconds(20));
+    const std::filesystem::path temporary = session.directory.Path() / "tmp";
+    WaitUntil([&] { return ProcessesIn(temporary) == 2; }, "the compiler and its child");
+    session.input.Focus(progress.id);
+    session.input.Keys({"alt+c"});
+    session.screen.WaitUntilGone(progress.id);
+    WaitUntil([&] { return ProcessesIn(temporary) == 0; }, "the build to end", Seconds(5));
+    WaitUntil([&] { return TestInFolders(temporary) == 0; }, "the folder to go", Seconds(5));
+    EXPECT_TRUE(session.program->Running());
+}
+
+// An editor killed outright cannot clean up: its program is told to end, and the next
+// editor that starts removes the folder.
+TEST(TestInKilled, TheNextEditorRemovesTheFolderLeftBehind) {
+    const vorlentia::TempDir temporary;
+    {
+        Session killed(AllBitmaps, InTemporary(temporary.Path()));
+        MainWindow main(killed);
+        main.ChooseTestIn('t');
+        killed.screen.WaitForWindow("dialog.tcl", {}, Seconds(60));
+        killed.program->Kill();
+        WaitUntil([&] { return ProcessesIn(temporary.Path()) == 0; }, "the program to end");
+        ASSERT_EQ(TestInFolders(temporary.Path()), 1);
+    }
+    Session next(AllBitmaps, InTemporary(temporary.Path()));
+    MainWindow main(next);
+    EXPECT_EQ(TestInFolders(temporary.Path()), 0);
 }
