@@ -366,11 +366,22 @@ void MainWindow::ExitClick() {
 bool MainWindow::MayEnd() {
     if (!document_->MayClose())
         return false;
+    KeepUnsaved();
+    return true;
+}
+
+void MainWindow::KeepUnsaved() {
     if (document_->Modified())
         recovery_->Flush();
     else
         recovery_->Remove();
-    return true;
+}
+
+// Nobody may be there to answer: nothing is asked, and the recovery copy keeps the changes.
+// The Test in runs end with the window, as after a close.
+void MainWindow::EndBySignal() {
+    Handle([this] { KeepUnsaved(); });
+    QApplication::exit(0);
 }
 
 void MainWindow::OutputClick(std::size_t output) {

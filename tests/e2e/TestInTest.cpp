@@ -1,11 +1,12 @@
 // Test in Motif, Athena and Tk chosen from the real menu: the dialog is built and
 // started as a program of its own, at the top-left corner, with every control at
 // the preview's place; compiler failures and missing tools come as boxes while the
-// editor keeps answering; the editor leaves neither processes nor files behind, and
-// the folders of a killed one go at the next start.
+// editor keeps answering; the editor leaves neither processes nor files behind, also
+// when a signal ends it, and the folders of a killed one go at the next start.
 #include "MainWindow.h"
 #include "Session.h"
 #include <algorithm>
+#include <csignal>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <tuple>
@@ -100,6 +101,16 @@ int TestInFolders(const std::filesystem::path& temporary) {
 Start InTemporary(const std::filesystem::path& temporary) {
     return {
         .launcher = {"bash", "-c", "export TMPDIR='" + temporary.string() + "' && exec \"$0\""}};
+}
+
+// The recovery copies that hold this text.
+int CopiesHolding(const std::filesystem::path& state, const std::string& text) {
+    int count = 0;
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(state / "vorlentia", ignored))
+        count += entry.path().extension() == ".vlt" &&
+                 vorlentia::ReadFile(entry.path()).find(text) != std::string::npos;
+    return count;
 }
 
 // What gcc says of the layout's Motif file, built by hand with Test in's command,
@@ -243,6 +254,31 @@ TEST(TestInTk, WhatAFailingWishSaysComesInABox) {
     main.Answer("Warning", "Return");
     EXPECT_EQ(TestInFolders(session.directory.Path() / "tmp"), 0);
 }
+
+class EndedBySignal : public testing::TestWithParam<int> {};
+
+// A logout's SIGTERM, or a terminal's SIGINT or SIGHUP, ends the editor as a close would,
+// asking nothing: the program of Test in ends, its folder goes, the unsaved change is in
+// the recovery copy, and the editor ends by the signal.
+TEST_P(EndedBySignal, LeavesNoProgramNorFolderAndKeepsTheUnsavedChange) {
+    Session session(AllBitmaps, Opening(Controls));
+    MainWindow main(session, "dialog.vlt - Vorlentia", {});
+    main.Create("Label", "Unsaved", 300, 150);
+    session.screen.WaitForWindow("*dialog.vlt - Vorlentia");
+    main.ChooseTestIn('t');
+    session.screen.WaitForWindow("dialog.tcl", {}, Seconds(60));
+    const std::filesystem::path temporary = session.directory.Path() / "tmp";
+    ASSERT_EQ(ProcessesIn(temporary), 1);
+
+    ::kill(session.program->Id(), GetParam());
+    EXPECT_EQ(session.program->Wait(Seconds(20)), 128 + GetParam());
+    EXPECT_EQ(ProcessesIn(temporary), 0);
+    EXPECT_EQ(TestInFolders(temporary), 0);
+    EXPECT_EQ(CopiesHolding(session.directory.Path() / "state", "\"Unsaved\""), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, EndedBySignal, testing::Values(SIGTERM, SIGINT, SIGHUP),
+                         [](const auto& info) { return std::string(sigabbrev_np(info.param)); });
 
 // Cancel in the progress box ends the whole build, what the compiler started included.
 TEST(TestInCancel, EndsTheCompilerAndAllItStarted) {
