@@ -56,7 +56,8 @@ TestInFolder::TestInFolder(const std::filesystem::path& temporary) {
     std::string name = (temporary / (std::string(Prefix) + "XXXXXX")).string();
     if (!::mkdtemp(name.data()))
         throw Failure("Cannot make a temporary folder in", temporary);
-    path_ = name;
+    // The programs run inside by its path, from within it.
+    path_ = std::filesystem::absolute(name);
     const std::filesystem::path lock = path_ / NewLockName;
     lock_ = ::open(lock.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (lock_ < 0 || ::flock(lock_, LOCK_EX) != 0 ||

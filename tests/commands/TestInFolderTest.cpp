@@ -29,13 +29,15 @@ void Unheld(const fs::path& folder) {
 
 } // namespace
 
+// Its path is absolute, $TMPDIR relative or not: the programs run inside by it.
 TEST(TestInFolder, IsPrivateAndGoesWithAllInIt) {
     const TempDir temp;
     fs::path path;
     {
-        const TestInFolder folder(temp.Path());
+        const TestInFolder folder(fs::relative(temp.Path()));
         path = folder.Path();
-        EXPECT_EQ(path.parent_path(), temp.Path());
+        EXPECT_TRUE(path.is_absolute()) << path;
+        EXPECT_TRUE(fs::equivalent(path.parent_path(), temp.Path())) << path;
         EXPECT_TRUE(path.filename().string().starts_with("vorlentia-test-in-")) << path;
         EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_all);
         WriteFile(path / "dialog.c", "int x;\n");
