@@ -29,6 +29,13 @@ bool Ignored(int signal) {
     return ::sigaction(signal, nullptr, &current) == 0 && current.sa_handler == SIG_IGN;
 }
 
+// The signals that the editor took end it by their default action from now on.
+void EndByDefault() {
+    for (const int signal : Ending)
+        if (!Ignored(signal))
+            std::signal(signal, SIG_DFL);
+}
+
 } // namespace
 
 SignalEnd::SignalEnd(std::function<void()> end) : end_(std::move(end)) {
@@ -40,16 +47,14 @@ SignalEnd::SignalEnd(std::function<void()> end) : end_(std::move(end)) {
     struct sigaction action {};
     action.sa_handler = WriteSignal;
     sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART | SA_RESETHAND;
+    action.sa_flags = SA_RESTART;
     for (const int signal : Ending)
         if (!Ignored(signal))
             ::sigaction(signal, &action, nullptr);
 }
 
 SignalEnd::~SignalEnd() {
-    for (const int signal : Ending)
-        if (!Ignored(signal))
-            std::signal(signal, SIG_DFL);
+    EndByDefault();
     WriteEnd = -1;
     notifier_.reset();
     ::close(sockets_[0]);
@@ -61,6 +66,7 @@ void SignalEnd::Read() {
     if (::read(sockets_[1], &byte, 1) != 1 || received_)
         return;
     received_ = byte;
+    EndByDefault();
     end_();
 }
 

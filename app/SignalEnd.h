@@ -7,8 +7,8 @@ namespace vorlentia {
 
 // SIGTERM (a desktop logout), SIGINT and SIGHUP (a terminal) end the editor through
 // `end`, run in the event loop like any handler: the signal handler only writes the
-// signal's number into a socket that a notifier watches. A second signal ends the
-// editor at once, and a signal ignored at start (nohup) stays ignored.
+// signal's number into a socket that a notifier watches. A second signal, of any of
+// the three, ends the editor at once; a signal ignored at start (nohup) stays ignored.
 class SignalEnd {
   public:
     explicit SignalEnd(std::function<void()> end);

@@ -105,7 +105,7 @@ TEST(End, ASignalIgnoredAtStartStaysIgnored) {
 }
 
 // The end waits on the report of a recovery copy that cannot be written; a second
-// signal ends the editor at once.
+// signal, here the terminal's, ends the editor at once.
 TEST(End, ASecondSignalEndsAtOnceWhenTheFirstWaitsOnABox) {
     Session session(AllBitmaps, {.prepare = [](const std::filesystem::path& directory) {
                         std::filesystem::create_directory(directory / "state");
@@ -117,6 +117,6 @@ TEST(End, ASecondSignalEndsAtOnceWhenTheFirstWaitsOnABox) {
     ::kill(session.program->Id(), SIGTERM);
     session.screen.WaitForWindow("Vorlentia", {main.Window().id});
     EXPECT_TRUE(session.program->Running());
-    ::kill(session.program->Id(), SIGTERM);
-    EXPECT_EQ(session.program->Wait(ExitTimeout), 128 + SIGTERM);
+    ::kill(session.program->Id(), SIGHUP);
+    EXPECT_EQ(session.program->Wait(ExitTimeout), 128 + SIGHUP);
 }
