@@ -2,6 +2,7 @@
 #include "DataFolder.h"
 #include "SelectionMark.h"
 #include "commands/OutputCommand.h"
+#include "commands/TestInFolder.h"
 #include "outputs/Outputs.h"
 #include "ports/Guard.h"
 #include "preview/TestForm.h"

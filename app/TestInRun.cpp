@@ -30,11 +30,13 @@ constexpr int PoliteEndMs = 1000;
 
 // Each process of a run leads a process group of its own, so that ending it reaches
 // all it started (cc1, as and ld under gcc). One that outlives a killed editor is told
-// to end.
+// to end; one whose editor died before it could ask for that does not start.
 void LeadOwnGroup(QProcess& process) {
-    process.setChildProcessModifier([] {
+    process.setChildProcessModifier([editor = ::getpid()] {
         ::setpgid(0, 0);
         ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (::getppid() != editor)
+            ::_exit(127);
     });
 }
 
