@@ -280,6 +280,19 @@ TEST_P(EndedBySignal, LeavesNoProgramNorFolderAndKeepsTheUnsavedChange) {
 INSTANTIATE_TEST_SUITE_P(Signals, EndedBySignal, testing::Values(SIGTERM, SIGINT, SIGHUP),
                          [](const auto& info) { return std::string(sigabbrev_np(info.param)); });
 
+// A logout during a build ends the compiler and all it started with the editor.
+TEST(EndedBySignalDuringABuild, EndsTheCompilerAndAllItStarted) {
+    Session session(AllBitmaps, Opening(Controls, {{"gcc", "sleep 300 &\nwait"}}));
+    MainWindow main(session, "dialog.vlt - Vorlentia", {});
+    main.ChooseTestIn('m');
+    const std::filesystem::path temporary = session.directory.Path() / "tmp";
+    WaitUntil([&] { return ProcessesIn(temporary) == 2; }, "the compiler and its child");
+    ::kill(session.program->Id(), SIGTERM);
+    EXPECT_EQ(session.program->Wait(Seconds(20)), 128 + SIGTERM);
+    EXPECT_EQ(ProcessesIn(temporary), 0);
+    EXPECT_EQ(TestInFolders(temporary), 0);
+}
+
 // Cancel in the progress box ends the whole build, what the compiler started included.
 TEST(TestInCancel, EndsTheCompilerAndAllItStarted) {
     Session session(AllBitmaps, Opening(Controls, {{"gcc", "sleep 300 &\nwait"}}));
