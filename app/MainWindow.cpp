@@ -3,6 +3,7 @@
 #include "SelectionMark.h"
 #include "commands/OutputCommand.h"
 #include "commands/RecentFiles.h"
+#include "commands/TestInFolder.h"
 #include "outputs/Outputs.h"
 #include "ports/Guard.h"
 #include "preview/TestForm.h"
@@ -345,6 +346,8 @@ void MainWindow::FormCreate() {
             canvas_.SetPicture(picture, LoadBitmapFile(FindBitmapFile(file, installed)));
     });
     Handle([this] { ShowFileMenu(); });
+    // What Test in left in the temporary folder when an editor was killed goes now.
+    Handle([] { TestInFolder::RemoveLeft(DefaultTemporaryFolder()); });
     // The catalogue and the proposal are set up after a failed load all the
     // same, so that every later command has its list and its class.
     for (const CatalogueEntry& entry : Catalogue)
@@ -366,11 +369,22 @@ void MainWindow::ExitClick() {
 bool MainWindow::MayEnd() {
     if (!document_->MayClose())
         return false;
+    KeepUnsaved();
+    return true;
+}
+
+void MainWindow::KeepUnsaved() {
     if (document_->Modified())
         recovery_->Flush();
     else
         recovery_->Remove();
-    return true;
+}
+
+// Nobody may be there to answer: nothing is asked, and the recovery copy keeps the changes.
+// The Test in runs end with the window, as after a close.
+void MainWindow::EndBySignal() {
+    Handle([this] { KeepUnsaved(); });
+    QApplication::exit(0);
 }
 
 void MainWindow::OutputClick(std::size_t output) {

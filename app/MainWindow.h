@@ -49,6 +49,8 @@ class MainWindow : public QMainWindow {
     const RecoveryKeeper& Recovery() const { return *recovery_; }
     // Opens a layout file as File > Open does once a file is chosen; a failure is reported.
     void OpenLayoutFile(const std::string& path);
+    // The end asked for by a signal (a logout, a terminal's Ctrl+C).
+    void EndBySignal();
 
   protected:
     // Closing the main window ends the program, previews or not, once the unsaved
@@ -81,6 +83,7 @@ class MainWindow : public QMainWindow {
     void ShowHistory();
     // Whether the editor may end now; the recovery copy stays when something is unsaved.
     bool MayEnd();
+    void KeepUnsaved();
     // Both follow what other editors did since: their recent files and the copies they left.
     void ShowFileMenu();
     void ShowRecentFiles();

@@ -1,9 +1,11 @@
 #include "TestInRun.h"
 #include "fileio/PosixOutputFile.h"
 #include "ports/Guard.h"
-#include <QDir>
 #include <QFile>
+#include <csignal>
 #include <stdexcept>
+#include <sys/prctl.h>
+#include <unistd.h>
 
 namespace vorlentia {
 
@@ -26,20 +28,40 @@ constexpr int ProgressAfterMs = 500;
 // How long a program has to end when asked before it is killed.
 constexpr int PoliteEndMs = 1000;
 
+// Each process of a run leads a process group of its own, so that ending it reaches
+// all it started (cc1, as and ld under gcc). One that outlives a killed editor is told
+// to end; one whose editor died before it could ask for that does not start.
+void LeadOwnGroup(QProcess& process) {
+    process.setChildProcessModifier([editor = ::getpid()] {
+        ::setpgid(0, 0);
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (::getppid() != editor)
+            ::_exit(127);
+    });
+}
+
+// Asks the group to end, and kills what is left of it after the grace.
+void EndGroup(QProcess& process) {
+    const pid_t group = process.processId();
+    if (process.state() == QProcess::NotRunning || group <= 0)
+        return;
+    ::kill(-group, SIGTERM);
+    process.waitForFinished(PoliteEndMs);
+    ::kill(-group, SIGKILL);
+    process.waitForFinished(PoliteEndMs);
+}
+
 } // namespace
 
 TestInRun::TestInRun(QWidget* window, MessageBoxes& messages, Toolkit toolkit,
                      const WidgetList& widgets, Int16 textHeight, ParentSize area,
                      std::function<void()> ended)
-    : folder_(QDir::tempPath() + QStringLiteral("/vorlentia-test-in-XXXXXX")), messages_(messages),
-      toolkit_(toolkit), title_(std::string("Test in ") + Name(toolkit)),
-      steps_(StepsFor(toolkit, folder_.path().toStdString())), ended_(std::move(ended)),
+    : folder_(DefaultTemporaryFolder()), messages_(messages), toolkit_(toolkit),
+      title_(std::string("Test in ") + Name(toolkit)),
+      steps_(StepsFor(toolkit, folder_.Path().string())), ended_(std::move(ended)),
       progress_(
           QString::fromStdString("Building the dialog for " + std::string(Name(toolkit)) + "..."),
           QStringLiteral("&Cancel"), 0, 0, window) {
-    if (!folder_.isValid())
-        throw std::runtime_error("Cannot make a temporary folder: " +
-                                 folder_.errorString().toStdString());
     progress_.setWindowTitle(QString::fromStdString(title_));
     progress_.setWindowModality(Qt::NonModal);
     progress_.setMinimumDuration(ProgressAfterMs);
@@ -47,6 +69,7 @@ TestInRun::TestInRun(QWidget* window, MessageBoxes& messages, Toolkit toolkit,
     WriteFiles(widgets, textHeight, area);
     for (QProcess* process : {&build_, &program_}) {
         process->setProcessChannelMode(QProcess::MergedChannels);
+        LeadOwnGroup(*process);
         QObject::connect(process, &QProcess::errorOccurred, [this, process](auto error) {
             Guarded(messages_, [&] { NotStarted(*process, error); });
         });
@@ -57,10 +80,7 @@ TestInRun::TestInRun(QWidget* window, MessageBoxes& messages, Toolkit toolkit,
     QObject::connect(&program_, &QProcess::finished, [this](int code, QProcess::ExitStatus status) {
         Guarded(messages_, [&] { ProgramFinished(code, status); });
     });
-    QObject::connect(&progress_, &QProgressDialog::canceled, [this] {
-        if (build_.state() != QProcess::NotRunning)
-            build_.kill();
-    });
+    QObject::connect(&progress_, &QProgressDialog::canceled, [this] { EndGroup(build_); });
     if (steps_.Build.empty()) {
         Start(program_, steps_.Run);
         return;
@@ -73,12 +93,7 @@ TestInRun::TestInRun(QWidget* window, MessageBoxes& messages, Toolkit toolkit,
 TestInRun::~TestInRun() {
     for (QProcess* process : {&build_, &program_}) {
         process->disconnect();
-        if (process->state() == QProcess::NotRunning)
-            continue;
-        process->terminate();
-        if (!process->waitForFinished(PoliteEndMs))
-            process->kill();
-        process->waitForFinished(PoliteEndMs);
+        EndGroup(*process);
     }
 }
 
@@ -89,9 +104,10 @@ void TestInRun::WriteFiles(const WidgetList& widgets, Int16 textHeight, ParentSi
     WriteDialog(toolkit_, *file, widgets, textHeight, area);
     file->Close();
     for (const std::string& companion : steps_.Companions) {
-        const QString target = folder_.filePath(QString::fromStdString(companion));
-        if (!QFile::copy(QStringLiteral(":/motif/") + QString::fromStdString(companion), target))
-            throw std::runtime_error("Cannot write " + target.toStdString());
+        const std::filesystem::path target = folder_.Path() / companion;
+        if (!QFile::copy(QStringLiteral(":/motif/") + QString::fromStdString(companion),
+                         QFile::decodeName(target.c_str())))
+            throw std::runtime_error("Cannot write " + target.string());
     }
 }
 
@@ -99,8 +115,11 @@ void TestInRun::Start(QProcess& process, const std::vector<std::string>& command
     QStringList arguments;
     for (std::size_t i = 1; i < command.size(); ++i)
         arguments << QString::fromStdString(command[i]);
-    process.setWorkingDirectory(folder_.path());
+    process.setWorkingDirectory(QFile::decodeName(folder_.Path().c_str()));
     process.start(QString::fromStdString(command[0]), arguments);
+    // Also made here, so the group is there to be ended before the child has made it.
+    if (const pid_t child = process.processId(); child > 0)
+        ::setpgid(child, child);
 }
 
 void TestInRun::BuildFinished(int exitCode, QProcess::ExitStatus status) {

@@ -1,9 +1,9 @@
 #pragma once
 #include "commands/TestIn.h"
+#include "commands/TestInFolder.h"
 #include "ports/MessageBoxes.h"
 #include <QProcess>
 #include <QProgressDialog>
-#include <QTemporaryDir>
 #include <functional>
 
 class QWidget;
@@ -13,7 +13,8 @@ namespace vorlentia {
 // One Test in: the dialog written into a private temporary folder as its Output
 // command writes it, built and started as processes of their own, so that the
 // editor answers all the while. What the compiler or the program says on failure
-// is shown in a box. Destroying the run ends its processes and removes the folder.
+// is shown in a box. Destroying the run ends its processes, with all they started,
+// and removes the folder.
 class TestInRun {
   public:
     // `ended` is called once nothing of the run is left to wait for: the build
@@ -33,7 +34,7 @@ class TestInRun {
     void Report(QProcess& process, int exitCode);
     void End();
 
-    QTemporaryDir folder_;
+    TestInFolder folder_;
     MessageBoxes& messages_;
     Toolkit toolkit_;
     std::string title_;

@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 #include "Reference.h"
 #include "Session.h"
+#include <csignal>
 #include <gtest/gtest.h>
 
 using namespace e2e;
@@ -92,4 +93,30 @@ TEST(End, ClosingTheWindowAsksNothingAndEndsWithCode0) {
     MainWindow main(session);
     session.screen.RequestClose(main.Window().id);
     EXPECT_EQ(session.program->Wait(ExitTimeout), 0);
+}
+
+// nohup's SIGHUP stays ignored; SIGTERM still ends the editor.
+TEST(End, ASignalIgnoredAtStartStaysIgnored) {
+    Session session(AllBitmaps, {.launcher = {"bash", "-c", "trap '' HUP && exec \"$0\""}});
+    MainWindow main(session);
+    ::kill(session.program->Id(), SIGHUP);
+    ::kill(session.program->Id(), SIGTERM);
+    EXPECT_EQ(session.program->Wait(ExitTimeout), 128 + SIGTERM);
+}
+
+// The end waits on the report of a recovery copy that cannot be written; a second
+// signal, here the terminal's, ends the editor at once.
+TEST(End, ASecondSignalEndsAtOnceWhenTheFirstWaitsOnABox) {
+    Session session(AllBitmaps, {.prepare = [](const std::filesystem::path& directory) {
+                        std::filesystem::create_directory(directory / "state");
+                        vorlentia::WriteFile(directory / "state" / "vorlentia", "");
+                    }});
+    MainWindow main(session);
+    main.Create("Button", "Ok", 20, 20);
+    EXPECT_EQ(main.TextProp(), "Button1");
+    ::kill(session.program->Id(), SIGTERM);
+    session.screen.WaitForWindow("Vorlentia", {main.Window().id});
+    EXPECT_TRUE(session.program->Running());
+    ::kill(session.program->Id(), SIGHUP);
+    EXPECT_EQ(session.program->Wait(ExitTimeout), 128 + SIGHUP);
 }

@@ -1,10 +1,12 @@
 // Test in Motif, Athena and Tk chosen from the real menu: the dialog is built and
 // started as a program of its own, at the top-left corner, with every control at
 // the preview's place; compiler failures and missing tools come as boxes while the
-// editor keeps answering; the editor leaves neither processes nor files behind.
+// editor keeps answering; the editor leaves neither processes nor files behind, also
+// when a signal ends it, and the folders of a killed one go at the next start.
 #include "MainWindow.h"
 #include "Session.h"
 #include <algorithm>
+#include <csignal>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <tuple>
@@ -92,6 +94,22 @@ int TestInFolders(const std::filesystem::path& temporary) {
     int count = 0;
     for (const auto& entry : std::filesystem::directory_iterator(temporary))
         count += entry.path().filename().string().starts_with("vorlentia-test-in-");
+    return count;
+}
+
+// The editor started with its temporary files in `temporary`, which outlives the session.
+Start InTemporary(const std::filesystem::path& temporary) {
+    return {
+        .launcher = {"bash", "-c", "export TMPDIR='" + temporary.string() + "' && exec \"$0\""}};
+}
+
+// The recovery copies that hold this text.
+int CopiesHolding(const std::filesystem::path& state, const std::string& text) {
+    int count = 0;
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(state / "vorlentia", ignored))
+        count += entry.path().extension() == ".vlt" &&
+                 vorlentia::ReadFile(entry.path()).find(text) != std::string::npos;
     return count;
 }
 
@@ -235,4 +253,77 @@ TEST(TestInTk, WhatAFailingWishSaysComesInABox) {
         {"warning", "Test in Tk: wish8.6 ended with exit code 3.\n\nError in startup script\n"}));
     main.Answer("Warning", "Return");
     EXPECT_EQ(TestInFolders(session.directory.Path() / "tmp"), 0);
+}
+
+class EndedBySignal : public testing::TestWithParam<int> {};
+
+// A logout's SIGTERM, or a terminal's SIGINT or SIGHUP, ends the editor as a close would,
+// asking nothing: the program of Test in ends, its folder goes, the unsaved change is in
+// the recovery copy, and the editor ends by the signal.
+TEST_P(EndedBySignal, LeavesNoProgramNorFolderAndKeepsTheUnsavedChange) {
+    Session session(AllBitmaps, Opening(Controls));
+    MainWindow main(session, "dialog.vlt - Vorlentia", {});
+    main.Create("Label", "Unsaved", 300, 150);
+    session.screen.WaitForWindow("*dialog.vlt - Vorlentia");
+    main.ChooseTestIn('t');
+    session.screen.WaitForWindow("dialog.tcl", {}, Seconds(60));
+    const std::filesystem::path temporary = session.directory.Path() / "tmp";
+    ASSERT_EQ(ProcessesIn(temporary), 1);
+
+    ::kill(session.program->Id(), GetParam());
+    EXPECT_EQ(session.program->Wait(Seconds(20)), 128 + GetParam());
+    EXPECT_EQ(ProcessesIn(temporary), 0);
+    EXPECT_EQ(TestInFolders(temporary), 0);
+    EXPECT_EQ(CopiesHolding(session.directory.Path() / "state", "\"Unsaved\""), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, EndedBySignal, testing::Values(SIGTERM, SIGINT, SIGHUP),
+                         [](const auto& info) { return std::string(sigabbrev_np(info.param)); });
+
+// A logout during a build ends the compiler and all it started with the editor.
+TEST(EndedBySignalDuringABuild, EndsTheCompilerAndAllItStarted) {
+    Session session(AllBitmaps, Opening(Controls, {{"gcc", "sleep 300 &\nwait"}}));
+    MainWindow main(session, "dialog.vlt - Vorlentia", {});
+    main.ChooseTestIn('m');
+    const std::filesystem::path temporary = session.directory.Path() / "tmp";
+    WaitUntil([&] { return ProcessesIn(temporary) == 2; }, "the compiler and its child");
+    ::kill(session.program->Id(), SIGTERM);
+    EXPECT_EQ(session.program->Wait(Seconds(20)), 128 + SIGTERM);
+    EXPECT_EQ(ProcessesIn(temporary), 0);
+    EXPECT_EQ(TestInFolders(temporary), 0);
+}
+
+// Cancel in the progress box ends the whole build, what the compiler started included.
+TEST(TestInCancel, EndsTheCompilerAndAllItStarted) {
+    Session session(AllBitmaps, Opening(Controls, {{"gcc", "sleep 300 &\nwait"}}));
+    MainWindow main(session, "dialog.vlt - Vorlentia", {});
+    main.ChooseTestIn('a');
+    const TopLevel progress =
+        session.screen.WaitForWindow("Test in Athena", {main.Window().id}, Seconds(20));
+    const std::filesystem::path temporary = session.directory.Path() / "tmp";
+    WaitUntil([&] { return ProcessesIn(temporary) == 2; }, "the compiler and its child");
+    session.input.Focus(progress.id);
+    session.input.Keys({"alt+c"});
+    session.screen.WaitUntilGone(progress.id);
+    WaitUntil([&] { return ProcessesIn(temporary) == 0; }, "the build to end", Seconds(5));
+    WaitUntil([&] { return TestInFolders(temporary) == 0; }, "the folder to go", Seconds(5));
+    EXPECT_TRUE(session.program->Running());
+}
+
+// An editor killed outright cannot clean up: its program is told to end, and the next
+// editor that starts removes the folder.
+TEST(TestInKilled, TheNextEditorRemovesTheFolderLeftBehind) {
+    const vorlentia::TempDir temporary;
+    {
+        Session killed(AllBitmaps, InTemporary(temporary.Path()));
+        MainWindow main(killed);
+        main.ChooseTestIn('t');
+        killed.screen.WaitForWindow("dialog.tcl", {}, Seconds(60));
+        killed.program->Kill();
+        WaitUntil([&] { return ProcessesIn(temporary.Path()) == 0; }, "the program to end");
+        ASSERT_EQ(TestInFolders(temporary.Path()), 1);
+    }
+    Session next(AllBitmaps, InTemporary(temporary.Path()));
+    MainWindow main(next);
+    EXPECT_EQ(TestInFolders(temporary.Path()), 0);
 }
