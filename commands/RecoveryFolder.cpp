@@ -26,8 +26,8 @@ std::filesystem::path With(const std::filesystem::path& copy, const char* suffix
 }
 
 // The lock is free once its editor has ended: the system lets go of it with the process.
-// It is opened without waiting, as a FIFO would have it, and a link, which no editor
-// makes, is not followed but taken for a lock that none holds.
+// Opened without waiting, as a FIFO there would have the open wait for a writer; a
+// link, which no editor makes, is not followed but taken for a lock that none holds.
 bool Ended(const std::filesystem::path& lock) {
     const int fd = ::open(lock.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
