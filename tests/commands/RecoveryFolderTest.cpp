@@ -150,6 +150,11 @@ TEST_F(RecoveryFolderTest, HostileFilesNeitherStopTheListNorLeadOutOfTheFolder) 
              Replace(With(copy, ".file"),
                      [&] { std::filesystem::create_symlink("/dev/zero", With(copy, ".file")); });
          }},
+        {"a file name linked out of the folder",
+         [&](const std::filesystem::path& copy) {
+             Replace(With(copy, ".file"),
+                     [&] { std::filesystem::create_symlink(outside, With(copy, ".file")); });
+         }},
         {"a 3 GB sparse file name",
          [](const std::filesystem::path& copy) {
              std::filesystem::resize_file(With(copy, ".file"), 3LL << 30);
