@@ -78,8 +78,8 @@ Point CanvasOnScreen(Display* display, Window window) {
     const int menuBar = attributes.height - e2e::ClientHeight;
     Window child = 0;
     Point screen{0, 0};
-    XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &screen.x,
-                          &screen.y, &child);
+    XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &screen.x, &screen.y,
+                          &child);
     return {screen.x + e2e::CanvasLeft, screen.y + menuBar + e2e::CanvasTop};
 }
 

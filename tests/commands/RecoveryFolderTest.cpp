@@ -184,7 +184,8 @@ TEST(RecoveryEntry, NamesTheTimeAndTheFile) {
     EXPECT_EQ(RecoveryEntry({"/s/1.vlt", "", time}), std::string(stamp) + "  (no file)");
     // One entry is one line, whatever the name holds.
     EXPECT_EQ(RecoveryEntry({"/s/1.vlt", "/home/ann/two\nlines\t\x01.vlt", time}),
-              std::string(stamp) + "  two\\nlines\\t\\u0001.vlt (/home/ann/two\\nlines\\t\\u0001.vlt)");
+              std::string(stamp) +
+                  "  two\\nlines\\t\\u0001.vlt (/home/ann/two\\nlines\\t\\u0001.vlt)");
 }
 
 TEST(DefaultRecoveryFolder, FollowsXdgStateHomeElseTheHomeFolder) {
