@@ -6,6 +6,7 @@
 // through the DAMAGE extension. Prints the median and the slowest of each.
 // Usage: undo_probe EDITOR FILE.vlt CANVAS_X CANVAS_Y [ROUNDS]
 #include "ProcessorTime.h"
+#include "e2e/ClientArea.h"
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xdamage.h>
@@ -27,10 +28,6 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// Where the canvas's top-left pixel lies in the main window.
-constexpr int CanvasLeft = 1;
-constexpr int CanvasTop = 82;
 
 [[noreturn]] void Fail(const std::string& why) {
     std::fprintf(stderr, "undo_probe: %s\n", why.c_str());
@@ -65,6 +62,25 @@ void Chord(Display* display, const std::vector<KeySym>& keys) {
     for (auto key = keys.rbegin(); key != keys.rend(); ++key)
         Key(display, *key, false);
     XFlush(display);
+}
+
+struct Point {
+    int x;
+    int y;
+};
+
+// The screen place of the canvas's top-left pixel, found as the end-to-end tests find
+// it: below the menu bar, whose height is what the window has beyond its client area.
+Point CanvasOnScreen(Display* display, Window window) {
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display, window, &attributes))
+        Fail("cannot read the main window's geometry");
+    const int menuBar = attributes.height - e2e::ClientHeight;
+    Window child = 0;
+    Point screen{0, 0};
+    XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &screen.x, &screen.y,
+                          &child);
+    return {screen.x + e2e::CanvasLeft, screen.y + menuBar + e2e::CanvasTop};
 }
 
 double Median(std::vector<double> values) {
@@ -102,12 +118,8 @@ int main(int argc, char** argv) {
     // The class list takes the focus, so that the keys act on the layout, not the text field.
     XSetInputFocus(display, window, RevertToParent, CurrentTime);
     Chord(display, {XK_Alt_L, XK_c});
-    Window child = 0;
-    int x = 0;
-    int y = 0;
-    XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child);
-    XTestFakeMotionEvent(display, -1, x + CanvasLeft + canvasX, y + CanvasTop + canvasY,
-                         CurrentTime);
+    const Point canvas = CanvasOnScreen(display, window);
+    XTestFakeMotionEvent(display, -1, canvas.x + canvasX, canvas.y + canvasY, CurrentTime);
     XTestFakeButtonEvent(display, 1, True, CurrentTime);
     XTestFakeButtonEvent(display, 1, False, CurrentTime);
     XFlush(display);

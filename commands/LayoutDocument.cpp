@@ -75,9 +75,9 @@ void LayoutDocument::ClearRecent() {
 }
 
 // The reader's messages begin with the file's name.
-LayoutFile LayoutDocument::Read(const std::string& path) const {
+LayoutFile LayoutDocument::Read(const std::string& path, Links links) const {
     try {
-        return LoadLayoutFile(path);
+        return LoadLayoutFile(path, links);
     } catch (const LayoutFileError& error) {
         throw std::runtime_error("Cannot open " + std::string(error.what()));
     } catch (const std::exception& error) {
@@ -100,7 +100,7 @@ void LayoutDocument::OpenFile(const std::string& path) {
 }
 
 void LayoutDocument::OpenUnsaved(const std::string& path) {
-    Replace(Read(path));
+    Replace(Read(path, Links::Refuse));
     files_.at(editor_.Document()).SavedRevision = NeverSaved;
     window_.SetCaption(Caption());
 }

@@ -1,7 +1,7 @@
 #pragma once
 #include "WindowMeasures.h"
 #include "editor/Editor.h"
-#include "layoutfile/LayoutFormat.h"
+#include "layoutfile/LayoutFileIo.h"
 #include "model/Layout.h"
 #include "ports/DocumentWindow.h"
 #include "ports/MessageBoxes.h"
@@ -38,7 +38,7 @@ class LayoutDocument {
     // there leaves the list, besides being reported.
     void OpenRecent(const std::string& path);
     void ClearRecent();
-    // A recovery copy, as a layout with nothing saved and no file.
+    // A recovery copy, as a layout with nothing saved and no file; a link is not followed.
     void OpenUnsaved(const std::string& path);
     // Before the editor ends: with unsaved changes to a file, asks whether to save
     // them. False keeps the editor: Cancel, or a save that failed (which throws).
@@ -65,7 +65,7 @@ class LayoutDocument {
     };
 
     void SaveTo(const std::string& path);
-    LayoutFile Read(const std::string& path) const;
+    LayoutFile Read(const std::string& path, Links links = Links::Follow) const;
     void Replace(LayoutFile file);
     std::string StartFolder() const;
     void Used(const std::string& path);

@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <climits>
 #include <cstdlib>
 #include <fcntl.h>
-#include <fstream>
-#include <iterator>
+#include <nlohmann/json.hpp>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -26,23 +26,43 @@ std::filesystem::path With(const std::filesystem::path& copy, const char* suffix
 }
 
 // The lock is free once its editor has ended: the system lets go of it with the process.
+// Opened without waiting, as a FIFO there would have the open wait for a writer; a
+// link, which no editor makes, is not followed but taken for a lock that none holds.
 bool Ended(const std::filesystem::path& lock) {
-    const int fd = ::open(lock.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(lock.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
-        return errno == ENOENT;
+        return errno == ENOENT || errno == ELOOP;
     const bool free = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
     ::close(fd);
     return free;
 }
 
-std::string ReadAll(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+// A file name that cannot be read is not known; the copy is still worth listing.
+std::string FileNameOf(const std::filesystem::path& copy) {
+    try {
+        return ReadRegularFile(With(copy, FileSuffix).string(), {PATH_MAX, "a file name"},
+                               Links::Refuse);
+    } catch (const LayoutFileError&) {
+        return {};
+    }
+}
+
+bool IsRegularFile(const std::filesystem::directory_entry& entry) {
+    std::error_code error;
+    return entry.symlink_status(error).type() == std::filesystem::file_type::regular;
 }
 
 std::time_t WrittenAt(const std::filesystem::path& path) {
     struct stat status {};
-    return ::stat(path.c_str(), &status) == 0 ? status.st_mtime : 0;
+    return ::lstat(path.c_str(), &status) == 0 ? status.st_mtime : 0;
+}
+
+// Control characters as the JSON library escapes them, so that a newline in a file
+// name cannot pass for a second entry; the rest stays as it is.
+std::string OneLine(const std::string& text) {
+    const std::string quoted =
+        nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return quoted.substr(1, quoted.size() - 2);
 }
 
 } // namespace
@@ -103,10 +123,11 @@ std::vector<RecoveryCopy> RecoveryFolder::Left() const {
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(folder_, error)) {
         const std::filesystem::path& path = entry.path();
-        if (path.extension() != CopySuffix || path == copy_ || !entry.is_regular_file() ||
+        // A link is never followed out of the folder.
+        if (path.extension() != CopySuffix || path == copy_ || !IsRegularFile(entry) ||
             !Ended(With(path, LockSuffix)))
             continue;
-        copies.push_back({path, ReadAll(With(path, FileSuffix)), WrittenAt(path)});
+        copies.push_back({path, FileNameOf(path), WrittenAt(path)});
     }
     std::sort(copies.begin(), copies.end(),
               [](const RecoveryCopy& a, const RecoveryCopy& b) { return a.Time > b.Time; });
@@ -127,8 +148,9 @@ std::string RecoveryEntry(const RecoveryCopy& copy) {
     std::strftime(time, sizeof time, "%Y-%m-%d %H:%M:%S", &local);
     if (copy.FileName.empty())
         return std::string(time) + "  (no file)";
-    const std::string name = copy.FileName.substr(copy.FileName.find_last_of('/') + 1);
-    return std::string(time) + "  " + name + " (" + copy.FileName + ")";
+    const std::string file = OneLine(copy.FileName);
+    const std::string name = file.substr(file.find_last_of('/') + 1);
+    return std::string(time) + "  " + name + " (" + file + ")";
 }
 
 } // namespace vorlentia

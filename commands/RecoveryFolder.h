@@ -31,7 +31,8 @@ class RecoveryFolder {
     // This editor's copy, replaced whole as a layout file is saved.
     void Write(const LayoutHeader& header, const WidgetList& widgets, const std::string& fileName);
     void Remove();
-    // The copies of the editors that have ended, the latest first.
+    // The copies of the editors that have ended, the latest first. Only regular files
+    // are copies; nothing in the folder is read through a link or waited for.
     std::vector<RecoveryCopy> Left() const;
     // A copy taken over by this editor goes.
     static void Forget(const RecoveryCopy& copy);
@@ -47,7 +48,8 @@ class RecoveryFolder {
     int lock_ = -1;
 };
 
-// "2026-12-25 18:40:12  dialog.vlt (/home/ann/dialog.vlt)", or "(no file)".
+// "2026-12-25 18:40:12  dialog.vlt (/home/ann/dialog.vlt)", or "(no file)"; one line,
+// with the name's control characters escaped.
 std::string RecoveryEntry(const RecoveryCopy& copy);
 
 } // namespace vorlentia

@@ -253,6 +253,32 @@ TEST_F(DesktopForm, ACopyLeftByAnEditorIsRecoveredInTheNext) {
     EXPECT_FALSE(recover->isEnabled());
 }
 
+// A copy made a link after the list was shown is refused when chosen, not read through
+// the link; the layout stays as it was.
+TEST_F(DesktopForm, ACopyThatIsALinkWhenChosenIsNotReadThroughIt) {
+    {
+        Running first;
+        first.Click(20, 20);
+        EXPECT_TRUE(first.Close());
+    }
+    Running second;
+    {
+        const AnswerNextModal answer([&](QWidget& modal) {
+            for (const auto& entry : std::filesystem::directory_iterator(DefaultRecoveryFolder()))
+                if (entry.path().extension() == ".vlt") {
+                    std::filesystem::remove(entry.path());
+                    std::filesystem::create_symlink(dialogFile, entry.path());
+                }
+            qobject_cast<QDialog*>(&modal)->accept();
+        });
+        second.Get<QAction>("RecoverUnsaved1")->trigger();
+    }
+    ASSERT_EQ(second.messages.errors.size(), 1u);
+    EXPECT_NE(second.messages.errors[0].find("a symbolic link"), std::string::npos)
+        << second.messages.errors[0];
+    EXPECT_EQ(second.form.Model().Widgets.Count(), 0u);
+}
+
 // A clean save and New answered Yes remove the copy; so does a clean close.
 TEST_F(DesktopForm, TheCopyGoesOnceNothingIsUnsaved) {
     Running editor;

@@ -2,8 +2,11 @@
 #include "layoutfile/LayoutFileIo.h"
 #include "model/Build.h"
 #include "support/TempDir.h"
+#include <fcntl.h>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,9 +24,28 @@ WidgetList OneButton(const std::string& text) {
 
 class RecoveryFolderTest : public testing::Test {
   protected:
+    // The copy an ended editor left, written `age` seconds ago.
+    std::filesystem::path LeftCopy(const std::string& text, const std::string& fileName,
+                                   int age = 0) {
+        RecoveryFolder ended(folder);
+        ended.Write(Header, OneButton(text), fileName);
+        const timespec times[2] = {{std::time(nullptr) - age, 0}, {std::time(nullptr) - age, 0}};
+        EXPECT_EQ(::utimensat(AT_FDCWD, ended.OwnCopy().c_str(), times, 0), 0);
+        return ended.OwnCopy();
+    }
+
     TempDir temp;
     std::filesystem::path folder = temp.Path() / "state" / "vorlentia";
 };
+
+std::filesystem::path With(std::filesystem::path copy, const char* suffix) {
+    return copy.replace_extension(suffix);
+}
+
+void Replace(const std::filesystem::path& path, const std::function<void()>& make) {
+    std::filesystem::remove(path);
+    make();
+}
 
 } // namespace
 
@@ -91,6 +113,66 @@ TEST_F(RecoveryFolderTest, RemoveLeavesNothingAndAnEditorThatNeverWroteLeavesNoT
     EXPECT_TRUE(std::filesystem::is_empty(folder));
 }
 
+TEST_F(RecoveryFolderTest, TheLatestCopyComesFirst) {
+    LeftCopy("Middle", "/m.vlt", 60);
+    LeftCopy("Latest", "/l.vlt", 0);
+    LeftCopy("Oldest", "/o.vlt", 3600);
+    RecoveryFolder mine(folder);
+    std::vector<std::string> order;
+    for (const RecoveryCopy& copy : mine.Left())
+        order.push_back(copy.FileName);
+    EXPECT_EQ(order, (std::vector<std::string>{"/l.vlt", "/m.vlt", "/o.vlt"}));
+}
+
+// What no editor writes there is read without waiting, in bounded memory and never
+// through a link: a copy whose file name cannot be read is listed without one, and a
+// copy that is a link is not listed.
+TEST_F(RecoveryFolderTest, HostileFilesNeitherStopTheListNorLeadOutOfTheFolder) {
+    const std::filesystem::path outside = temp.Path() / "outside.vlt";
+    SaveLayoutFile(outside.string(), Header, OneButton("Outside"));
+    struct Case {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> spoil;
+        std::string fileName = "";
+    };
+    const Case cases[] = {
+        {"a FIFO as the file name",
+         [](const std::filesystem::path& copy) {
+             Replace(With(copy, ".file"), [&] { ::mkfifo(With(copy, ".file").c_str(), 0600); });
+         }},
+        {"a FIFO as the lock",
+         [](const std::filesystem::path& copy) {
+             Replace(With(copy, ".lock"), [&] { ::mkfifo(With(copy, ".lock").c_str(), 0600); });
+         },
+         "/home/ann/dialog.vlt"},
+        {"a file name linked to /dev/zero",
+         [](const std::filesystem::path& copy) {
+             Replace(With(copy, ".file"),
+                     [&] { std::filesystem::create_symlink("/dev/zero", With(copy, ".file")); });
+         }},
+        {"a file name linked out of the folder",
+         [&](const std::filesystem::path& copy) {
+             Replace(With(copy, ".file"),
+                     [&] { std::filesystem::create_symlink(outside, With(copy, ".file")); });
+         }},
+        {"a 3 GB sparse file name",
+         [](const std::filesystem::path& copy) {
+             std::filesystem::resize_file(With(copy, ".file"), 3LL << 30);
+         }},
+    };
+    for (const auto& [what, spoil, fileName] : cases) {
+        SCOPED_TRACE(what);
+        std::filesystem::remove_all(folder);
+        spoil(LeftCopy("Kept", "/home/ann/dialog.vlt"));
+        std::filesystem::create_symlink(outside, folder / "1-2.vlt");
+        RecoveryFolder mine(folder);
+        const std::vector<RecoveryCopy> left = mine.Left();
+        ASSERT_EQ(left.size(), 1u);
+        EXPECT_EQ(LoadLayoutFile(left[0].Copy.string()).Widgets[0].Text, "Kept");
+        EXPECT_EQ(left[0].FileName, fileName);
+    }
+}
+
 TEST(RecoveryEntry, NamesTheTimeAndTheFile) {
     const std::time_t time = std::time(nullptr);
     std::tm local{};
@@ -100,6 +182,10 @@ TEST(RecoveryEntry, NamesTheTimeAndTheFile) {
     EXPECT_EQ(RecoveryEntry({"/s/1.vlt", "/home/ann/dialog.vlt", time}),
               std::string(stamp) + "  dialog.vlt (/home/ann/dialog.vlt)");
     EXPECT_EQ(RecoveryEntry({"/s/1.vlt", "", time}), std::string(stamp) + "  (no file)");
+    // One entry is one line, whatever the name holds.
+    EXPECT_EQ(RecoveryEntry({"/s/1.vlt", "/home/ann/two\nlines\t\x01.vlt", time}),
+              std::string(stamp) +
+                  "  two\\nlines\\t\\u0001.vlt (/home/ann/two\\nlines\\t\\u0001.vlt)");
 }
 
 TEST(DefaultRecoveryFolder, FollowsXdgStateHomeElseTheHomeFolder) {

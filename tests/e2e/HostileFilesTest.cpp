@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 using namespace e2e;
@@ -61,6 +62,25 @@ class FifoReader {
     int fd_;
     int capacity_ = 0;
 };
+
+// Dates a file, or a link itself, `age` seconds back.
+void SetAge(const std::filesystem::path& path, int age) {
+    const timespec times[2] = {{std::time(nullptr) - age, 0}, {std::time(nullptr) - age, 0}};
+    if (::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW) != 0)
+        throw std::runtime_error("cannot date " + path.string());
+}
+
+// A layout file of one button, written `age` seconds ago.
+void WriteLayout(const std::filesystem::path& path, const std::string& text, int age) {
+    vorlentia::WriteFile(path, "{\"format\": \"Vorlentia layout\", \"version\": 1, "
+                               "\"dialog\": {\"width\": 420, \"height\": 218}, "
+                               "\"textHeight\": 16, \"widgetCounter\": 1, \"widgets\": "
+                               "[{\"class\": \"Button\", \"text\": \"" +
+                                   text +
+                                   "\", \"left\": 20, \"top\": 20, \"width\": 60, "
+                                   "\"height\": 30}]}\n");
+    SetAge(path, age);
+}
 
 } // namespace
 
@@ -145,4 +165,38 @@ TEST(HostileFiles, FileSizeLimitFailsTheOutputAsDiskFullAndTheEditorLives) {
     const std::filesystem::path empty = session.directory.Path() / "empty.c";
     main.OutputMotif(empty.string());
     EXPECT_TRUE(IsWholeMotifFile(ReadFile(empty)));
+}
+
+// Copies of ended editors, the latest first: one whose file name is a line break apart,
+// one whose file name is a link to /dev/zero, one whose file name and lock are FIFOs;
+// between the last two in time, a link out of the folder, which is no copy.
+TEST(HostileFiles, RecoveryFolderOfFifosAndLinksStillOpensTheWindowAndListsTheCopies) {
+    const vorlentia::TempDir user;
+    const std::filesystem::path copies = user.Path() / "state" / "vorlentia";
+    std::filesystem::create_directories(copies);
+    WriteLayout(copies / "1-1.vlt", "Latest", 0);
+    vorlentia::WriteFile(copies / "1-1.file", "/home/ann/two\nlines.vlt");
+    WriteLayout(copies / "1-2.vlt", "Middle", 60);
+    std::filesystem::create_symlink("/dev/zero", copies / "1-2.file");
+    WriteLayout(user.Path() / "outside.vlt", "Outside", 600);
+    std::filesystem::create_symlink(user.Path() / "outside.vlt", copies / "1-3.vlt");
+    SetAge(copies / "1-3.vlt", 600);
+    WriteLayout(copies / "1-4.vlt", "Oldest", 3600);
+    MakeFifo(copies / "1-4.file");
+    MakeFifo(copies / "1-4.lock");
+
+    Session session(AllBitmaps, {.userFolders = user.Path()});
+    session.screen.WaitForWindow("Vorlentia", {}, Seconds(10));
+    MainWindow main(session);
+    main.ChooseFromFileMenu("Re&cover Unsaved Layout...");
+    const TopLevel dialog =
+        session.screen.WaitForWindow("Recover Unsaved Layout", {main.Window().id});
+    session.input.Focus(dialog.id);
+    session.input.Keys({"Down", "Down", "Return"});
+    session.screen.WaitUntilGone(dialog.id);
+    main.WaitForFocus();
+    const std::filesystem::path output = session.directory.Path() / "recovered.c";
+    main.OutputMotif(output.string());
+    const std::string recovered = ReadFile(output);
+    EXPECT_NE(recovered.find("\"Oldest\""), std::string::npos) << recovered;
 }

@@ -1,4 +1,5 @@
 #include "MainWindow.h"
+#include "ClientArea.h"
 #include "Reference.h"
 #include "xharness/Process.h"
 #include <algorithm>
@@ -10,11 +11,8 @@ namespace e2e {
 
 namespace {
 
-// The designed client area below the menu bar; the window opens at this size.
-constexpr int ClientHeight = 299;
-// Places in the client area: CreationArea lies below Panel1, and the canvas inside it
-// at (1, 1); the two buttons sit in GroupBox1 at (8, 4) of Panel1.
-constexpr Point CanvasOrigin{0 + 1, 81 + 1};
+// Places in the client area: the two buttons sit in GroupBox1 at (8, 4) of Panel1.
+constexpr Point CanvasOrigin{CanvasLeft, CanvasTop};
 constexpr Point DeleteCentre{8 + 320 + 65 / 2, 4 + 8 + 25 / 2};
 constexpr Point ChangeNameCentre{8 + 304 + 89 / 2, 4 + 40 + 25 / 2};
 
