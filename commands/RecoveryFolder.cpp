@@ -94,7 +94,7 @@ void RecoveryFolder::Lock() {
         return;
     std::filesystem::create_directories(folder_);
     const std::filesystem::path lock = With(copy_, LockSuffix);
-    lock_ = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    lock_ = ::open(lock.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (lock_ < 0 || ::flock(lock_, LOCK_EX) != 0)
         throw std::runtime_error("Cannot lock " + lock.string());
 }

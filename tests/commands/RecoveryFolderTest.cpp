@@ -201,3 +201,13 @@ TEST(DefaultRecoveryFolder, FollowsXdgStateHomeElseTheHomeFolder) {
     else
         ::unsetenv("XDG_STATE_HOME");
 }
+
+// A lock planted as a link would have the editor make a file wherever it points.
+TEST_F(RecoveryFolderTest, ALockThatIsALinkIsRefusedAndMakesNothingOutsideTheFolder) {
+    RecoveryFolder mine(folder);
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path outside = temp.Path() / "outside";
+    std::filesystem::create_symlink(outside, With(mine.OwnCopy(), ".lock"));
+    EXPECT_THROW(mine.Write(Header, OneButton("Mine"), "/a.vlt"), std::runtime_error);
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(outside)));
+}
