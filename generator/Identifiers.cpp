@@ -27,19 +27,20 @@ class TakenIdentifiers {
         return static_cast<std::uint32_t>(std::hash<std::string_view>{}(identifier));
     }
     void Prefetch(std::uint32_t hash) const { __builtin_prefetch(&slots_[hash & Mask()]); }
-    // Takes the identifier of that hash, which then sits at `place` in the
-    // list, unless it is taken already.
-    bool TakeIfFree(std::string_view identifier, std::uint32_t hash, std::uint32_t place) {
+    static constexpr std::uint32_t Free = UINT32_MAX;
+
+    // Takes the identifier of that hash for the widget at `place` in the list
+    // and returns Free, or returns the place of the widget that has it already.
+    std::uint32_t TakeIfFree(std::string_view identifier, std::uint32_t hash, std::uint32_t place) {
         std::size_t at = hash & Mask();
         for (; slots_[at].place != Free; at = (at + 1) & Mask())
             if (slots_[at].hash == hash && identifiers_[slots_[at].place] == identifier)
-                return false;
+                return slots_[at].place;
         slots_[at] = {hash, place};
-        return true;
+        return Free;
     }
 
   private:
-    static constexpr std::uint32_t Free = UINT32_MAX;
     struct Slot {
         std::uint32_t hash = 0;
         std::uint32_t place = Free;
@@ -77,20 +78,26 @@ std::vector<std::string> WidgetIdentifiers(const WidgetList& widgets) {
         hashes.push_back(TakenIdentifiers::Hash(body));
 
     TakenIdentifiers taken(identifiers, identifiers.size());
+    // The next suffix to try for the body that the identifier at a place is.
+    // Every suffix below it was taken when it was last tried, and stays taken,
+    // so widgets sharing a text cost a try each (and one for each name of that
+    // form taken before), not one for every earlier widget of that text.
+    std::vector<int> nextSuffix(identifiers.size(), 2);
     for (std::uint32_t place = 0; place < identifiers.size(); ++place) {
         if (place + PrefetchAhead < hashes.size())
             taken.Prefetch(hashes[place + PrefetchAhead]);
         std::string& identifier = identifiers[place];
-        if (taken.TakeIfFree(identifier, hashes[place], place))
+        const std::uint32_t holder = taken.TakeIfFree(identifier, hashes[place], place);
+        if (holder == TakenIdentifiers::Free)
             continue;
+        int& suffix = nextSuffix[holder];
         const std::size_t bodyLength = identifier.size();
-        for (int suffix = 2;; ++suffix) {
+        do {
             identifier.resize(bodyLength);
             identifier += '_';
-            identifier += std::to_string(suffix);
-            if (taken.TakeIfFree(identifier, TakenIdentifiers::Hash(identifier), place))
-                break;
-        }
+            identifier += std::to_string(suffix++);
+        } while (taken.TakeIfFree(identifier, TakenIdentifiers::Hash(identifier), place) !=
+                 TakenIdentifiers::Free);
     }
     return identifiers;
 }
