@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstdint>
 #include <functional>
+#include <unordered_set>
 
 namespace vorlentia {
 
@@ -13,11 +14,12 @@ bool IsIdentifierByte(unsigned char byte) {
            (byte >= '0' && byte <= '9') || byte == '_';
 }
 
-// The identifiers given so far, found by hash: an open-addressing table of their
-// places in the list, never more than half full, so that a lookup mostly reads a
-// single slot. A node-based set costs an allocation and a cache miss or two per
-// widget, which is most of the time a large layout takes to write; the table's
-// misses are hidden by asking for each slot a few widgets ahead.
+// The identifiers given so far that a widget may ask for, found by hash: an
+// open-addressing table of their places in the list, never more than half
+// full, so that a lookup mostly reads a single slot. A node-based set costs an
+// allocation and a cache miss or two per widget, which is most of the time a
+// large layout takes to write; the table's misses are hidden by asking for
+// each slot a few widgets ahead.
 class TakenIdentifiers {
   public:
     TakenIdentifiers(const std::vector<std::string>& identifiers, std::size_t count)
@@ -54,6 +56,14 @@ class TakenIdentifiers {
 
 constexpr std::size_t PrefetchAhead = 16;
 
+// Whether an identifier reads as a body with a suffix: "_" and digits last.
+bool HasSuffixForm(std::string_view identifier) {
+    const std::size_t underscore = identifier.rfind('_');
+    return underscore != std::string_view::npos && underscore + 1 < identifier.size() &&
+           std::ranges::all_of(identifier.substr(underscore + 1),
+                               [](char byte) { return byte >= '0' && byte <= '9'; });
+}
+
 } // namespace
 
 std::string IdentifierBody(std::string_view text) {
@@ -76,6 +86,15 @@ std::vector<std::string> WidgetIdentifiers(const WidgetList& widgets) {
     hashes.reserve(identifiers.size());
     for (const std::string& body : identifiers)
         hashes.push_back(TakenIdentifiers::Hash(body));
+    // A suffixed identifier splits at its last "_" into one body and one
+    // suffix, so no other suffixed one is alike: only a widget whose body it is
+    // can take it. One that is no widget's body is free, and nothing asks for
+    // it later, so it is given without the table, whose lookup would cost a
+    // cache miss for each widget of a large layout of alike texts.
+    std::unordered_set<std::string> suffixedBodies;
+    for (const std::string& body : identifiers)
+        if (HasSuffixForm(body))
+            suffixedBodies.insert(body);
 
     TakenIdentifiers taken(identifiers, identifiers.size());
     // The next suffix to try for the body that the identifier at a place is.
@@ -96,8 +115,9 @@ std::vector<std::string> WidgetIdentifiers(const WidgetList& widgets) {
             identifier.resize(bodyLength);
             identifier += '_';
             identifier += std::to_string(suffix++);
-        } while (taken.TakeIfFree(identifier, TakenIdentifiers::Hash(identifier), place) !=
-                 TakenIdentifiers::Free);
+        } while (suffixedBodies.contains(identifier) &&
+                 taken.TakeIfFree(identifier, TakenIdentifiers::Hash(identifier), place) !=
+                     TakenIdentifiers::Free);
     }
     return identifiers;
 }
