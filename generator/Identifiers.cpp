@@ -1,9 +1,10 @@
 #include "Identifiers.h"
 #include <algorithm>
 #include <bit>
+#include <charconv>
 #include <cstdint>
 #include <functional>
-#include <unordered_set>
+#include <iterator>
 
 namespace vorlentia {
 
@@ -55,6 +56,7 @@ class TakenIdentifiers {
 };
 
 constexpr std::size_t PrefetchAhead = 16;
+constexpr std::size_t MostDigits = 10; // a suffix is at most the number of widgets plus one
 
 // Whether an identifier reads as a body with a suffix: "_" and digits last.
 bool HasSuffixForm(std::string_view identifier) {
@@ -63,6 +65,33 @@ bool HasSuffixForm(std::string_view identifier) {
            std::ranges::all_of(identifier.substr(underscore + 1),
                                [](char byte) { return byte >= '0' && byte <= '9'; });
 }
+
+// The bodies that read as suffixed, as one bit per hash in a filter of eight
+// bits for each: an identifier whose bit is clear is no widget's body, one
+// whose bit is set may be. Small enough to stay in the cache, unlike the table;
+// empty, as for texts the editor proposes, it costs not even a hash.
+class SuffixedBodies {
+  public:
+    SuffixedBodies(const std::vector<std::string>& bodies,
+                   const std::vector<std::uint32_t>& hashes) {
+        std::vector<std::uint32_t> suffixed;
+        for (std::size_t i = 0; i < bodies.size(); ++i)
+            if (HasSuffixForm(bodies[i]))
+                suffixed.push_back(hashes[i]);
+        if (suffixed.empty())
+            return;
+        bits_.resize(std::bit_ceil(8 * suffixed.size()));
+        for (const std::uint32_t hash : suffixed)
+            bits_[hash & (bits_.size() - 1)] = true;
+    }
+
+    bool MayBeOne(std::string_view identifier) const {
+        return !bits_.empty() && bits_[TakenIdentifiers::Hash(identifier) & (bits_.size() - 1)];
+    }
+
+  private:
+    std::vector<bool> bits_;
+};
 
 } // namespace
 
@@ -91,10 +120,7 @@ std::vector<std::string> WidgetIdentifiers(const WidgetList& widgets) {
     // can take it. One that is no widget's body is free, and nothing asks for
     // it later, so it is given without the table, whose lookup would cost a
     // cache miss for each widget of a large layout of alike texts.
-    std::unordered_set<std::string> suffixedBodies;
-    for (const std::string& body : identifiers)
-        if (HasSuffixForm(body))
-            suffixedBodies.insert(body);
+    const SuffixedBodies suffixedBodies(identifiers, hashes);
 
     TakenIdentifiers taken(identifiers, identifiers.size());
     // The next suffix to try for the body that the identifier at a place is.
@@ -112,10 +138,11 @@ std::vector<std::string> WidgetIdentifiers(const WidgetList& widgets) {
         int& suffix = nextSuffix[holder];
         const std::size_t bodyLength = identifier.size();
         do {
+            char digits[MostDigits];
             identifier.resize(bodyLength);
             identifier += '_';
-            identifier += std::to_string(suffix++);
-        } while (suffixedBodies.contains(identifier) &&
+            identifier.append(digits, std::to_chars(digits, std::end(digits), suffix++).ptr);
+        } while (suffixedBodies.MayBeOne(identifier) &&
                  taken.TakeIfFree(identifier, TakenIdentifiers::Hash(identifier), place) !=
                      TakenIdentifiers::Free);
     }
