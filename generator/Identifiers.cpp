@@ -56,7 +56,7 @@ class TakenIdentifiers {
 };
 
 constexpr std::size_t PrefetchAhead = 16;
-constexpr std::size_t MostDigits = 10; // a suffix is at most the number of widgets plus one
+constexpr std::size_t MostDigits = 10; // of a positive int
 
 // Whether an identifier reads as a body with a suffix: "_" and digits last.
 bool HasSuffixForm(std::string_view identifier) {
@@ -69,7 +69,7 @@ bool HasSuffixForm(std::string_view identifier) {
 // The bodies that read as suffixed, as one bit per hash in a filter of eight
 // bits for each: an identifier whose bit is clear is no widget's body, one
 // whose bit is set may be. Small enough to stay in the cache, unlike the table;
-// empty, as for texts the editor proposes, it costs not even a hash.
+// with no such body it costs not even a hash.
 class SuffixedBodies {
   public:
     SuffixedBodies(const std::vector<std::string>& bodies,
