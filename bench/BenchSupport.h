@@ -64,12 +64,13 @@ class StringFile final : public OutputFile {
     void Put(std::string_view bytes) override { Bytes += bytes; }
 };
 
-// Times `write` putting the output for a layout of state.range(0) widgets into
-// a file named `name`, against one write call of the same bytes.
-inline void
-OutputAgainstOneWrite(benchmark::State& state, const std::string& name,
-                      const std::function<void(OutputFile&, const WidgetList&)>& write) {
-    const WidgetList widgets = BenchLayout(state.range(0));
+using Writer = std::function<void(OutputFile&, const WidgetList&)>;
+
+// Times `write` putting the output for a layout of state.range(0) widgets made
+// by `layout` into a file named `name`, against one write call of the same bytes.
+inline void OutputAgainstOneWrite(benchmark::State& state, const std::string& name,
+                                  WidgetList (*layout)(std::int64_t), const Writer& write) {
+    const WidgetList widgets = layout(state.range(0));
     StringFile text;
     write(text, widgets);
     const std::string path = BenchPath(name);

@@ -9,9 +9,10 @@ using namespace vorlentia::bench;
 namespace {
 
 void BM_OutputMotif(benchmark::State& state) {
-    OutputAgainstOneWrite(state, "motif.c", [](OutputFile& file, const WidgetList& widgets) {
-        WriteMotifFile(file, widgets, TextHeight, Area);
-    });
+    OutputAgainstOneWrite(state, "motif.c", BenchLayout,
+                          [](OutputFile& file, const WidgetList& widgets) {
+                              WriteMotifFile(file, widgets, TextHeight, Area);
+                          });
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 #pragma once
-// The large layouts of the open, memory and editing benchmarks: widgets of
-// every class on a grid around the canvas, every text its own, so that only
-// about a hundred of them lie on the 800 x 400 raster however many there are.
+// The large layouts of the open, memory, editing and writing benchmarks:
+// widgets of every class on a grid around the canvas, so that only about a
+// hundred of them lie on the 800 x 400 raster however many there are; every
+// text its own, or one text for all.
 #include "model/Catalogue.h"
 #include "model/Layout.h"
 #include <cmath>
@@ -35,14 +36,24 @@ inline std::string GridText(const CatalogueEntry& entry, std::int64_t index) {
     return std::string(entry.ClassName) + std::to_string(index);
 }
 
-inline WidgetList LargeLayout(std::int64_t count) {
+template <class TextOf> WidgetList GridLayout(std::int64_t count, TextOf textOf) {
     WidgetList widgets;
     for (std::int64_t i = 0; i < count; ++i) {
         const CatalogueEntry& entry = Catalogue[static_cast<std::size_t>(i % 8)];
         const GridPlace place = PlaceOnGrid(i, count);
-        widgets.Append(NewBuild(place.Left, place.Top, GridText(entry, i), entry.Class));
+        widgets.Append(NewBuild(place.Left, place.Top, textOf(entry, i), entry.Class));
     }
     return widgets;
+}
+
+inline WidgetList LargeLayout(std::int64_t count) {
+    return GridLayout(count, GridText);
+}
+
+// Every widget with the same text, as a dialog of many "x" buttons has: the
+// writers name each one apart from all those before it.
+inline WidgetList SharedTextLayout(std::int64_t count) {
+    return GridLayout(count, [](const CatalogueEntry&, std::int64_t) { return "x"; });
 }
 
 } // namespace vorlentia::bench

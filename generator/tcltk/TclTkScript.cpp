@@ -74,15 +74,15 @@ void WriteItems(LineWriter& script, const Build& widget, std::string_view id, In
         if (radio) {
             script.Line("    radiobutton $base.w_", id, "-", item, " -text ",
                         TclWord{caption.Text()},
-                        " -anchor w -padx 0 -pady 0 -borderwidth 0 -highlightthickness 0 -font "
-                        "VorlentiaFont -variable ::diag(radio) -value t_",
+                        " -anchor w -padx 0 -pady 0 -borderwidth 0 -highlightthickness 0 -variable "
+                        "::diag(radio) -value t_",
                         id, ",", item, " -command {f_", id, " ", item, "}");
         } else {
             script.Line("    set ::diag(t_", id, ",", item, ") 0");
             script.Line("    checkbutton $base.w_", id, "-", item, " -text ",
                         TclWord{caption.Text()},
-                        " -anchor w -padx 0 -pady 0 -borderwidth 0 -highlightthickness 0 -font "
-                        "VorlentiaFont -variable ::diag(t_",
+                        " -anchor w -padx 0 -pady 0 -borderwidth 0 -highlightthickness 0 -variable "
+                        "::diag(t_",
                         id, ",", item, ") -command {f_", id, " ", item, "}");
         }
         script.Line("    place $base.w_", id, "-", item, " -x ", place.Left, " -y ", place.Top,
@@ -94,8 +94,9 @@ void WriteMemo(LineWriter& script, const Build& widget, std::string_view id) {
     const TclWord content{widget.Text};
     script.Line("    set ::diag(t_", id, ") ", content);
     script.Line("    frame $base.w_", id);
-    script.Line("    text $base.w_", id, ".text -wrap word -width 1 -height 1 -font VorlentiaFont",
-                " -yscrollcommand [list $base.w_", id, ".scroll set]");
+    script.Line("    text $base.w_", id,
+                ".text -wrap word -width 1 -height 1 -yscrollcommand [list $base.w_", id,
+                ".scroll set]");
     script.Line("    scrollbar $base.w_", id, ".scroll -command [list $base.w_", id,
                 ".text yview]");
     script.Line("    pack $base.w_", id, ".scroll -side right -fill y");
@@ -111,8 +112,7 @@ void WriteControls(LineWriter& script, const Build& widget, std::string_view id,
     const TclWord text{widget.Text};
     switch (widget.WidgetClass) {
     case ClassId::Button:
-        script.Line("    button $base.w_", id, " -text ", text, " -font VorlentiaFont -command f_",
-                    id);
+        script.Line("    button $base.w_", id, " -text ", text, " -command f_", id);
         break;
     case ClassId::DrawingArea:
         script.Line("    canvas $base.w_", id,
@@ -120,19 +120,17 @@ void WriteControls(LineWriter& script, const Build& widget, std::string_view id,
         break;
     case ClassId::Edit:
         script.Line("    set ::diag(t_", id, ") ", text);
-        script.Line("    entry $base.w_", id, " -textvariable ::diag(t_", id,
-                    ") -font VorlentiaFont");
+        script.Line("    entry $base.w_", id, " -textvariable ::diag(t_", id, ")");
         break;
     case ClassId::EditMultiLine:
         WriteMemo(script, widget, id);
         break;
     case ClassId::Label:
-        script.Line("    label $base.w_", id, " -text ", text,
-                    " -anchor w -justify left -font VorlentiaFont");
+        script.Line("    label $base.w_", id, " -text ", text, " -anchor w -justify left");
         break;
     case ClassId::ListBox:
         script.Line("    set ::diag(t_", id, ") -1");
-        script.Line("    listbox $base.w_", id, " -exportselection 0 -font VorlentiaFont");
+        script.Line("    listbox $base.w_", id, " -exportselection 0");
         script.Line("    bind $base.w_", id, " <<ListboxSelect>> {f_", id, " %W}");
         break;
     case ClassId::CheckBox:
@@ -164,6 +162,10 @@ void WriteTclTkScript(OutputFile& file, const WidgetList& widgets, Int16 textHei
     script.Line("proc Creation_Widget {father} {");
     script.Line("    set base [string trimright $father .]");
     script.Line("    $father configure -width ", area.Width, " -height ", area.Height);
+    // Set once where Tk looks for fonts, for father's controls only: a program
+    // that sources the script keeps its own fonts elsewhere.
+    script.Add("    # The dialog's font for every control made inside father.\n"
+               "    option add [regsub {^\\.} $base *]*font VorlentiaFont\n");
     // All radio items form one group; no item holds the start value, and it is
     // not Tk's tristate value "", which would show every item half set.
     if (HasRadioItems(widgets, textHeight))

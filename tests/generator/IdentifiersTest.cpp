@@ -2,6 +2,8 @@
 #include "support/Layouts.h"
 #include <cctype>
 #include <gtest/gtest.h>
+#include <random>
+#include <set>
 
 using namespace vorlentia;
 
@@ -39,7 +41,31 @@ TEST(Identifiers, AreMadeUniqueInListOrderWithTheFirstFreeSuffix) {
         {{"", "", "_"}, {"_", "__2", "__3"}},
         {{"a b", "a_b", "a-b", "a_b_2"}, {"a_b", "a_b_2", "a_b_3", "a_b_2_2"}},
         {{"x_2", "x", "x"}, {"x_2", "x", "x_3"}},
+        {{"x", "x_3", "x", "x", "x"}, {"x", "x_3", "x_2", "x_4", "x_5"}},
+        {{"x", "x", "x_2", "x_2", "x"}, {"x", "x_2", "x_2_2", "x_2_3", "x_3"}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(IdentifiersOf(c.texts), c.identifiers);
+}
+
+// Texts that take one another's suffixed names, in random orders, get what
+// trying every suffix from 2 on for each widget gives.
+TEST(Identifiers, AreTheFirstFreeSuffixWhateverTheOrder) {
+    const std::vector<std::string> texts{"a", "a_2", "a_3", "a_2_2", "a 2", "", "_", "__2"};
+    std::mt19937 random(29);
+    for (int round = 0; round < 50; ++round) {
+        std::vector<std::string> drawn;
+        for (int i = 0; i < 60; ++i)
+            drawn.push_back(texts[random() % texts.size()]);
+        std::set<std::string> taken;
+        std::vector<std::string> expected;
+        for (const std::string& text : drawn) {
+            std::string identifier = IdentifierBody(text);
+            for (int suffix = 2; taken.contains(identifier); ++suffix)
+                identifier = IdentifierBody(text) + "_" + std::to_string(suffix);
+            taken.insert(identifier);
+            expected.push_back(identifier);
+        }
+        EXPECT_EQ(IdentifiersOf(drawn), expected) << "round " << round;
+    }
 }

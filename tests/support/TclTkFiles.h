@@ -31,10 +31,14 @@ inline const std::string TclTkOpening =
     "}\n"
     "\n";
 
-// Creation_Widget's opening, sizing the father for a layout area of 420 x 218.
-inline const std::string TclTkCreation420x218 = "proc Creation_Widget {father} {\n"
-                                                "    set base [string trimright $father .]\n"
-                                                "    $father configure -width 420 -height 218\n";
+// Creation_Widget's opening, sizing the father for a layout area of 420 x 218
+// and giving the controls inside it the dialog's font.
+inline const std::string TclTkCreation420x218 =
+    "proc Creation_Widget {father} {\n"
+    "    set base [string trimright $father .]\n"
+    "    $father configure -width 420 -height 218\n"
+    "    # The dialog's font for every control made inside father.\n"
+    "    option add [regsub {^\\.} $base *]*font VorlentiaFont\n";
 
 // What runs the dialog when the script is run directly.
 inline const std::string TclTkEnding =

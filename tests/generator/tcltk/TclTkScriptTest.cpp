@@ -36,18 +36,16 @@ const std::string WorkedExampleScript =
     "}\n"
     "\n" +
     TclTkCreation420x218 +
-    "    button $base.w_Button0 -text \"Button0\" -font VorlentiaFont -command f_Button0\n"
+    "    button $base.w_Button0 -text \"Button0\" -command f_Button0\n"
     "    place $base.w_Button0 -x 40 -y 30 -width 76 -height 30\n"
     "    set ::diag(t_CheckBox1,0) 0\n"
     "    checkbutton $base.w_CheckBox1-0 -text \"CheckBox10\" -anchor w -padx 0 -pady 0 "
-    "-borderwidth 0 -highlightthickness 0 -font "
-    "VorlentiaFont -variable "
+    "-borderwidth 0 -highlightthickness 0 -variable "
     "::diag(t_CheckBox1,0) -command {f_CheckBox1 0}\n"
     "    place $base.w_CheckBox1-0 -x 40 -y 96 -width 97 -height 17\n"
     "    set ::diag(t_CheckBox1,1) 0\n"
     "    checkbutton $base.w_CheckBox1-1 -text \"CheckBox1\" -anchor w -padx 0 -pady 0 "
-    "-borderwidth 0 -highlightthickness 0 -font VorlentiaFont "
-    "-variable "
+    "-borderwidth 0 -highlightthickness 0 -variable "
     "::diag(t_CheckBox1,1) -command {f_CheckBox1 1}\n"
     "    place $base.w_CheckBox1-1 -x 40 -y 112 -width 97 -height 17\n"
     "}\n"
@@ -77,35 +75,32 @@ const std::string EveryClassScript =
     "\n" +
     TclTkCreation420x218 +
     "    set ::diag(radio) none\n"
-    "    button $base.w_Button0 -text \"Button0\" -font VorlentiaFont -command f_Button0\n"
+    "    button $base.w_Button0 -text \"Button0\" -command f_Button0\n"
     "    place $base.w_Button0 -x 40 -y 30 -width 76 -height 30\n"
     "    set ::diag(t_CheckBox1,0) 0\n"
     "    checkbutton $base.w_CheckBox1-0 -text \"CheckBox10\" -anchor w -padx 0 -pady 0 "
-    "-borderwidth 0 -highlightthickness 0 -font "
-    "VorlentiaFont -variable "
+    "-borderwidth 0 -highlightthickness 0 -variable "
     "::diag(t_CheckBox1,0) -command {f_CheckBox1 0}\n"
     "    place $base.w_CheckBox1-0 -x 40 -y 96 -width 97 -height 17\n"
     "    set ::diag(t_CheckBox1,1) 0\n"
     "    checkbutton $base.w_CheckBox1-1 -text \"CheckBox11\" -anchor w -padx 0 -pady 0 "
-    "-borderwidth 0 -highlightthickness 0 -font "
-    "VorlentiaFont -variable "
+    "-borderwidth 0 -highlightthickness 0 -variable "
     "::diag(t_CheckBox1,1) -command {f_CheckBox1 1}\n"
     "    place $base.w_CheckBox1-1 -x 40 -y 112 -width 97 -height 17\n"
     "    set ::diag(t_CheckBox1,2) 0\n"
     "    checkbutton $base.w_CheckBox1-2 -text \"CheckBox1\" -anchor w -padx 0 -pady 0 "
-    "-borderwidth 0 -highlightthickness 0 -font VorlentiaFont "
-    "-variable "
+    "-borderwidth 0 -highlightthickness 0 -variable "
     "::diag(t_CheckBox1,2) -command {f_CheckBox1 2}\n"
     "    place $base.w_CheckBox1-2 -x 40 -y 128 -width 97 -height 17\n"
     "    canvas $base.w_Drawing2 -background white -borderwidth 1 -relief solid "
     "-highlightthickness 0\n"
     "    place $base.w_Drawing2 -x 200 -y 10 -width 100 -height 60\n"
     "    set ::diag(t_Edit3) \"Edit3\"\n"
-    "    entry $base.w_Edit3 -textvariable ::diag(t_Edit3) -font VorlentiaFont\n"
+    "    entry $base.w_Edit3 -textvariable ::diag(t_Edit3)\n"
     "    place $base.w_Edit3 -x 200 -y 90 -width 120 -height 30\n"
     "    set ::diag(t_Memo4) \"Memo4\"\n"
     "    frame $base.w_Memo4\n"
-    "    text $base.w_Memo4.text -wrap word -width 1 -height 1 -font VorlentiaFont -yscrollcommand "
+    "    text $base.w_Memo4.text -wrap word -width 1 -height 1 -yscrollcommand "
     "[list "
     "$base.w_Memo4.scroll set]\n"
     "    scrollbar $base.w_Memo4.scroll -command [list $base.w_Memo4.text yview]\n"
@@ -115,20 +110,18 @@ const std::string EveryClassScript =
     "    $base.w_Memo4.text edit modified 0\n"
     "    bind $base.w_Memo4.text <<Modified>> {f_Memo4 %W}\n"
     "    place $base.w_Memo4 -x 10 -y 140 -width 150 -height 70\n"
-    "    label $base.w_Label5 -text \"Label5\" -anchor w -justify left -font VorlentiaFont\n"
+    "    label $base.w_Label5 -text \"Label5\" -anchor w -justify left\n"
     "    place $base.w_Label5 -x -5 -y 3 -width 68 -height 30\n"
     "    set ::diag(t_ListBox6) -1\n"
-    "    listbox $base.w_ListBox6 -exportselection 0 -font VorlentiaFont\n"
+    "    listbox $base.w_ListBox6 -exportselection 0\n"
     "    bind $base.w_ListBox6 <<ListboxSelect>> {f_ListBox6 %W}\n"
     "    place $base.w_ListBox6 -x 330 -y 60 -width 80 -height 90\n"
     "    radiobutton $base.w_Radio7-0 -text \"Radio70\" -anchor w -padx 0 -pady 0 -borderwidth 0 "
-    "-highlightthickness 0 -font VorlentiaFont "
-    "-variable ::diag(radio) -value "
+    "-highlightthickness 0 -variable ::diag(radio) -value "
     "t_Radio7,0 -command {f_Radio7 0}\n"
     "    place $base.w_Radio7-0 -x 180 -y 156 -width 113 -height 17\n"
     "    radiobutton $base.w_Radio7-1 -text \"Radio7\" -anchor w -padx 0 -pady 0 -borderwidth 0 "
-    "-highlightthickness 0 -font VorlentiaFont "
-    "-variable ::diag(radio) -value "
+    "-highlightthickness 0 -variable ::diag(radio) -value "
     "t_Radio7,1 -command {f_Radio7 1}\n"
     "    place $base.w_Radio7-1 -x 180 -y 172 -width 113 -height 17\n"
     "}\n"
@@ -140,9 +133,10 @@ const std::string EmptyLayoutScript = TclTkOpening + TclTkCreation420x218 +
                                       "\n" +
                                       TclTkEnding;
 
-// The lines of Creation_Widget between the parent's size and the closing brace.
+// The lines of Creation_Widget between the font of its controls and the closing brace.
 std::vector<std::string> CreationLines(const std::string& script) {
-    const std::size_t start = script.find("-height 218\n") + 12;
+    constexpr std::string_view FontLine = "*]*font VorlentiaFont\n";
+    const std::size_t start = script.find(FontLine) + FontLine.size();
     std::istringstream body(script.substr(start, script.find("\n}\n", start) + 1 - start));
     std::vector<std::string> lines;
     for (std::string line; std::getline(body, line);)
@@ -201,12 +195,11 @@ TEST(TclTkScript, EmptyRectanglesAreMadeButNotPlacedAndNoItemsMeansNoControls) {
     AddWidget(widgets, "CheckBox", "short", 10, 10, 80, 15);
     AddWidget(widgets, "RadioButton", "negative", 10, 10, 80, -40);
     const std::string script = TclTkScript(widgets, TestTextHeight, Area);
-    EXPECT_EQ(
-        CreationLines(script),
-        (std::vector<std::string>{
-            "    button $base.w_flat -text \"flat\" -font VorlentiaFont -command f_flat",
-            "    label $base.w_thin -text \"thin\" -anchor w -justify left -font VorlentiaFont",
-        }));
+    EXPECT_EQ(CreationLines(script),
+              (std::vector<std::string>{
+                  "    button $base.w_flat -text \"flat\" -command f_flat",
+                  "    label $base.w_thin -text \"thin\" -anchor w -justify left",
+              }));
 }
 
 // Names come from the texts, made unique; texts are escaped wherever they go.
@@ -218,20 +211,18 @@ TEST(TclTkScript, NamesAndTexts) {
     AddWidget(widgets, "RadioButton", "caf\xe9", 0, 0, 10, 16);
     const std::string script = TclTkScript(widgets, TestTextHeight, Area);
     for (const char* line : {
-             "    button $base.w_int -text \"int\" -font VorlentiaFont -command f_int\n",
-             "    button $base.w_int_2 -text \"int\" -font VorlentiaFont -command f_int_2\n",
-             "    button $base.w_int_2_2 -text \"int_2\" -font VorlentiaFont -command f_int_2_2\n",
-             "    button $base.w__ -text \"\" -font VorlentiaFont -command f__\n",
-             "    button $base.w_9_lives -text \"9 lives\" -font VorlentiaFont -command "
+             "    button $base.w_int -text \"int\" -command f_int\n",
+             "    button $base.w_int_2 -text \"int\" -command f_int_2\n",
+             "    button $base.w_int_2_2 -text \"int_2\" -command f_int_2_2\n",
+             "    button $base.w__ -text \"\" -command f__\n",
+             "    button $base.w_9_lives -text \"9 lives\" -command "
              "f_9_lives\n",
-             "    button $base.w___exec_rm_ -text \"\\$\\[exec rm\\]\" -font VorlentiaFont "
-             "-command f___exec_rm_\n",
+             "    button $base.w___exec_rm_ -text \"\\$\\[exec rm\\]\" -command f___exec_rm_\n",
              "proc f___exec_rm_ {} {\n",
              "    set ::diag(t__a__) \"\\{a\\}\\\\\"\n",
-             "    entry $base.w__a__ -textvariable ::diag(t__a__) -font VorlentiaFont\n",
+             "    entry $base.w__a__ -textvariable ::diag(t__a__)\n",
              "    radiobutton $base.w_caf_-0 -text \"caf\\u00E9\" -anchor w -padx 0 -pady 0 "
-             "-borderwidth 0 -highlightthickness 0 -font "
-             "VorlentiaFont -variable "
+             "-borderwidth 0 -highlightthickness 0 -variable "
              "::diag(radio) "
              "-value t_caf_,0 -command {f_caf_ 0}\n",
          })

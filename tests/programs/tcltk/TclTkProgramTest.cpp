@@ -148,11 +148,16 @@ struct Shown {
     std::string caption;
 };
 
+// How the checker runs a dialog: reporting and ending, staying for real input,
+// or reporting from a toplevel of a program that sources the script.
+enum class Run { Report, Input, InToplevel };
+
 // A written dialog running in wish under the checker, on an X server of its own.
 class RunningDialog {
   public:
-    RunningDialog(const WidgetList& widgets, bool forInput) {
+    RunningDialog(const WidgetList& widgets, Run run) {
         WriteThroughTheCommand(widgets);
+        const bool forInput = run == Run::Input;
         if (forInput)
             GiveEacuteAKey(server.Display());
         int fds[2];
@@ -164,6 +169,8 @@ class RunningDialog {
         std::vector<std::string> command{"wish8.6", CHECK_DIALOG, dir / "dialog.tcl"};
         if (forInput)
             command.push_back("input");
+        if (run == Run::InToplevel)
+            command.push_back("toplevel");
         wish = std::make_unique<e2e::Process>(command, options);
         close(fds[1]);
         out_ = fds[0];
@@ -204,6 +211,9 @@ class RunningDialog {
     std::map<std::string, std::pair<e2e::WindowId, e2e::WindowId>> windows;
     // Each check or radio control's caption width in its font and the width it asks for.
     std::map<std::string, std::pair<int, int>> fits;
+    std::map<std::string, std::string> fonts;
+    // The font of a label the program makes outside the dialog's toplevel.
+    std::string outsideFont;
     std::map<std::string, std::string> diag;
 
   private:
@@ -239,6 +249,10 @@ class RunningDialog {
             } else if (words[0] == "window") {
                 windows[words[1]] = {std::stoul(words[2], nullptr, 0),
                                      std::stoul(words[3], nullptr, 0)};
+            } else if (words[0] == "font") {
+                fonts[words[1]] = words[2];
+            } else if (words[0] == "outside") {
+                outsideFont = words[1];
             } else if (words[0] == "fit") {
                 fits[words[1]] = {std::stoi(words[2]), std::stoi(words[3])};
             } else if (words[0] == "row") {
@@ -256,9 +270,9 @@ class RunningDialog {
 
 // Every control the preview makes is there, in order, of the matching Tk class; a
 // control with an empty rectangle exists unplaced, every other one is placed at the
-// preview's rectangle; every caption is the preview's, byte for byte.
-void ExpectShowsThePreview(const WidgetList& widgets) {
-    RunningDialog dialog(widgets, false);
+// preview's rectangle; every caption is the preview's, byte for byte; every control
+// but a drawing area, which has no font, is in the dialog's font.
+void ExpectShowsThePreview(const RunningDialog& dialog, const WidgetList& widgets) {
     EXPECT_EQ(dialog.width, Area.Width);
     EXPECT_EQ(dialog.height, Area.Height);
     const std::vector<PlannedControl> expected = TestFormControls(widgets, TestTextHeight);
@@ -270,6 +284,8 @@ void ExpectShowsThePreview(const WidgetList& widgets) {
         SCOPED_TRACE(shown.path);
         EXPECT_EQ(shown.tkClass, tkClass);
         EXPECT_EQ(shown.caption, hasText ? control.Text : "");
+        EXPECT_EQ(dialog.fonts.at(shown.path),
+                  control.Kind == ClassId::DrawingArea ? "none" : "VorlentiaFont");
         if (control.Width <= 0 || control.Height <= 0) {
             EXPECT_EQ(shown.manager, "");
             continue;
@@ -283,11 +299,19 @@ void ExpectShowsThePreview(const WidgetList& widgets) {
 } // namespace
 
 TEST(TclTkProgram, EveryClassShowsWhatThePreviewShows) {
-    ExpectShowsThePreview(EveryClass());
+    ExpectShowsThePreview(RunningDialog(EveryClass(), Run::Report), EveryClass());
 }
 
 TEST(TclTkProgram, HostileLayoutShowsWhatThePreviewShows) {
-    ExpectShowsThePreview(Hostile());
+    ExpectShowsThePreview(RunningDialog(Hostile(), Run::Report), Hostile());
+}
+
+// Sourced by a program and built in a toplevel of its own, the dialog is the same,
+// and the program's other widgets keep Tk's font.
+TEST(TclTkProgram, InAToplevelOfAProgramTheDialogAloneTakesItsFont) {
+    const RunningDialog dialog(EveryClass(), Run::InToplevel);
+    ExpectShowsThePreview(dialog, EveryClass());
+    EXPECT_EQ(dialog.outsideFont, "TkDefaultFont");
 }
 
 // The items of check boxes and radio buttons with the names the editor proposes,
@@ -296,7 +320,7 @@ TEST(TclTkProgram, HostileLayoutShowsWhatThePreviewShows) {
 TEST(TclTkProgram, ItemCaptionsFitTheirControls) {
     WidgetList widgets;
     AddProposedItemBoxes(widgets);
-    RunningDialog dialog(widgets, false);
+    RunningDialog dialog(widgets, Run::Report);
     const std::vector<PlannedControl> expected = TestFormControls(widgets, TestTextHeight);
     ASSERT_EQ(dialog.shown.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -316,7 +340,7 @@ TEST(TclTkProgram, ALaterControlIsAboveAnEarlierOne) {
     WidgetList widgets;
     AddWidget(widgets, "Button", "Button0", 20, 20, 80, 30);
     AddWidget(widgets, "Button", "Button1", 50, 30, 80, 30);
-    RunningDialog dialog(widgets, true); // stays running
+    RunningDialog dialog(widgets, Run::Input); // stays running
     const auto [earlier, parent] = dialog.windows.at(dialog.shown[0].path);
     const e2e::WindowId later = dialog.windows.at(dialog.shown[1].path).first;
     e2e::Screen screen(dialog.server.Display());
@@ -327,7 +351,7 @@ TEST(TclTkProgram, ALaterControlIsAboveAnEarlierOne) {
 }
 
 TEST(TclTkProgram, DiagRecordsRealInput) {
-    RunningDialog dialog(EveryClass(), true);
+    RunningDialog dialog(EveryClass(), Run::Input);
     const e2e::Input input(dialog.server.Environment());
     const auto at = [&](int x, int y) { return Point{dialog.origin.x + x, dialog.origin.y + y}; };
     // Check items: the first and the third of CheckBox1 (items 17 pixels high, 16 apart).

@@ -3,6 +3,7 @@
 #   dialog <root x> <root y> <width> <height>
 #   control <path> <class> <manager> <x> <y> <width> <height> <caption as character codes>
 #   window <path> <X window id> <X id of its parent>
+#   font <path> <the control's font, its text's for a multi-line edit; none without one>
 # and for each check and radio control
 #   fit <path> <caption's width in its font> <width it asks for, indicator and padding included>
 # then "ready". With "input" as second argument it stays running for real
@@ -10,12 +11,20 @@
 #   row <path> <root x> <root y> <width> <height>
 # and the whole of ::diag is reported after every change as
 #   diag <key> <value as character codes> ...
-# Usage: wish8.6 check_dialog.tcl <dialog.tcl> [input]
+# With "toplevel" it builds the dialog in a toplevel .host instead, as a program
+# that sources it may, then makes a label .outside of its own and reports
+#   outside <the label's font>
+# Usage: wish8.6 check_dialog.tcl <dialog.tcl> [input|toplevel]
 fconfigure stdout -buffering line
 lassign $argv dialog mode
 source $dialog
-wm geometry . +0+0
-Creation_Widget .
+set father .
+if {$mode eq "toplevel"} {
+    wm withdraw .
+    set father [toplevel .host]
+}
+wm geometry $father +0+0
+Creation_Widget $father
 update
 
 proc Codes {text} {
@@ -35,16 +44,31 @@ proc Caption {control} {
     }
 }
 
-puts [list dialog [winfo rootx .] [winfo rooty .] [winfo width .] [winfo height .]]
-foreach control [winfo children .] {
+proc Font {control} {
+    if {[winfo class $control] eq "Frame"} {
+        set control $control.text
+    }
+    if {[catch {$control cget -font} font]} {
+        return none
+    }
+    return $font
+}
+
+puts [list dialog [winfo rootx $father] [winfo rooty $father] [winfo width $father] \
+    [winfo height $father]]
+foreach control [winfo children $father] {
     puts [list control $control [winfo class $control] [winfo manager $control] \
         [winfo x $control] [winfo y $control] [winfo width $control] [winfo height $control] \
         [Codes [Caption $control]]]
     puts [list window $control [winfo id $control] [winfo id [winfo parent $control]]]
+    puts [list font $control [Font $control]]
     if {[winfo class $control] in {Checkbutton Radiobutton}} {
         puts [list fit $control [font measure [$control cget -font] [$control cget -text]] \
             [winfo reqwidth $control]]
     }
+}
+if {$mode eq "toplevel"} {
+    puts [list outside [[label .outside -text outside] cget -font]]
 }
 if {$mode ne "input"} {
     puts ready
