@@ -8,6 +8,12 @@
  *
  * The generated file itself stays as written. main.c includes this header
  * too, for the declaration of Creation_Widget.
+ *
+ * Beyond the names, the header's XtManagechild captions and places the items
+ * of check boxes and radio buttons as the layout's preview shows them, and
+ * the controls are stacked as in the layout, each later one over the earlier
+ * ones. Items stand one canvas text line apart: 16 pixels, or another height
+ * given as -DVORLENTIA_TEXT_HEIGHT=<the layout's textHeight>.
  */
 #ifndef VORLENTIA_MOTIF_H
 #define VORLENTIA_MOTIF_H
@@ -66,19 +72,20 @@ static inline XmString Vorlentia_ItemCaption(Widget box, Cardinal item, Cardinal
     return XmStringCreateLocalized(caption);
 }
 
-/* A box keeps the layout's size and puts its items where the preview does,
-   one text line apart from its top, at the preview's item size, instead of
-   packing them with its own margins and spacing. The file creates all items
-   before it manages their box, so their number is known here. */
+/* A box keeps the layout's size and puts its items one text line apart from
+   its top, as the canvas draws them, at the preview's item size (97 x 17, a
+   radio item 113 x 17), instead of packing them with its own margins and
+   spacing. The preview puts each one line lower, which in a box of the
+   layout's size would hide the last. The file creates all items before it
+   manages their box, so their number is known here. */
 static inline void Vorlentia_PlaceItems(Widget box) {
     WidgetList items;
     Cardinal count, i;
     Boolean radio;
-    Dimension width, height;
     XtVaGetValues(box, XmNchildren, &items, XmNnumChildren, &count, XmNradioBehavior, &radio,
-                  XmNwidth, &width, XmNheight, &height, NULL);
+                  NULL);
     XtVaSetValues(box, XmNpacking, XmPACK_NONE, XmNresizeWidth, False, XmNresizeHeight, False,
-                  XmNwidth, width, XmNheight, height, NULL);
+                  NULL);
     for (i = 0; i < count; ++i) {
         XmString caption = Vorlentia_ItemCaption(box, i, count);
         XtVaSetValues(items[i], XmNlabelString, caption, XmNrecomputeSize, False, XmNx, 0, XmNy,
@@ -102,7 +109,7 @@ static inline void Vorlentia_Restack(Widget parent, XtPointer client, XEvent* ev
         return;
     XtVaGetValues(parent, XmNchildren, &children, XmNnumChildren, &count, NULL);
     for (i = 0; i < count; ++i)
-        if (XtIsWidget(children[i]) && XtIsRealized(children[i]))
+        if (XtIsWidget(children[i])) /* a gadget has no window of its own */
             XRaiseWindow(XtDisplay(parent), XtWindow(children[i]));
 }
 
