@@ -40,9 +40,13 @@ static void Settle(XtAppContext app, Widget any) {
         XtAppProcessEvent(app, XtIMAll);
 }
 
+/* A scrolled text is placed and stacked through the scrolled window around it. */
+static Widget Placed(const struct Expected* e) {
+    return strcmp(e->className, "EditMultiLine") == 0 ? XtParent(*e->widget) : *e->widget;
+}
+
 static void CheckGeometry(Widget father, const struct Expected* e) {
-    /* A scrolled text is placed through the scrolled window around it. */
-    Widget placed = strcmp(e->className, "EditMultiLine") == 0 ? XtParent(*e->widget) : *e->widget;
+    Widget placed = Placed(e);
     Position x, y;
     Dimension width, height;
     Cardinal children;
@@ -93,13 +97,9 @@ static void CheckStacking(Widget father) {
     unsigned int count, w;
     size_t i = 0;
     XQueryTree(XtDisplay(father), XtWindow(father), &root, &parent, &windows, &count);
-    for (w = 0; w < count && i < sizeof expected / sizeof expected[0]; ++w) {
-        const struct Expected* e = &expected[i];
-        Widget placed = strcmp(e->className, "EditMultiLine") == 0 ? XtParent(*e->widget)
-                                                                     : *e->widget;
-        if (windows[w] == XtWindow(placed))
+    for (w = 0; w < count && i < sizeof expected / sizeof expected[0]; ++w)
+        if (windows[w] == XtWindow(Placed(&expected[i])))
             ++i;
-    }
     if (i != sizeof expected / sizeof expected[0]) {
         fprintf(stderr, "%s is not above the widgets before it\n", expected[i].className);
         ++failures;
@@ -107,8 +107,8 @@ static void CheckStacking(Widget father) {
     XFree(windows);
 }
 
-/* The callbacks get their client data: a list box its position, an item its number. */
 #ifdef SAMPLE_EVERY_CLASS
+/* The callbacks get their client data: a list box its position, an item its number. */
 static void CheckCallbacks(XtAppContext app) {
     XmString item = XmStringCreateLocalized("item");
     XmListAddItem(w_ListBox6, item, 0);
