@@ -1,7 +1,7 @@
 // Writes one of the sample layouts as Motif C source, through the program's own
-// generator, and beside it what each widget and item must show: the geometry of
-// the layout and the preview's captions and item sizes.
-// Usage: write_motif_sample <layout> <dialog.c> <expected.h>
+// generator, and beside it what each widget and item must show (the geometry of
+// the layout and the preview's captions and item sizes) and the flags its build
+// adds. Usage: write_motif_sample <sample> <dialog.c> <expected.h> <flags>
 #include "fileio/PosixOutputFile.h"
 #include "generator/motif/MotifFile.h"
 #include "preview/TestFormControls.h"
@@ -29,6 +29,7 @@ WidgetList OverlapsLayout() {
     return widgets;
 }
 
+// Check boxes and radio buttons of up to twelve items.
 WidgetList ItemsLayout() {
     WidgetList widgets;
     AddProposedItemBoxes(widgets);
@@ -44,18 +45,29 @@ WidgetList Latin1Layout() {
     return widgets;
 }
 
-bool LayoutNamed(std::string_view name, WidgetList& widgets) {
-    if (name == "every")
-        widgets = EveryClassLayout();
-    else if (name == "overlaps")
-        widgets = OverlapsLayout();
-    else if (name == "items")
-        widgets = ItemsLayout();
-    else if (name == "latin1")
-        widgets = Latin1Layout();
-    else
-        return false;
-    return true;
+// A sample: its layout, the canvas text height it is written with, and what it
+// adds to the companion header's compiler command.
+struct Sample {
+    std::string_view Name;
+    WidgetList (*Layout)();
+    Int16 TextHeight;
+    std::string_view Flags;
+};
+
+const Sample Samples[] = {
+    {"every", EveryClassLayout, TestTextHeight, "-DSAMPLE_EVERY_CLASS"},
+    {"overlaps", OverlapsLayout, TestTextHeight, ""},
+    {"items", ItemsLayout, TestTextHeight, ""},
+    {"latin1", Latin1Layout, TestTextHeight,
+     "-finput-charset=ISO-8859-1 -fexec-charset=ISO-8859-1"},
+    {"textheight20", ItemsLayout, 20, "-DVORLENTIA_TEXT_HEIGHT=20"},
+};
+
+const Sample* SampleNamed(std::string_view name) {
+    for (const Sample& sample : Samples)
+        if (sample.Name == name)
+            return &sample;
+    return nullptr;
 }
 
 // A C string literal of any bytes.
@@ -73,17 +85,17 @@ std::string Literal(std::string_view text) {
 // for a widget without items; then one row per item in the preview's order,
 // {item, caption, x, y, width, height}, in its box, whose top it stands below
 // one line less than in the preview (see the companion header).
-void WriteExpected(std::ostream& out, const WidgetList& widgets) {
+void WriteExpected(std::ostream& out, const WidgetList& widgets, Int16 textHeight) {
     out << "#define SAMPLE_PARENT_WIDTH 420\n#define SAMPLE_PARENT_HEIGHT 218\n";
     out << "static struct Expected expected[] = {\n";
     for (const Build& widget : widgets.All()) {
-        const int items = IsItemList(widget) ? ItemCount(widget, TestTextHeight) : -1;
+        const int items = IsItemList(widget) ? ItemCount(widget, textHeight) : -1;
         out << "    {\"" << ClassNameOf(widget.WidgetClass) << "\", &w_" << widget.Text << ", "
             << widget.Left << ", " << widget.Top << ", " << widget.Width << ", " << widget.Height
             << ", " << items << "},\n";
     }
     out << "};\n";
-    const std::vector<PlannedControl> controls = TestFormControls(widgets, TestTextHeight);
+    const std::vector<PlannedControl> controls = TestFormControls(widgets, textHeight);
     auto control = controls.begin();
     out << "static struct ExpectedItem expectedItems[] = {\n";
     for (const Build& widget : widgets.All()) {
@@ -91,10 +103,10 @@ void WriteExpected(std::ostream& out, const WidgetList& widgets) {
             ++control;
             continue;
         }
-        for (int item = 0; item < ItemCount(widget, TestTextHeight); ++item, ++control)
+        for (int item = 0; item < ItemCount(widget, textHeight); ++item, ++control)
             out << "    {&" << widget.Text << "[" << item << "], " << Literal(control->Text)
                 << ", " << control->Left - widget.Left << ", "
-                << control->Top - widget.Top - TestTextHeight << ", " << control->Width << ", "
+                << control->Top - widget.Top - textHeight << ", " << control->Width << ", "
                 << control->Height << "},\n";
     }
     out << "    {NULL, NULL, 0, 0, 0, 0}\n};\n";
@@ -103,23 +115,22 @@ void WriteExpected(std::ostream& out, const WidgetList& widgets) {
 } // namespace
 
 int main(int argc, char** argv) {
-    WidgetList widgets;
-    if (argc != 4 || !LayoutNamed(argv[1], widgets)) {
-        std::fprintf(stderr, "usage: %s every|overlaps|items|latin1 dialog.c expected.h\n",
-                     argv[0]);
+    const Sample* sample = argc == 5 ? SampleNamed(argv[1]) : nullptr;
+    if (!sample) {
+        std::fprintf(stderr, "usage: %s <sample> dialog.c expected.h flags\n", argv[0]);
         return 2;
     }
+    const WidgetList widgets = sample->Layout();
     auto file = PosixOutputFile::Create(argv[2]);
     if (!file) {
         std::perror(argv[2]);
         return 1;
     }
-    WriteMotifFile(*file, widgets, TestTextHeight, {420, 218});
+    WriteMotifFile(*file, widgets, sample->TextHeight, {420, 218});
     file->Close();
     std::ofstream expected(argv[3]);
-    // Its callbacks are driven through the widgets it names.
-    if (std::string_view(argv[1]) == "every")
-        expected << "#define SAMPLE_EVERY_CLASS\n";
-    WriteExpected(expected, widgets);
-    return expected ? 0 : 1;
+    WriteExpected(expected, widgets, sample->TextHeight);
+    std::ofstream flags(argv[4]);
+    flags << sample->Flags << "\n";
+    return expected && flags ? 0 : 1;
 }
