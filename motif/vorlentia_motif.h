@@ -82,8 +82,7 @@ static inline void Vorlentia_PlaceItems(Widget box) {
     WidgetList items;
     Cardinal count, i;
     Boolean radio;
-    XtVaGetValues(box, XmNchildren, &items, XmNnumChildren, &count, XmNradioBehavior, &radio,
-                  NULL);
+    XtVaGetValues(box, XmNchildren, &items, XmNnumChildren, &count, XmNradioBehavior, &radio, NULL);
     XtVaSetValues(box, XmNpacking, XmPACK_NONE, XmNresizeWidth, False, XmNresizeHeight, False,
                   NULL);
     for (i = 0; i < count; ++i) {

@@ -39,9 +39,9 @@ WidgetList ItemsLayout() {
 // Texts of Latin-1 letters (the file is compiled as Latin-1).
 WidgetList Latin1Layout() {
     WidgetList widgets;
-    AddWidget(widgets, "CheckBox", "Gr\xf6\xdf" "e", 10, 10, 90, 48);
-    AddWidget(widgets, "RadioButton", "\xc9tat", 150, 10, 110, 32);
-    AddWidget(widgets, "Button", "Fa\xe7" "ade", 10, 100, 80, 30);
+    AddWidget(widgets, "CheckBox", "Gr\366\337e", 10, 10, 90, 48);
+    AddWidget(widgets, "RadioButton", "\311tat", 150, 10, 110, 32);
+    AddWidget(widgets, "Button", "Fa\347ade", 10, 100, 80, 30);
     return widgets;
 }
 
@@ -104,10 +104,9 @@ void WriteExpected(std::ostream& out, const WidgetList& widgets, Int16 textHeigh
             continue;
         }
         for (int item = 0; item < ItemCount(widget, textHeight); ++item, ++control)
-            out << "    {&" << widget.Text << "[" << item << "], " << Literal(control->Text)
-                << ", " << control->Left - widget.Left << ", "
-                << control->Top - widget.Top - textHeight << ", " << control->Width << ", "
-                << control->Height << "},\n";
+            out << "    {&" << widget.Text << "[" << item << "], " << Literal(control->Text) << ", "
+                << control->Left - widget.Left << ", " << control->Top - widget.Top - textHeight
+                << ", " << control->Width << ", " << control->Height << "},\n";
     }
     out << "    {NULL, NULL, 0, 0, 0, 0}\n};\n";
 }

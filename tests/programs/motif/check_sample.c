@@ -74,10 +74,10 @@ static void CheckItem(const struct ExpectedItem* e) {
     char* caption = NULL;
     Position x, y;
     Dimension width, height;
-    XtVaGetValues(*e->item, XmNlabelString, &label, XmNx, &x, XmNy, &y, XmNwidth, &width,
-                  XmNheight, &height, NULL);
-    caption = (char*)XmStringUnparse(label, NULL, XmCHARSET_TEXT, XmCHARSET_TEXT, NULL, 0,
-                                     XmOUTPUT_ALL);
+    XtVaGetValues(*e->item, XmNlabelString, &label, XmNx, &x, XmNy, &y, XmNwidth, &width, XmNheight,
+                  &height, NULL);
+    caption =
+        (char*)XmStringUnparse(label, NULL, XmCHARSET_TEXT, XmCHARSET_TEXT, NULL, 0, XmOUTPUT_ALL);
     if (strcmp(caption, e->caption) != 0) {
         fprintf(stderr, "item %s: caption %s\n", e->caption, caption);
         ++failures;
