@@ -1,18 +1,19 @@
 #!/bin/sh
-# Generates the sample dialog, builds it with the companion header (once with
+# Generates a sample dialog, builds it with the companion header (once with
 # the example program, once with the checking program) and runs the check
 # under a virtual X server of its own.
-# Usage: build_and_run.sh <write_motif_sample> <motif dir> <check_sample.c>
+# Usage: build_and_run.sh <write_motif_sample> <sample> <motif dir> <check_sample.c>
 set -eu
 writer=$1
-motif=$2
-check=$3
+sample=$2
+motif=$3
+check=$4
 work=$(mktemp -d)
 xvfb=
 trap '[ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
 
-"$writer" "$work/dialog.c" "$work/expected.h"
-flags="-std=c99 -Wall -Werror -I$motif -include vorlentia_motif.h"
+"$writer" "$sample" "$work/dialog.c" "$work/expected.h" "$work/flags"
+flags="-std=c99 -Wall -Werror -I$motif -include vorlentia_motif.h $(cat "$work/flags")"
 libs="-lXm -lXt -lX11"
 gcc $flags "$work/dialog.c" "$motif/example.c" -o "$work/example" $libs
 gcc $flags -I"$work" "$check" -o "$work/check" $libs

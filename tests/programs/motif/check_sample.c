@@ -1,6 +1,8 @@
 /*
  * Runs the generated sample dialog and checks, once it is realised, that each
- * widget sits where the layout put it. Built with the companion header:
+ * widget sits where the layout put it, each item shows the preview's caption
+ * at the preview's size, and later widgets lie over earlier ones. Built with
+ * the companion header:
  *   gcc -std=c99 -Wall -Werror -include vorlentia_motif.h check_sample.c
  * from the directory that holds dialog.c and expected.h.
  */
@@ -14,7 +16,12 @@ struct Expected {
     const char* className;
     Widget* widget;
     int x, y, width, height;
-    int items; /* -1: no items; the widget keeps the layout's size */
+    int items; /* -1: no items */
+};
+struct ExpectedItem {
+    Widget* item;
+    const char* caption;
+    int x, y, width, height;
 };
 #include "expected.h"
 
@@ -27,14 +34,19 @@ static void Check(const char* what, const struct Expected* e, int got, int want)
     }
 }
 
-static void Settle(XtAppContext app) {
+static void Settle(XtAppContext app, Widget any) {
+    XSync(XtDisplay(any), False);
     while (XtAppPending(app))
         XtAppProcessEvent(app, XtIMAll);
 }
 
+/* A scrolled text is placed and stacked through the scrolled window around it. */
+static Widget Placed(const struct Expected* e) {
+    return strcmp(e->className, "EditMultiLine") == 0 ? XtParent(*e->widget) : *e->widget;
+}
+
 static void CheckGeometry(Widget father, const struct Expected* e) {
-    /* A scrolled text is placed through the scrolled window around it. */
-    Widget placed = strcmp(e->className, "EditMultiLine") == 0 ? XtParent(*e->widget) : *e->widget;
+    Widget placed = Placed(e);
     Position x, y;
     Dimension width, height;
     Cardinal children;
@@ -47,19 +59,55 @@ static void CheckGeometry(Widget father, const struct Expected* e) {
                   &children, NULL);
     Check("x", e, x, e->x);
     Check("y", e, y, e->y);
-    if (e->items < 0) {
-        Check("width", e, width, e->width);
-        Check("height", e, height, e->height);
-    } else {
-        /* Row-column containers size themselves around their items. */
+    Check("width", e, width, e->width);
+    Check("height", e, height, e->height);
+    if (e->items >= 0)
         Check("items", e, (int)children, e->items);
-    }
     if (!XtIsManaged(*e->widget) || !XtIsRealized(*e->widget)) {
         fprintf(stderr, "%s is not managed and realised\n", e->className);
         ++failures;
     }
 }
 
+static void CheckItem(const struct ExpectedItem* e) {
+    XmString label;
+    char* caption = NULL;
+    Position x, y;
+    Dimension width, height;
+    XtVaGetValues(*e->item, XmNlabelString, &label, XmNx, &x, XmNy, &y, XmNwidth, &width, XmNheight,
+                  &height, NULL);
+    caption =
+        (char*)XmStringUnparse(label, NULL, XmCHARSET_TEXT, XmCHARSET_TEXT, NULL, 0, XmOUTPUT_ALL);
+    if (strcmp(caption, e->caption) != 0) {
+        fprintf(stderr, "item %s: caption %s\n", e->caption, caption);
+        ++failures;
+    }
+    if (x != e->x || y != e->y || width != e->width || height != e->height) {
+        fprintf(stderr, "item %s: %d,%d %dx%d, expected %d,%d %dx%d\n", e->caption, x, y, width,
+                height, e->x, e->y, e->width, e->height);
+        ++failures;
+    }
+    XtFree(caption);
+    XmStringFree(label);
+}
+
+/* The father's child windows, bottom first, hold the widgets in list order. */
+static void CheckStacking(Widget father) {
+    Window root, parent, *windows;
+    unsigned int count, w;
+    size_t i = 0;
+    XQueryTree(XtDisplay(father), XtWindow(father), &root, &parent, &windows, &count);
+    for (w = 0; w < count && i < sizeof expected / sizeof expected[0]; ++w)
+        if (windows[w] == XtWindow(Placed(&expected[i])))
+            ++i;
+    if (i != sizeof expected / sizeof expected[0]) {
+        fprintf(stderr, "%s is not above the widgets before it\n", expected[i].className);
+        ++failures;
+    }
+    XFree(windows);
+}
+
+#ifdef SAMPLE_EVERY_CLASS
 /* The callbacks get their client data: a list box its position, an item its number. */
 static void CheckCallbacks(XtAppContext app) {
     XmString item = XmStringCreateLocalized("item");
@@ -72,13 +120,14 @@ static void CheckCallbacks(XtAppContext app) {
     XmToggleButtonSetState(CheckBox1[2], True, True);
     diag.t_Radio7[1] = 6;
     XmToggleButtonSetState(Radio7[1], True, True);
-    Settle(app);
+    Settle(app, w_ListBox6);
     if (diag.ListBox6 != 2 || diag.t_CheckBox1[2] != 1 || diag.t_Radio7[1] != 0) {
         fprintf(stderr, "callbacks: list %d, check %d, radio %d\n", diag.ListBox6,
                 diag.t_CheckBox1[2], diag.t_Radio7[1]);
         ++failures;
     }
 }
+#endif
 
 int main(int argc, char** argv) {
     XtAppContext app;
@@ -98,10 +147,15 @@ int main(int argc, char** argv) {
     }
     XtManageChild(father);
     XtRealizeWidget(shell);
-    Settle(app);
+    Settle(app, shell);
     for (i = 0; i < sizeof expected / sizeof expected[0]; ++i)
         CheckGeometry(father, &expected[i]);
+    for (i = 0; expectedItems[i].item; ++i)
+        CheckItem(&expectedItems[i]);
+    CheckStacking(father);
+#ifdef SAMPLE_EVERY_CLASS
     CheckCallbacks(app);
+#endif
     printf("%zu widgets checked, %d failures\n", sizeof expected / sizeof expected[0], failures);
     return failures == 0 ? 0 : 1;
 }
