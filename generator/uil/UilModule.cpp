@@ -76,7 +76,7 @@ void WriteProcedures(LineWriter& out, const WidgetList& widgets,
         if (!any)
             out.Line("procedure");
         any = true;
-        out.Line("    f_", names[i], std::string_view(IsItemList(widgets[i]) ? "(integer);" : ";"));
+        out.Line("    f_", names[i], "(integer);");
     }
     if (any)
         out.Line();
@@ -175,7 +175,7 @@ void WriteWidget(LineWriter& out, const Build& widget, const std::string& name, 
     const auto reason = CallbackReason(kind);
     if (reason && !IsItemList(widget)) {
         out.Line("    callbacks {");
-        out.Line("        ", *reason, " = procedure f_", name, "();");
+        out.Line("        ", *reason, " = procedure f_", name, "(0);");
         out.Line("    };");
     }
     out.Line("};");
