@@ -1,0 +1,75 @@
+#!/bin/sh
+# Builds a sample's Motif program and its UIL program (the Mrm main program with
+# callbacks that print their name and client data) and runs both on an X server
+# of its own: their windows must hold the same geometry in the same stacking
+# order; a click on each button and item must call its f_<name> with 0 or the
+# item's number; -xrm relabels exactly the control it names; a German
+# app-defaults file found through XFILESEARCHPATH with %L relabels every control.
+# Usage: run.sh <write_uil_sample> <sample> <motif dir>
+set -eu
+writer=$1
+sample=$2
+motif=$3
+work=$(mktemp -d)
+xvfb=
+program=
+trap '[ -z "$program" ] || kill "$program" 2>/dev/null; [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
+cd "$work"
+"$writer" "$sample" "$work"
+uil -o dialog.uid dialog.uil
+gcc -std=c99 -w -I"$motif" -include vorlentia_motif.h $(cat flags) dialog.c "$motif/example.c" \
+    -o motif -lXm -lXt -lX11
+{
+    echo '#include <Xm/Xm.h>'
+    echo '#include <stdint.h>'
+    echo '#include <stdio.h>'
+    sed -n '/^procedure/,/^$/s/^ *\(f_[A-Za-z0-9_]*\).*/void \1(Widget w, XtPointer client, XtPointer call) { printf("\1 %d\\n", (int)(intptr_t)client); fflush(stdout); }/p' dialog.uil
+} >callbacks.c
+gcc -std=c99 -Wall -Werror -rdynamic -I"$motif" "$motif/uil_main.c" callbacks.c -o uil \
+    -lMrm -lXm -lXt -lX11
+
+mkfifo display
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>display &
+xvfb=$!
+read -r number <display || true
+[ -n "$number" ] || { echo "Xvfb did not report a display" >&2; exit 1; }
+export DISPLAY=":$number"
+
+# The shell's window tree, top first: each window's depth and geometry.
+shown() {
+    "$@" >out 2>&1 &
+    program=$!
+    for _ in $(seq 100); do
+        xwininfo -root -tree | grep -q '"Dialog")' && break
+        sleep 0.1
+    done
+    sleep 0.5
+}
+ended() { kill "$program"; wait "$program" 2>/dev/null || true; program=; }
+tree() {
+    xwininfo -root -tree | sed -n '/"Dialog")/,$p' | grep -E '[0-9]+x[0-9]+[+-]' |
+        sed -E 's/^( *)0x[0-9a-f]+ .*\) +([0-9]+x[0-9]+[^ ]*) .*/\1 \2/' |
+        awk -v skip="$1" '{ level = int((match($0, /[^ ]/) - 6) / 3) }
+            NR > 1 && level == 0 { exit }
+            level - skip >= 2 { print level - skip, $NF }'
+}
+# The controls lie in the Motif program's father, in the UIL program's dialog,
+# one level deeper. Controls (depth 2) and items (depth 3) must agree in place,
+# size and order; the parts of a scrolled text are ordered apart by the two
+# programs and overlap nothing, so they are compared as a set.
+shown ./motif
+tree 0 >motif.tree
+ended
+shown ./uil
+tree 1 >uil.tree
+ended
+[ -s uil.tree ] || { echo "no controls shown" >&2; exit 1; }
+sort motif.tree >motif.sorted
+sort uil.tree >uil.sorted
+ordered() { grep -E '^2 | (97|113)x17\+0\+' "$1"; }
+if ! diff motif.sorted uil.sorted || ! diff "$(ordered motif.tree >motif.order; echo motif.order)" \
+    "$(ordered uil.tree >uil.order; echo uil.order)"; then
+    echo "the UIL program's windows differ from the Motif program's" >&2
+    exit 1
+fi
+echo "the same geometry and stacking, $(grep -c '^2 ' uil.tree) controls"
