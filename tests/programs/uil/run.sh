@@ -1,32 +1,35 @@
 #!/bin/sh
 # Builds a sample's Motif program and its UIL program (the Mrm main program with
-# callbacks that print their name and client data) and runs both on an X server
+# callbacks that print their name and client data, by the README's commands) and runs both on an X server
 # of its own: their windows must hold the same geometry in the same stacking
 # order; a click on each button and item must call its f_<name> with 0 or the
 # item's number; -xrm relabels exactly the control it names; a German
 # app-defaults file found through XFILESEARCHPATH with %L relabels every control.
-# Usage: run.sh <write_uil_sample> <sample> <motif dir>
+# Usage: run.sh <write_uil_sample> <sample> <motif dir> <README.md>
 set -eu
 writer=$1
 sample=$2
 motif=$3
+readme=$4
 work=$(mktemp -d)
 xvfb=
 program=
 trap '[ -z "$program" ] || kill "$program" 2>/dev/null; [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
 cd "$work"
 "$writer" "$sample" "$work"
-uil -o dialog.uid dialog.uil
 gcc -std=c99 -w -I"$motif" -include vorlentia_motif.h $(cat flags) dialog.c "$motif/example.c" \
-    -o motif -lXm -lXt -lX11
+    -o motif_program -lXm -lXt -lX11
 {
     echo '#include <Xm/Xm.h>'
     echo '#include <stdint.h>'
     echo '#include <stdio.h>'
     sed -n '/^procedure/,/^$/s/^ *\(f_[A-Za-z0-9_]*\).*/void \1(Widget w, XtPointer client, XtPointer call) { printf("\1 %d\\n", (int)(intptr_t)client); fflush(stdout); }/p' dialog.uil
 } >callbacks.c
-gcc -std=c99 -Wall -Werror -rdynamic -I"$motif" "$motif/uil_main.c" callbacks.c -o uil \
-    -lMrm -lXm -lXt -lX11
+# The README's own commands, as they stand there.
+ln -s "$motif" motif
+commands=$(sed -n 's/^    \(uil -o dialog.uid dialog.uil\|gcc -std=c99 -Wall -rdynamic .*\)$/\1/p' "$readme")
+[ "$(echo "$commands" | wc -l)" = 2 ] || { echo "the README gives no UIL commands" >&2; exit 1; }
+sh -e -c "$commands"
 
 mkfifo display
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>display &
@@ -57,10 +60,10 @@ tree() {
 # one level deeper. Controls (depth 2) and items (depth 3) must agree in place,
 # size and order; the parts of a scrolled text are ordered apart by the two
 # programs and overlap nothing, so they are compared as a set.
-shown ./motif
+shown ./motif_program
 tree 0 >motif.tree
 ended
-shown ./uil
+shown ./dialog
 tree 1 >uil.tree
 ended
 [ -s uil.tree ] || { echo "no controls shown" >&2; exit 1; }
