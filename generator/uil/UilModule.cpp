@@ -107,6 +107,9 @@ void WriteDialog(LineWriter& out, const std::vector<std::string>& names, const W
     out.Line("        XmNheight = ", area.Height, ";");
     out.Line("        XmNmarginWidth = 0;");
     out.Line("        XmNmarginHeight = 0;");
+    // The shadow a bulletin board straight under a shell draws, as the Motif
+    // file's father does in its program.
+    out.Line("        XmNshadowThickness = 1;");
     out.Line("    };");
     if (!names.empty()) {
         out.Line("    controls {");

@@ -1,11 +1,18 @@
 // Writes one of the sample layouts into a folder, through the program's own
 // writers: dialog.uil (the UIL module), Dialog (its app-defaults file) and,
-// for a layout the Motif file can build, dialog.c with the flags its build adds.
+// for a layout the Motif file can build, dialog.c with the flags its build adds,
+// and controls: one line per labelled control (button, label, item) and edit
+// field, "<kind> <name> <x> <y> <width> <height> <shown> <callback>": its place
+// in the dialog, whether its centre shows ("covered" when a later widget lies
+// over it) and what a click (and Return, for an edit field) there makes the
+// program print, "-" for nothing.
 // Usage: write_uil_sample <sample> <folder>
 #include "fileio/PosixOutputFile.h"
 #include "generator/appdefaults/AppDefaults.h"
+#include "generator/ResourceNames.h"
 #include "generator/motif/MotifFile.h"
 #include "generator/uil/UilModule.h"
+#include "preview/ItemPlace.h"
 #include "support/Layouts.h"
 #include <cstdio>
 #include <fstream>
@@ -129,6 +136,55 @@ const Sample Samples[] = {
     {"thousand", ThousandLayout, nullptr},
 };
 
+struct Control {
+    std::size_t Widget;
+    std::string Kind, Name;
+    int X, Y, Width, Height;
+    std::string Callback;
+    bool Covered = false;
+};
+
+bool Covers(const Build& widget, int x, int y) {
+    return x >= widget.Left && x < widget.Left + widget.Width && y >= widget.Top &&
+           y < widget.Top + widget.Height;
+}
+
+void WriteControls(std::ostream& out, const WidgetList& widgets) {
+    const std::vector<std::string> names = ResourceNames(widgets, TestTextHeight);
+    std::vector<Control> controls;
+    for (std::size_t i = 0; i < widgets.Count(); ++i) {
+        const Build& widget = widgets[i];
+        const std::string call = "f_" + names[i] + " ";
+        const auto kind = widget.WidgetClass;
+        if (kind == ClassId::Button)
+            controls.push_back({i, "label", names[i], widget.Left, widget.Top, widget.Width,
+                                widget.Height, call + "0"});
+        else if (kind == ClassId::Label)
+            controls.push_back(
+                {i, "label", names[i], widget.Left, widget.Top, widget.Width, widget.Height, "-"});
+        else if (kind == ClassId::Edit)
+            controls.push_back({i, "edit", names[i], widget.Left, widget.Top, widget.Width,
+                                widget.Height, call + "0"});
+        else if (IsItemList(widget))
+            for (Int16 item = 0; item < ItemCount(widget, TestTextHeight); ++item) {
+                const ItemPlace place = PlaceOfItem(widget, item, TestTextHeight);
+                controls.push_back({i, "label", names[i] + "_" + std::to_string(item), place.Left,
+                                    place.Top - TestTextHeight, place.Size.Width,
+                                    place.Size.Height, call + std::to_string(item)});
+            }
+        // A control's centre is clickable unless a later widget covers it.
+        for (Control& control : controls) {
+            if (control.Widget != i &&
+                Covers(widget, control.X + control.Width / 2, control.Y + control.Height / 2))
+                control.Covered = true;
+        }
+    }
+    for (const Control& control : controls)
+        out << control.Kind << " " << control.Name << " " << control.X << " " << control.Y << " "
+            << control.Width << " " << control.Height << " "
+            << (control.Covered ? "covered" : "shown") << " " << control.Callback << "\n";
+}
+
 bool Write(const std::string& path, void (*writer)(OutputFile&, const WidgetList&, Int16,
                                                    ParentSize),
            const WidgetList& widgets) {
@@ -158,6 +214,10 @@ int main(int argc, char** argv) {
     if (!Write(folder + "/dialog.uil", WriteUilModule, widgets) ||
         !Write(folder + "/Dialog", WriteAppDefaults, widgets))
         return 1;
+    {
+        std::ofstream controls(folder + "/controls");
+        WriteControls(controls, widgets);
+    }
     if (!sample->MotifFlags)
         return 0;
     std::ofstream(folder + "/flags") << sample->MotifFlags << "\n";

@@ -11,6 +11,7 @@ writer=$1
 sample=$2
 motif=$3
 readme=$4
+here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 xvfb=
 program=
@@ -30,6 +31,8 @@ ln -s "$motif" motif
 commands=$(sed -n 's/^    \(uil -o dialog.uid dialog.uil\|gcc -std=c99 -Wall -rdynamic .*\)$/\1/p' "$readme")
 [ "$(echo "$commands" | wc -l)" = 2 ] || { echo "the README gives no UIL commands" >&2; exit 1; }
 sh -e -c "$commands"
+
+gcc -std=c99 -Wall -Werror "$here/pixels.c" -o pixels -lX11
 
 mkfifo display
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>display &
@@ -62,10 +65,11 @@ tree() {
 # programs and overlap nothing, so they are compared as a set.
 shown ./motif_program
 tree 0 >motif.tree
+./pixels grab 420 218 >motif.pixels
 ended
 shown ./dialog
 tree 1 >uil.tree
-ended
+./pixels grab 420 218 >uil.pixels
 [ -s uil.tree ] || { echo "no controls shown" >&2; exit 1; }
 sort motif.tree >motif.sorted
 sort uil.tree >uil.sorted
@@ -75,4 +79,50 @@ if ! diff motif.sorted uil.sorted || ! diff "$(ordered motif.tree >motif.order; 
     echo "the UIL program's windows differ from the Motif program's" >&2
     exit 1
 fi
-echo "the same geometry and stacking, $(grep -c '^2 ' uil.tree) controls"
+cmp -s motif.pixels uil.pixels || { echo "the two programs' pictures differ" >&2; exit 1; }
+
+# A click at each control's centre (and Return in an edit field) calls its
+# f_<name> with its client data, which the program prints last.
+while read -r kind name x y width height shown callback; do
+    [ "$shown" = shown ] && [ "$callback" != - ] || continue
+    xdotool mousemove $((x + width / 2)) $((y + height / 2)) click 1
+    [ "$kind" != edit ] || xdotool key Return
+    for _ in $(seq 50); do
+        [ "$(tail -n 1 out)" = "$callback" ] && break
+        sleep 0.1
+    done
+    [ "$(tail -n 1 out)" = "$callback" ] || {
+        echo "a click on $name printed $(tail -n 1 out), not $callback" >&2
+        exit 1
+    }
+done <controls
+ended
+
+# -xrm relabels the one control it names: the picture changes there only (and
+# there at all where it is not covered).
+while read -r kind name x y width height shown callback; do
+    [ "$kind" = label ] || continue
+    shown ./dialog -xrm "*$name.labelString: Qq"
+    ./pixels grab 420 218 >relabelled.pixels
+    ended
+    set -- $(./pixels compare uil.pixels relabelled.pixels 420 "$x" "$y" "$width" "$height")
+    { [ "$1" -gt 0 ] || [ "$shown" = covered ]; } && [ "$2" -eq 0 ] || {
+        echo "-xrm for $name changed $1 pixels of it and $2 elsewhere" >&2
+        exit 1
+    }
+done <controls
+
+# A German file of the dialog's class, for the locale LANG names, relabels
+# every control.
+mkdir de_DE.UTF-8
+sed 's/\(labelString:\).*/\1 Schlie\\337en/' Dialog >de_DE.UTF-8/Dialog
+LANG=de_DE.UTF-8 XFILESEARCHPATH="$work/%L/%N:$work/%N" shown ./dialog
+./pixels grab 420 218 >german.pixels
+ended
+while read -r kind name x y width height shown callback; do
+    [ "$kind" = label ] && [ "$shown" = shown ] || continue
+    set -- $(./pixels compare uil.pixels german.pixels 420 "$x" "$y" "$width" "$height")
+    [ "$1" -gt 0 ] || { echo "the German file leaves $name as it was" >&2; exit 1; }
+done <controls
+echo "the same geometry, stacking and pixels; callbacks, -xrm and the German labels reach" \
+    "$(grep -c . controls) controls"
