@@ -216,8 +216,10 @@ std::vector<std::string> ResourceNames(const WidgetList& widgets, Int16 textHeig
     std::vector<std::string_view> fixed(UilReservedNames().begin(), UilReservedNames().end());
     fixed.insert(fixed.end(), {UilModuleName, UilDialogName, UilCallbackTableName});
     TakenNames taken(names, items, fixed);
-    // The next suffix to try for a body that was taken: every one below it was
-    // taken when last tried and stays taken, so repeated texts cost a try each.
+    // The next suffix to try for a body that was taken, by the body and the
+    // number of items (which decide which names a suffix would take): every one
+    // below it was refused when last tried and stays so, as names are only ever
+    // taken, so repeated texts cost a try each.
     std::unordered_map<std::string, int> nextSuffix;
     for (std::uint32_t place = 0; place < names.size(); ++place) {
         if (place + PrefetchAhead < hashes.size())
@@ -226,9 +228,11 @@ std::vector<std::string> ResourceNames(const WidgetList& widgets, Int16 textHeig
         if (!taken.IsFree(name, hashes[place], items[place])) {
             const std::size_t room = NameRoom(items[place]);
             const std::string body = name;
-            int& suffix = nextSuffix.try_emplace(body, 2).first->second;
+            char digits[MostDigits];
+            std::string key = body + '/';
+            key.append(digits, Digits(items[place], digits));
+            int& suffix = nextSuffix.try_emplace(std::move(key), 2).first->second;
             do {
-                char digits[MostDigits];
                 const std::size_t length = Digits(suffix++, digits);
                 name.assign(body, 0, std::min(body.size(), room - length - 1));
                 name += '_';
