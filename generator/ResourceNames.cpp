@@ -53,10 +53,14 @@ struct SuffixForm {
 };
 
 std::optional<SuffixForm> SplitSuffix(std::string_view name) {
-    const std::size_t underscore = name.rfind('_');
-    if (underscore == std::string_view::npos || underscore + 1 == name.size())
+    // The digits at the end, then the "_" before them; most names fail at once.
+    std::size_t start = name.size();
+    while (start > 0 && name[start - 1] >= '0' && name[start - 1] <= '9')
+        --start;
+    if (start == name.size() || start == 0 || name[start - 1] != '_')
         return std::nullopt;
-    const std::string_view digits = name.substr(underscore + 1);
+    const std::size_t underscore = start - 1;
+    const std::string_view digits = name.substr(start);
     if (digits.size() > 5 || (digits[0] == '0' && digits.size() > 1))
         return std::nullopt;
     int number = 0;
@@ -120,6 +124,11 @@ class TakenNames {
         const std::string& name = names_[place];
         Insert(name, hash, place);
         procedureLikeNames_ = procedureLikeNames_ || IsProcedureLike(name);
+    }
+    // The widget whose name it is, if any.
+    std::optional<std::uint32_t> HolderOf(std::string_view name, std::uint32_t hash) const {
+        const auto place = Find(name, hash);
+        return IsWidget(place) ? place : std::nullopt;
     }
     void Prefetch(std::uint32_t hash) const { __builtin_prefetch(&slots_[hash & Mask()]); }
 
@@ -219,7 +228,9 @@ std::vector<std::string> ResourceNames(const WidgetList& widgets, Int16 textHeig
     // The next suffix to try for a body that was taken, by the body and the
     // number of items (which decide which names a suffix would take): every one
     // below it was refused when last tried and stays so, as names are only ever
-    // taken, so repeated texts cost a try each.
+    // taken, so repeated texts cost a try each. A body some widget of as many
+    // items holds keeps it by that widget's place, any other by its text.
+    std::vector<int> nextSuffixOfHolder(names.size(), 2);
     std::unordered_map<std::string, int> nextSuffix;
     for (std::uint32_t place = 0; place < names.size(); ++place) {
         if (place + PrefetchAhead < hashes.size())
@@ -227,14 +238,20 @@ std::vector<std::string> ResourceNames(const WidgetList& widgets, Int16 textHeig
         std::string& name = names[place];
         if (!taken.IsFree(name, hashes[place], items[place])) {
             const std::size_t room = NameRoom(items[place]);
-            const std::string body = name;
+            char body[MostUilNameLength];
+            const std::size_t bodyLength = name.copy(body, sizeof body);
+            const auto holder = taken.HolderOf(name, hashes[place]);
             char digits[MostDigits];
-            std::string key = body + '/';
-            key.append(digits, Digits(items[place], digits));
-            int& suffix = nextSuffix.try_emplace(std::move(key), 2).first->second;
+            int& suffix = [&]() -> int& {
+                if (holder && items[*holder] == items[place])
+                    return nextSuffixOfHolder[*holder];
+                std::string key = name + '/';
+                key.append(digits, Digits(items[place], digits));
+                return nextSuffix.try_emplace(std::move(key), 2).first->second;
+            }();
             do {
                 const std::size_t length = Digits(suffix++, digits);
-                name.assign(body, 0, std::min(body.size(), room - length - 1));
+                name.assign(body, std::min(bodyLength, room - length - 1));
                 name += '_';
                 name.append(digits, length);
                 hashes[place] = Hash(name);
