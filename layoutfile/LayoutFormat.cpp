@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace vorlentia {
 
@@ -71,7 +72,23 @@ void AppendWidget(std::string& out, const Build& widget) {
     AppendNumber(out, widget.Width);
     out += ", \"height\": ";
     AppendNumber(out, widget.Height);
+    if (!widget.Items.empty()) {
+        const char* separator = ", \"items\": [";
+        for (const std::string& caption : widget.Items) {
+            out += separator;
+            AppendString(out, caption);
+            separator = ", ";
+        }
+        out += "]";
+    }
     out += "}";
+}
+
+// The oldest version that holds everything the widgets use.
+int VersionFor(const WidgetList& widgets) {
+    const bool items = std::ranges::any_of(
+        widgets.All(), [](const Build& widget) { return !widget.Items.empty(); });
+    return items ? ItemsFormatVersion : 1;
 }
 
 // A bad value as the file spells it, cut short.
@@ -118,18 +135,19 @@ Int16 AreaSideMember(const json& object, std::string_view key, const Place& plac
     return NumberMember(object, key, place, 1, MaxDialogSide);
 }
 
-// UTF-8, checked by the parser already, back to Latin-1 bytes.
-std::string Latin1Member(const json& object, std::string_view key, const Place& place) {
-    const json& value = Member(object, key, place);
+// UTF-8, checked by the parser already, back to Latin-1 bytes; `which` names a
+// value inside the key's, for the message.
+std::string Latin1Value(const json& value, std::string_view key, const Place& place,
+                        const std::string& which = {}) {
     if (!value.is_string())
-        place.Fail(key, "should be a string, not " + Quoted(value));
+        place.Fail(key, which + "should be a string, not " + Quoted(value));
     const auto& text = value.get_ref<const std::string&>();
     std::string bytes;
     bytes.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto lead = static_cast<unsigned char>(text[i]);
         if (lead == 0)
-            place.Fail(key, "character U+0000 is not allowed in a text");
+            place.Fail(key, which + "character U+0000 is not allowed in a text");
         if (lead < 0x80) {
             bytes += text[i];
             continue;
@@ -141,7 +159,7 @@ std::string Latin1Member(const json& object, std::string_view key, const Place& 
         if (codePoint > 0xFF) {
             char name[16];
             std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(codePoint));
-            place.Fail(key, "character " + std::string(name) + " is not in Latin-1");
+            place.Fail(key, which + "character " + std::string(name) + " is not in Latin-1");
         }
         bytes += static_cast<char>(codePoint);
         i += static_cast<std::size_t>(length - 1);
@@ -149,6 +167,36 @@ std::string Latin1Member(const json& object, std::string_view key, const Place& 
     if (bytes.size() > MaxTextLength)
         bytes.resize(MaxTextLength);
     return bytes;
+}
+
+std::string Latin1Member(const json& object, std::string_view key, const Place& place) {
+    return Latin1Value(Member(object, key, place), key, place);
+}
+
+// An item list's own captions, one a line in the Properties window: none holds
+// a line break.
+std::vector<std::string> ItemsMember(const json& object, ClassId kind, const Place& place) {
+    const auto found = object.find("items");
+    if (found == object.end())
+        return {};
+    const json& list = *found;
+    if (!IsItemClass(kind))
+        place.Fail("items", "only a CheckBox or RadioButton has item captions");
+    if (!list.is_array())
+        place.Fail("items", "should be a list of captions, not " + Quoted(list));
+    if (list.size() > MaxItemCaptions)
+        place.Fail("items", "more than " + Decimal(static_cast<int>(MaxItemCaptions)) +
+                                " captions, the most items a height gives");
+    std::vector<std::string> captions;
+    captions.reserve(list.size());
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const std::string which = "caption " + Decimal(static_cast<int>(i + 1)) + ": ";
+        std::string caption = Latin1Value(list[i], "items", place, which);
+        if (caption.find_first_of("\r\n") != std::string::npos)
+            place.Fail("items", which + "a caption holds no line break");
+        captions.push_back(std::move(caption));
+    }
+    return captions;
 }
 
 std::unique_ptr<Build> ParseWidget(const json& entry, const Place& place) {
@@ -164,6 +212,7 @@ std::unique_ptr<Build> ParseWidget(const json& entry, const Place& place) {
     widget->Top = Int16Member(entry, "top", place);
     widget->Width = Int16Member(entry, "width", place);
     widget->Height = Int16Member(entry, "height", place);
+    widget->Items = ItemsMember(entry, widget->WidgetClass, place);
     return widget;
 }
 
@@ -173,7 +222,7 @@ std::string DumpLayout(const LayoutHeader& header, const WidgetList& widgets) {
     std::string out = "{\n  \"format\": ";
     AppendString(out, LayoutFormatName);
     out += ",\n  \"version\": ";
-    AppendNumber(out, LayoutFormatVersion);
+    AppendNumber(out, VersionFor(widgets));
     out += ",\n  \"dialog\": {\"width\": ";
     AppendNumber(out, header.DialogWidth);
     out += ", \"height\": ";

@@ -10,14 +10,18 @@
 namespace vorlentia {
 
 inline constexpr std::string_view LayoutFormatName = "Vorlentia layout";
-inline constexpr int LayoutFormatVersion = 1;
+// The newest version read and written. A layout that uses nothing newer is
+// written as version 1, byte for byte as before: item captions came with 2.
+inline constexpr int LayoutFormatVersion = 2;
+inline constexpr int ItemsFormatVersion = 2;
 
 // Bounds of what a layout file may hold, all far beyond any real dialog (the
 // dialog area's are in model/DialogArea.h).
 // A file is refused from its size, before it is read: a million widgets take
 // about 100 MB.
 inline constexpr long long MaxLayoutFileBytes = 128LL * 1024 * 1024;
-// A layout's own values nest 3 deep (the file, its widget list, a widget);
+// A layout's own values nest 4 deep (the file, its widget list, a widget, its
+// item captions);
 // skipped keys may nest up to this depth in all.
 inline constexpr std::size_t MaxLayoutNesting = 8;
 

@@ -29,6 +29,14 @@ class Scanner {
             rest_.remove_prefix(bytes.size());
     }
 
+    // Reads the bytes if they come next, and says whether they did.
+    bool Take(std::string_view bytes) {
+        const bool next = ok_ && rest_.starts_with(bytes);
+        if (next)
+            rest_.remove_prefix(bytes.size());
+        return next;
+    }
+
     // A string after its opening quote, up to and with its closing quote: one
     // that JSON would spell the same unescaped, every byte its own character.
     std::string_view PlainString() {
@@ -83,8 +91,15 @@ std::unique_ptr<Build> ScanWidget(Scanner& in) {
     widget->Width = in.Number();
     in.Expect(", \"height\": ");
     widget->Height = in.Number();
+    if (in.Take(", \"items\": [\"")) {
+        do
+            widget->Items.push_back(Cut255(in.PlainString()));
+        while (in.Ok() && widget->Items.size() <= MaxItemCaptions && in.Take(", \""));
+        in.Expect("]");
+    }
     in.Expect("}");
-    if (!in.Ok() || !known)
+    if (!in.Ok() || !known || !(widget->Items.empty() || IsItemClass(*known)) ||
+        widget->Items.size() > MaxItemCaptions)
         return nullptr;
     widget->WidgetClass = *known;
     return widget;

@@ -10,9 +10,9 @@ using nlohmann::json;
 
 namespace {
 
-// A file's objects and lists nest three deep: the document, its widget list,
-// a widget (or the document and its dialog object).
-constexpr std::size_t MaxDepth = 3;
+// A file's objects and lists nest four deep: the document, its widget list,
+// a widget and its item captions (or the document and its dialog object).
+constexpr std::size_t MaxDepth = 4;
 
 // Builds the document as the library's own reader does, but hands the widgets
 // on. A false return ends the parse, and the text is read the strict way.

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vorlentia {
 
@@ -15,6 +16,10 @@ struct Build {
     Int16 Width = 0;
     std::string Text;
     ClassId WidgetClass = ClassId::Button;
+    // The captions a CheckBox or RadioButton gives its items, first item first;
+    // an item past them, and every item when there are none, shows the text and
+    // its number. The height alone decides how many items there are.
+    std::vector<std::string> Items;
 
     bool operator==(const Build&) const = default;
 };
@@ -29,5 +34,16 @@ bool IsItemList(const Build& widget);
 // Items of an item list: its height divided by the canvas text height. A text
 // height of 0 or less (no usable font) means no items rather than a division by zero.
 Int16 ItemCount(const Build& widget, Int16 textHeight);
+
+// Whether the widget gives the item a caption of its own.
+inline bool HasOwnCaption(const Build& widget, Int16 item) {
+    return item >= 0 && static_cast<std::size_t>(item) < widget.Items.size();
+}
+
+// The height that gives exactly one item per caption: the captions' lines.
+Int16 HeightForItems(const Build& widget, Int16 textHeight);
+
+// The most captions an item list may carry: the most items a height gives.
+inline constexpr std::size_t MaxItemCaptions = 32767;
 
 } // namespace vorlentia

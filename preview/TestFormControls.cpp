@@ -18,11 +18,11 @@ void PlanItems(std::vector<PlannedControl>& controls, const Build& widget, Int16
                             place.Top,
                             static_cast<Int16>(place.Size.Width),
                             static_cast<Int16>(place.Size.Height),
-                            std::string(ItemCaption(widget.Text, item, false).Text()),
+                            std::string(ItemCaption(widget, item, false).Text()),
                             true,
                             {}});
     }
-    if (items > 0) {
+    if (items > 0 && !HasOwnCaption(widget, Int16(items - 1))) {
         PlannedControl& last = controls.back();
         last.NumberedText = std::exchange(last.Text, widget.Text);
     }

@@ -70,7 +70,7 @@ void WriteItems(LineWriter& script, const Build& widget, std::string_view id, In
     const Int16 items = ItemCount(widget, textHeight);
     for (Int16 item = 0; item < items; ++item) {
         const ItemPlace place = PlaceOfItem(widget, item, textHeight);
-        const ItemCaption caption(widget.Text, item, item + 1 == items);
+        const ItemCaption caption(widget, item, item + 1 == items);
         if (radio) {
             script.Line("    radiobutton $base.w_", id, "-", item, " -text ",
                         TclWord{caption.Text()},

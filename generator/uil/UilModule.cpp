@@ -144,7 +144,7 @@ void WriteItems(LineWriter& out, const Build& widget, const std::string& name, I
         out.Line("    arguments {");
         WriteGeometry(out, 0, item * textHeight, size.Width, size.Height);
         out.Line("        XmNrecomputeSize = false;");
-        WriteCaption(out, ItemCaption(widget.Text, item, item + 1 == items).Text());
+        WriteCaption(out, ItemCaption(widget, item, item + 1 == items).Text());
         out.Line("    };");
         out.Line("    callbacks {");
         out.Line("        XmNvalueChangedCallback = procedure f_", name, "(", item, ");");

@@ -49,6 +49,20 @@ std::string RandomBytes(std::size_t size) {
 
 const std::string Good = Widget("\"Edit\"", "\"x\"", "1");
 
+// A check box with these item captions, as the file spells them.
+std::string Items(const std::string& captions) {
+    return R"({"class": "CheckBox", "text": "x", "left": 1, "top": 5, "width": 36, )"
+           R"("height": 30, "items": )" +
+           captions + "}";
+}
+
+std::string Repeated(const std::string& value, int times) {
+    std::string list = value;
+    for (int i = 1; i < times; ++i)
+        list += ", " + value;
+    return list;
+}
+
 // A good widget with one more key, which is skipped.
 std::string WidgetWith(const std::string& later) {
     return R"({"class": "Edit", "text": "x", "left": 1, "top": 5, "width": 36, "height": 30, )"
@@ -89,8 +103,8 @@ const BadFile BadFiles[] = {
      "expected ']'"},
     {"another format", R"({"format": "Other", "version": 1})",
      "bad.vlt: not a Vorlentia layout file"},
-    {"version 2", File("2", Good),
-     "bad.vlt: made by a newer Vorlentia (format version 2); this one reads version 1"},
+    {"version 3", File("3", Good),
+     "bad.vlt: made by a newer Vorlentia (format version 3); this one reads version 2"},
     {"version as text", File("\"1\"", Good),
      "bad.vlt: \"version\": should be a version number, not \"1\""},
     {"40000 as a left", File("1", Widget("\"Edit\"", "\"x\"", "40000")),
@@ -122,6 +136,28 @@ const BadFile BadFiles[] = {
     {"a dialog height out of range",
      R"({"format": "Vorlentia layout", "version": 1, "dialog": {"width": 1, "height": 99999}})",
      "bad.vlt: \"dialog\": \"height\": 99999 is outside 1..8192"},
+
+    // Item captions: a list of texts of an item list, one line each.
+    {"captions of a button",
+     File("2", R"({"class": "Button", "text": "x", "left": 1, "top": 5, "width": 36, )"
+               R"("height": 30, "items": ["a"]})"),
+     "bad.vlt: widget 2: \"items\": only a CheckBox or RadioButton has item captions"},
+    {"captions not a list", File("2", Items("\"a\"")),
+     "bad.vlt: widget 2: \"items\": should be a list of captions, not \"a\""},
+    {"a caption as number", File("2", Items("[\"a\", 7]")),
+     "bad.vlt: widget 2: \"items\": caption 2: should be a string, not 7"},
+    {"a caption with a line break", File("2", Items(R"(["a", "b", "c\nd"])")),
+     "bad.vlt: widget 2: \"items\": caption 3: a caption holds no line break"},
+    {"a caption with a carriage return", File("2", Items(R"(["c\r"])")),
+     "bad.vlt: widget 2: \"items\": caption 1: a caption holds no line break"},
+    {"a euro sign in a caption", File("2", Items("[\"\xe2\x82\xac\"]")),
+     "bad.vlt: widget 2: \"items\": caption 1: character U+20AC is not in Latin-1"},
+    {"an escaped NUL in a caption", File("2", Items(R"(["a\u0000"])")),
+     "bad.vlt: widget 2: \"items\": caption 1: character U+0000 is not allowed in a text"},
+    {"captions nested in a caption", File("2", Items("[[\"a\"]]")),
+     "bad.vlt: widget 2: \"items\": caption 1: should be a string, not [\"a\"]"},
+    {"more captions than items can be", File("2", Items("[" + Repeated("\"a\"", 32768) + "]")),
+     "bad.vlt: widget 2: \"items\": more than 32767 captions, the most items a height gives"},
 
     // The ends of the ranges, one past each.
     {"32768 as a left", File("1", Widget("\"Edit\"", "\"x\"", "32768")),

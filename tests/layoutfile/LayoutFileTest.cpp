@@ -3,6 +3,7 @@
 #include "model/Catalogue.h"
 #include "support/Layouts.h"
 #include "support/RecordingFile.h"
+#include "support/SavedForm.h"
 #include "support/TempDir.h"
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -31,6 +32,7 @@ void ExpectSameLayout(const LayoutFile& read, const LayoutHeader& header,
         const Build& b = widgets[i];
         EXPECT_EQ(a.WidgetClass, b.WidgetClass) << i;
         EXPECT_EQ(a.Text, b.Text) << i;
+        EXPECT_EQ(a.Items, b.Items) << i;
         EXPECT_EQ(std::tuple(a.Left, a.Top, a.Width, a.Height),
                   std::tuple(b.Left, b.Top, b.Width, b.Height))
             << i;
@@ -102,6 +104,49 @@ TEST(LayoutFile, WritesOneWidgetALineInAFixedOrder) {
               "{\n  \"format\": \"Vorlentia layout\",\n  \"version\": 1,\n"
               "  \"dialog\": {\"width\": 420, \"height\": 218},\n  \"textHeight\": 16,\n"
               "  \"widgetCounter\": 9,\n  \"widgets\": []\n}\n");
+}
+
+// Captions follow the height, in the order of the items; a file that has any is
+// version 2, and reads back byte for byte however it is spaced.
+TEST(LayoutFile, ItemCaptionsAreWrittenAfterTheHeightAndComeBackAsTheyWere) {
+    WidgetList widgets = CaptionedLayout();
+    AddWidget(widgets, "Button", "Ok", 20, 20, 36, 30);
+    widgets[1].Items.push_back(std::string(255, 'x'));
+    const std::string text = DumpLayout(Header, widgets);
+    EXPECT_EQ(text.substr(0, text.find("  \"dialog\"")),
+              "{\n  \"format\": \"Vorlentia layout\",\n  \"version\": 2,\n");
+    EXPECT_NE(text.find("\n    {\"class\": \"CheckBox\", \"text\": \"Options\", \"left\": 10, "
+                        "\"top\": 10, \"width\": 120, \"height\": 48, \"items\": "
+                        "[\"Match case\", \"Whole word\", \"Wrap around\"]},\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("\"height\": 48, \"items\": [\"Caf\xc3\xa9 {\\\"q\\\"} $x [y] \\\\\", "
+                        "\"\", \"%s ! &amp;\", \"" +
+                        std::string(255, 'x') + "\"]},\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("\"width\": 36, \"height\": 30}\n"), std::string::npos) << text;
+    for (const std::string& form : {text, Respaced(text)}) {
+        const LayoutFile read = ParseLayout(form, "captions.vlt");
+        ExpectSameLayout(read, Header, widgets);
+        EXPECT_EQ(DumpLayout(read.Header, read.Widgets), text);
+    }
+    TempDir dir;
+    SaveLayoutFile(dir / "captions.vlt", Header, widgets);
+    ExpectSameLayout(LoadLayoutFile(dir / "captions.vlt"), Header, widgets);
+}
+
+// A caption longer than a text keeps its first 255 characters, as a text does;
+// an older file with captions reads them too.
+TEST(LayoutFile, LongCaptionsAreCutAndVersion1FilesMayHoldThem) {
+    const std::string text =
+        R"({"format": "Vorlentia layout", "version": 1, "dialog": {"width": 300, "height": 200},
+        "textHeight": 13, "widgetCounter": 2, "widgets": [{"class": "RadioButton", "text": "r",
+        "left": 1, "top": 2, "width": 3, "height": 4, "items": [")" +
+        std::string(300, 'a') + R"(", "\u00e9"]}]})";
+    const LayoutFile read = ParseLayout(text, "long.vlt");
+    ASSERT_EQ(read.Widgets.Count(), 1u);
+    EXPECT_EQ(read.Widgets[0].Items, (std::vector<std::string>{std::string(255, 'a'), "\xe9"}));
 }
 
 TEST(LayoutFile, SkipsUnknownKeysAndCutsLongTexts) {

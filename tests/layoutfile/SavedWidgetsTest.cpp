@@ -30,6 +30,13 @@ std::string Line(const std::string& className, const std::string& text, const st
            ", \"top\": 2, \"width\": 3, \"height\": " + height + "}";
 }
 
+// A widget line as saved with these item captions.
+std::string WithItems(const std::string& className, const std::string& captions) {
+    std::string line = Line(className, "t", "1");
+    line.insert(line.size() - 1, ", \"items\": [" + captions + "]");
+    return line;
+}
+
 // The layout read, or the message it was refused with.
 using Outcome = std::variant<LayoutFile, std::string>;
 
@@ -77,10 +84,20 @@ const Form Forms[] = {
      SavedFile(Line("Label", "a", "1"),
                [] {
                    std::string head = SavedHead;
-                   head.replace(head.find("1,"), 1, "2");
+                   head.replace(head.find("1,"), 1, "3");
                    return head;
                }()),
      true},
+    {"item captions", SavedFile(WithItems("CheckBox", R"("Match case", "Whole word")")), true},
+    {"one caption", SavedFile(WithItems("RadioButton", R"("")")), true},
+    {"a caption cut to 255",
+     SavedFile(WithItems("CheckBox", "\"" + std::string(300, 'c') + "\", \"d\"")), true},
+    {"no captions", SavedFile(WithItems("CheckBox", "")), false},
+    {"an escaped caption", SavedFile(WithItems("CheckBox", R"("\u00e9")")), false},
+    {"a caption with a line break, refused", SavedFile(WithItems("CheckBox", R"("a\nb")")), false},
+    {"captions of a label, refused", SavedFile(WithItems("Label", R"("a")")), false},
+    {"a caption as number, refused", SavedFile(WithItems("CheckBox", "1")), false},
+    {"captions without a space", SavedFile(WithItems("CheckBox", R"("a","b")")), false},
     {"-0", SavedFile(Line("Label", "a", "-0")), false},
     {"a leading zero, refused", SavedFile(Line("Label", "a", "01")), false},
     {"one below the range, refused", SavedFile(Line("Label", "a", "-32769")), false},
@@ -128,6 +145,7 @@ TEST(SavedWidgets, ASavedLayoutIsScannedWhole) {
     WidgetList widgets;
     for (const CatalogueEntry& entry : Catalogue)
         widgets.Append(NewBuild(-32768, 32767, std::string(entry.ClassName) + "1", entry.Class));
+    widgets[2].Items = {"Match case", "", std::string(255, 'w')};
     const std::string text = DumpLayout({420, 218, 16, 9}, widgets);
     const std::optional<SavedWidgets> saved = ScanSavedWidgets(text);
     ASSERT_TRUE(saved.has_value());

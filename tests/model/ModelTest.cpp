@@ -87,6 +87,22 @@ TEST(ItemCount, DividesHeightByTextHeight) {
     }
 }
 
+// The height Properties offers gives one item per caption.
+TEST(HeightForItems, GivesOneItemPerCaption) {
+    Build widget;
+    widget.WidgetClass = ClassId::CheckBox;
+    for (const std::size_t captions : {0u, 1u, 3u, 40u}) {
+        widget.Items.assign(captions, "x");
+        for (const Int16 textHeight : {13, 16, 20}) {
+            widget.Height = HeightForItems(widget, textHeight);
+            EXPECT_EQ(ItemCount(widget, textHeight), static_cast<Int16>(captions))
+                << captions << " " << textHeight;
+            EXPECT_EQ(HasOwnCaption(widget, Wrap16(int(captions) - 1)), captions > 0);
+            EXPECT_FALSE(HasOwnCaption(widget, Wrap16(int(captions))));
+        }
+    }
+}
+
 TEST(IsItemList, OnlyCheckBoxAndRadioButton) {
     for (const CatalogueEntry& entry : Catalogue) {
         Build widget;

@@ -158,6 +158,20 @@ TEST(TestForm, SingleItemGetsTheTextAloneRightAfterItsNumberedText) {
                      "#0 Text One", "show"}));
 }
 
+// An item with a caption of its own shows it alone; one past the captions is
+// numbered as before, and the last shows the text alone.
+TEST(TestForm, ItemsShowTheirOwnCaptionsAndTheRestTheirNumberedTexts) {
+    Build captioned = TestWidget("RadioButton", 3, 4, 50, 39, "Dir");
+    captioned.Items = {"Up", ""};
+    Build all = TestWidget("CheckBox", 0, 60, 50, 13, "One");
+    all.Items = {"Caf\xe9", "unused"};
+    EXPECT_EQ(Trace({captioned, all}, 13),
+              (Lines{"form 420 x 218", "make #0 RadioButton", "#0 Left 3", "#0 Top 17",
+                     "#0 Text Up", "make #1 RadioButton", "#1 Left 3", "#1 Top 30", "#1 Text ",
+                     "make #2 RadioButton", "#2 Left 3", "#2 Top 43", "#2 Text Dir2", "#2 Text Dir",
+                     "make #3 CheckBox", "#3 Left 0", "#3 Top 73", "#3 Text Caf\xe9", "show"}));
+}
+
 TEST(TestForm, GeometryPassesThroughUnclampedAndItemPlacesWrapAt16Bits) {
     EXPECT_EQ(Trace({TestWidget("Edit", -5, 900, -7, 0, "")}, 13),
               (Lines{"form 420 x 218", "make #0 Edit", "#0 Left -5", "#0 Top 900", "#0 Height 0",

@@ -46,4 +46,18 @@ inline WidgetList EveryClassLayout() {
     return widgets;
 }
 
+// Item lists with captions of their own: three of three items, hostile bytes
+// for every output's quoting, an empty one, and a radio list of three items
+// with two captions, whose last item shows the text alone.
+inline WidgetList CaptionedLayout() {
+    WidgetList widgets;
+    AddWidget(widgets, "CheckBox", "Options", 10, 10, 120, 48);
+    widgets[0].Items = {"Match case", "Whole word", "Wrap around"};
+    AddWidget(widgets, "CheckBox", "Odd", 10, 90, 120, 48);
+    widgets[1].Items = {"Caf\xe9 {\"q\"} $x [y] \\", "", "%s ! &amp;"};
+    AddWidget(widgets, "RadioButton", "Direction", 200, 10, 110, 48);
+    widgets[2].Items = {"Up", "Down"};
+    return widgets;
+}
+
 } // namespace vorlentia
