@@ -90,7 +90,11 @@ MainWindow::MainWindow(MessageBoxes& messages) : messages_(messages, *this) {
     FormCreate();
 }
 
-MainWindow::~MainWindow() = default;
+// The Properties window hands on the field being left as it goes, so it goes
+// while the editor is still there.
+MainWindow::~MainWindow() {
+    delete propertiesWindow_;
+}
 
 void MainWindow::BuildControls() {
     auto* client = new QWidget(this);
@@ -302,6 +306,9 @@ void MainWindow::WireEditing() {
     };
     propertiesWindow_->OnText = [this](const std::string& text) {
         Handle([&] { editor_->SetText(text); });
+    };
+    propertiesWindow_->OnItems = [this](const std::string& lines) {
+        Handle([&] { editor_->SetItems(lines); });
     };
 }
 

@@ -2,9 +2,13 @@
 #include "ToolWindowPlace.h"
 #include "model/Text.h"
 #include "qt/Latin1.h"
+#include <QEvent>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -33,11 +37,30 @@ PropertiesWindow::PropertiesWindow(QWidget& owner) : QWidget(&owner, Qt::Tool) {
     itemsLabel_ = new QLabel(QStringLiteral("Items:"), this);
     items_ = new QLabel(this);
     items_->setObjectName(QStringLiteral("propertyItems"));
-    form_->addRow(itemsLabel_, items_);
+    fitHeight_ = new QPushButton(QStringLiteral("Height for &Captions"), this);
+    fitHeight_->setObjectName(QStringLiteral("propertyFitHeight"));
+    connect(fitHeight_, &QPushButton::clicked, this, [this] {
+        if (OnProperty)
+            OnProperty(Editor::Property::Height, heightForCaptions_);
+    });
+    auto* count = new QHBoxLayout;
+    count->addWidget(items_, 1);
+    count->addWidget(fitHeight_);
+    form_->addRow(itemsLabel_, count);
+    captions_ = new QPlainTextEdit(this);
+    captions_->setObjectName(QStringLiteral("propertyItemCaptions"));
+    captions_->setTabChangesFocus(true);
+    captions_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    captions_->installEventFilter(this);
+    captionsLabel_ = new QLabel(QStringLiteral("Item ca&ptions:"), this);
+    captionsLabel_->setBuddy(captions_);
+    form_->addRow(captionsLabel_, captions_);
     setTabOrder(text_, left_);
     setTabOrder(left_, top_);
     setTabOrder(top_, width_);
     setTabOrder(width_, height_);
+    setTabOrder(height_, fitHeight_);
+    setTabOrder(fitHeight_, captions_);
     Show(nullptr, 0);
 }
 
@@ -74,7 +97,28 @@ void PropertiesWindow::Show(const Build* widget, Int16 textHeight) {
     const bool itemList = shown && IsItemList(*widget);
     itemsLabel_->setVisible(itemList);
     items_->setVisible(itemList);
-    items_->setText(itemList ? QString::number(ItemCount(*widget, textHeight)) : QString());
+    const Int16 count = itemList ? ItemCount(*widget, textHeight) : Int16{0};
+    items_->setText(itemList ? QString::number(count) : QString());
+    heightForCaptions_ = itemList ? HeightForItems(*widget, textHeight) : Int16{0};
+    fitHeight_->setVisible(itemList);
+    fitHeight_->setEnabled(itemList && !widget->Items.empty() &&
+                           static_cast<std::size_t>(count) != widget->Items.size());
+    captionsLabel_->setVisible(itemList);
+    captions_->setVisible(itemList);
+    captions_->setEnabled(itemList);
+    QStringList lines;
+    if (itemList)
+        for (const std::string& caption : widget->Items)
+            lines << FromLatin1(caption);
+    if (captions_->toPlainText() != lines.join(u'\n'))
+        captions_->setPlainText(lines.join(u'\n'));
+}
+
+bool PropertiesWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == captions_ && event->type() == QEvent::FocusOut && OnItems &&
+        captions_->isEnabled())
+        OnItems(ToLatin1(captions_->toPlainText()));
+    return QWidget::eventFilter(watched, event);
 }
 
 void PropertiesWindow::Open() {

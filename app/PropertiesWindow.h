@@ -7,6 +7,8 @@
 class QFormLayout;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
 class QSpinBox;
 
 namespace vorlentia {
@@ -26,6 +28,11 @@ class PropertiesWindow final : public QWidget {
 
     std::function<void(Editor::Property, Int16)> OnProperty;
     std::function<void(const std::string&)> OnText;
+    // An item list's captions, one a line, when the user leaves the field.
+    std::function<void(const std::string&)> OnItems;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     QSpinBox* AddNumber(const QString& label, const char* objectName, Editor::Property property);
@@ -39,6 +46,11 @@ class PropertiesWindow final : public QWidget {
     QSpinBox* height_;
     QLabel* itemsLabel_;
     QLabel* items_;
+    // Sets the height that gives one item per caption, when it is not that already.
+    QPushButton* fitHeight_;
+    QLabel* captionsLabel_;
+    QPlainTextEdit* captions_;
+    Int16 heightForCaptions_ = 0;
     QFormLayout* form_;
     bool placed_ = false;
 };

@@ -56,6 +56,10 @@ class Editor {
     enum class Property { Left, Top, Width, Height };
     void SetProperty(Property property, Int16 value);
     void SetText(std::string_view text);
+    // Items gives an item list's own captions, one a line (a last empty line
+    // ends the one before; no lines, no captions), each cut at 255 characters;
+    // the height stays, and with it the number of items.
+    void SetItems(std::string_view lines);
 
     // View > Snap to Grid and Grid Size.
     void SetGrid(GridOptions grid) { grid_ = grid; }

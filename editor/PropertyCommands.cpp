@@ -1,5 +1,7 @@
 #include "Editor.h"
 #include "model/Text.h"
+#include <algorithm>
+#include <vector>
 
 namespace vorlentia {
 
@@ -45,6 +47,38 @@ void Editor::SetText(std::string_view text) {
     const Build before = widget;
     Repaint(widget, values);
     RecordChange(before, "Rename");
+    Changed();
+}
+
+namespace {
+
+std::vector<std::string> CaptionLines(std::string_view lines) {
+    std::vector<std::string> captions;
+    while (!lines.empty() && captions.size() < MaxItemCaptions) {
+        const std::size_t end = std::min(lines.find('\n'), lines.size());
+        std::string_view line = lines.substr(0, end);
+        if (line.ends_with('\r'))
+            line.remove_suffix(1);
+        captions.push_back(Cut255(line));
+        lines.remove_prefix(std::min(end + 1, lines.size()));
+    }
+    return captions;
+}
+
+} // namespace
+
+void Editor::SetItems(std::string_view lines) {
+    history_.Close();
+    if (!layout_.HasSelection || !IsItemList(*layout_.SelectedWidget))
+        return;
+    Build& widget = *layout_.SelectedWidget;
+    Build values = widget;
+    values.Items = CaptionLines(lines);
+    if (values == widget)
+        return;
+    const Build before = widget;
+    Repaint(widget, values);
+    RecordChange(before, "Captions");
     Changed();
 }
 

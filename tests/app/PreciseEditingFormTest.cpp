@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
@@ -81,6 +82,47 @@ TEST_F(PreciseEditingForm, ItemListsShowTheirItemCount) {
     emit height->editingFinished();
     EXPECT_EQ(Child<QLabel>(form, "propertyItems")->text(), QString::number(lines));
     EXPECT_TRUE(Child<QLabel>(form, "propertyItems")->isVisible());
+}
+
+// Captions typed one a line reach the widget when the field is left; the count
+// stays the height's until the offered height is taken.
+TEST_F(PreciseEditingForm, ItemCaptionsAreTypedOneALineAndTheHeightFollowsOnRequest) {
+    Child<QComboBox>(form, "ClassList")->setCurrentText("CheckBox");
+    Click(40, 30);
+    Action("propertiesAction")->trigger();
+    QWidget* window = Child<QWidget>(form, "propertiesWindow");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    QApplication::setActiveWindow(window);
+    const int line = form.Canvas().TextHeight("azer");
+    auto* captions = Child<QPlainTextEdit>(form, "propertyItemCaptions");
+    auto* fit = Child<QPushButton>(form, "propertyFitHeight");
+    auto* items = Child<QLabel>(form, "propertyItems");
+    EXPECT_TRUE(captions->isVisible());
+    EXPECT_FALSE(fit->isEnabled());
+    captions->setFocus();
+    QTest::keyClicks(captions, "Match case");
+    Keys(Qt::Key_Return);
+    QTest::keyClicks(captions, "Whole word");
+    captions->insertPlainText(QStringLiteral("\u00e9"));
+    Keys(Qt::Key_Return);
+    QTest::keyClicks(captions, "Wrap around");
+    Keys(Qt::Key_Tab);
+    EXPECT_EQ(form.Model().Widgets[0].Items,
+              (std::vector<std::string>{"Match case", "Whole word\xe9", "Wrap around"}));
+    EXPECT_EQ(undoAction->text(), "&Undo Captions");
+    EXPECT_EQ(items->text(), QString::number(30 / line));
+    ASSERT_TRUE(fit->isEnabled());
+    fit->click();
+    EXPECT_EQ(form.Model().Widgets[0].Height, 3 * line);
+    EXPECT_EQ(items->text(), "3");
+    EXPECT_FALSE(fit->isEnabled());
+    undoAction->trigger();
+    undoAction->trigger();
+    EXPECT_EQ(captions->toPlainText(), "");
+    Child<QComboBox>(form, "ClassList")->setCurrentText("Button");
+    Click(300, 200);
+    EXPECT_FALSE(captions->isVisible());
+    EXPECT_FALSE(fit->isVisible());
 }
 
 TEST_F(PreciseEditingForm, EditAndViewMenusHoldTheNewEntriesWithTheirKeys) {

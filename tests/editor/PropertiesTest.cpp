@@ -81,3 +81,38 @@ TEST_F(EditorTest, PropertiesAreNotSnapped) {
     editor.SetProperty(Property::Width, 13);
     EXPECT_EQ(layout.Widgets[0], Geometry(13, 16, 13, 40));
 }
+
+// Items takes one caption a line; the height, and so the item count, stays.
+TEST_F(EditorTest, ItemsSetAnItemListsCaptionsAsOneStep) {
+    const std::pair<std::string, std::vector<std::string>> cases[] = {
+        {"Match case\nWhole word\nWrap around", {"Match case", "Whole word", "Wrap around"}},
+        {"a\r\nb\r\n", {"a", "b"}},
+        {"\n\nc", {"", "", "c"}},
+        {"\n", {""}},
+        {std::string(300, 'x') + "\ny", {std::string(255, 'x'), "y"}},
+        {"", {}},
+    };
+    for (const auto& [lines, captions] : cases) {
+        layout = Layout{};
+        editor.Load(WidgetList{}, 0);
+        AddWidget(layout.Widgets, TestWidget("CheckBox", 10, 20, 50, 32, "Opt"));
+        editor.Press(ShiftKey::Left, 15, 25);
+        editor.Release(10, 20);
+        layout.Widgets[0].Items = {"before"};
+        editor.SetItems(lines);
+        EXPECT_EQ(layout.Widgets[0].Items, captions) << lines;
+        EXPECT_EQ(layout.Widgets[0].Height, 32);
+        EXPECT_EQ(editor.UndoText(), "Undo Captions");
+        editor.Undo();
+        EXPECT_EQ(layout.Widgets[0].Items, std::vector<std::string>{"before"});
+    }
+}
+
+TEST_F(EditorTest, OnlyItemListsTakeCaptions) {
+    Place(10, 20, 50, 30);
+    editor.Press(ShiftKey::Left, 15, 25);
+    editor.Release(10, 20);
+    editor.SetItems("a\nb");
+    EXPECT_EQ(layout.Widgets[0], Geometry(10, 20, 50, 30));
+    EXPECT_FALSE(editor.CanUndo());
+}
