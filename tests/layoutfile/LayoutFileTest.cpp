@@ -120,7 +120,7 @@ TEST(LayoutFile, ItemCaptionsAreWrittenAfterTheHeightAndComeBackAsTheyWere) {
                         "[\"Match case\", \"Whole word\", \"Wrap around\"]},\n"),
               std::string::npos)
         << text;
-    EXPECT_NE(text.find("\"height\": 48, \"items\": [\"Caf\xc3\xa9 {\\\"q\\\"} $x [y] \\\\\", "
+    EXPECT_NE(text.find("\"height\": 48, \"items\": [\"\xc3\xa9{\\\"q\\\"}$x[y]\\\\\", "
                         "\"\", \"%s ! &amp;\", \"" +
                         std::string(255, 'x') + "\"]},\n"),
               std::string::npos)

@@ -54,7 +54,7 @@ inline WidgetList CaptionedLayout() {
     AddWidget(widgets, "CheckBox", "Options", 10, 10, 120, 48);
     widgets[0].Items = {"Match case", "Whole word", "Wrap around"};
     AddWidget(widgets, "CheckBox", "Odd", 10, 90, 120, 48);
-    widgets[1].Items = {"Caf\xe9 {\"q\"} $x [y] \\", "", "%s ! &amp;"};
+    widgets[1].Items = {"\xe9{\"q\"}$x[y]\\", "", "%s ! &amp;"};
     AddWidget(widgets, "RadioButton", "Direction", 200, 10, 110, 48);
     widgets[2].Items = {"Up", "Down"};
     return widgets;

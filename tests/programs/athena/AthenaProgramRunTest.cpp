@@ -233,6 +233,23 @@ TEST_F(AthenaProgramRun, ItemCaptionsFitAndALaterControlIsOnTop) {
     EXPECT_NE(report.find("fit 35 "), std::string::npos) << report; // every item measured
 }
 
+// Captions of their own, hostile bytes among them, arrive whole and fit as the
+// proposed ones do.
+TEST_F(AthenaProgramRun, ItemCaptionsOfTheirOwnArriveByteForByteAndFit) {
+    WidgetList widgets = CaptionedLayout();
+    AddWidget(widgets, "Edit", "Name", 320, 180, 80, 30); // the checker prints its text
+    // The checker checks the preview's captions: the captions given, here.
+    const std::vector<PlannedControl> planned = TestFormControls(widgets, TestTextHeight);
+    for (const std::size_t control : {0u, 2u, 3u, 4u, 6u})
+        EXPECT_EQ(planned[control].Text, widgets[control / 3].Items[control % 3]) << control;
+    Build(widgets);
+    e2e::ProcessOptions options;
+    options.environment = server.Environment();
+    const std::string report = e2e::Output({dir / "check", "--fits"}, options);
+    EXPECT_NE(report.find("checked 10 controls, 0 failures"), std::string::npos) << report;
+    EXPECT_NE(report.find("fit 8 "), std::string::npos) << report;
+}
+
 TEST_F(AthenaProgramRun, EmptyLayoutBuilds) {
     auto file = PosixOutputFile::Create(dir / "dialog.c");
     WriteAthenaProgram(*file, WidgetList(), TestTextHeight, Area);

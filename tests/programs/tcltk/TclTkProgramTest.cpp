@@ -335,6 +335,19 @@ TEST(TclTkProgram, ItemCaptionsFitTheirControls) {
     }
 }
 
+// Captions of their own, hostile bytes among them, arrive whole and fit as the
+// proposed ones do.
+TEST(TclTkProgram, ItemCaptionsOfTheirOwnArriveByteForByteAndFit) {
+    const RunningDialog dialog(CaptionedLayout(), Run::Report);
+    ExpectShowsThePreview(dialog, CaptionedLayout());
+    ASSERT_EQ(dialog.shown.size(), 9u);
+    EXPECT_EQ(dialog.shown[3].caption, "\xe9{\"q\"}$x[y]\\");
+    for (const Shown& shown : dialog.shown) {
+        const auto [captionWidth, asked] = dialog.fits.at(shown.path);
+        EXPECT_LE(asked, shown.width) << shown.path << ": " << captionWidth << " pixels wide";
+    }
+}
+
 // Of two overlapping controls the later one is above the earlier one on the X server.
 TEST(TclTkProgram, ALaterControlIsAboveAnEarlierOne) {
     WidgetList widgets;

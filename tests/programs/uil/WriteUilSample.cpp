@@ -1,6 +1,7 @@
 // Writes one of the sample layouts into a folder, through the program's own
 // writers: dialog.uil (the UIL module), Dialog (its app-defaults file) and,
 // for a layout the Motif file can build, dialog.c with the flags its build adds,
+// captions: the bytes of each item caption of its own (see WriteCaptions),
 // and controls: one line per labelled control (button, label, item) and edit
 // field, "<kind> <name> <x> <y> <width> <height> <shown> <callback>": its place
 // in the dialog, whether its centre shows ("covered" when a later widget lies
@@ -8,8 +9,8 @@
 // program print, "-" for nothing.
 // Usage: write_uil_sample <sample> <folder>
 #include "fileio/PosixOutputFile.h"
-#include "generator/appdefaults/AppDefaults.h"
 #include "generator/ResourceNames.h"
+#include "generator/appdefaults/AppDefaults.h"
 #include "generator/motif/MotifFile.h"
 #include "generator/uil/UilModule.h"
 #include "preview/ItemPlace.h"
@@ -78,9 +79,25 @@ WidgetList PrintableLayout() {
 // suffixes and items of others would make them.
 WidgetList NamesLayout() {
     WidgetList widgets;
-    const char* texts[] = {"Drawing Area0", "", "", "1st", "value", "end", "XmNONE", "iso_latin1",
-                           "iso_latin", "dialog", "f_Ok", "Ok", "Ok", "Ok_2", "A", "A_1",
-                           "vorlentia_dialog", "vorlentia_callbacks", "caf\351 cr\350me",
+    const char* texts[] = {"Drawing Area0",
+                           "",
+                           "",
+                           "1st",
+                           "value",
+                           "end",
+                           "XmNONE",
+                           "iso_latin1",
+                           "iso_latin",
+                           "dialog",
+                           "f_Ok",
+                           "Ok",
+                           "Ok",
+                           "Ok_2",
+                           "A",
+                           "A_1",
+                           "vorlentia_dialog",
+                           "vorlentia_callbacks",
+                           "caf\351 cr\350me",
                            "a_very_long_text_that_runs_past_the_thirty_one_characters",
                            "a_very_long_text_that_runs_past_the_thirty_one_characters"};
     Int16 top = 0;
@@ -109,8 +126,8 @@ WidgetList SizesLayout() {
 
 WidgetList ThousandLayout() {
     WidgetList widgets;
-    const std::string_view classes[] = {"Button", "CheckBox", "Drawing Area", "Edit",
-                                        "EditMultiLine", "Label", "ListBox", "RadioButton"};
+    const std::string_view classes[] = {"Button",        "CheckBox", "Drawing Area", "Edit",
+                                        "EditMultiLine", "Label",    "ListBox",      "RadioButton"};
     for (int i = 0; i < 1000; ++i)
         AddWidget(widgets, std::string(classes[i % 8]), "Widget" + std::to_string(i % 300),
                   Int16(i % 400), Int16(i % 200), 80, 48);
@@ -134,6 +151,7 @@ const Sample Samples[] = {
     {"empty", EmptyLayout, nullptr},
     {"sizes", SizesLayout, nullptr},
     {"thousand", ThousandLayout, nullptr},
+    {"captions", CaptionedLayout, nullptr},
 };
 
 struct Control {
@@ -169,8 +187,8 @@ void WriteControls(std::ostream& out, const WidgetList& widgets) {
             for (Int16 item = 0; item < ItemCount(widget, TestTextHeight); ++item) {
                 const ItemPlace place = PlaceOfItem(widget, item, TestTextHeight);
                 controls.push_back({i, "label", names[i] + "_" + std::to_string(item), place.Left,
-                                    place.Top - TestTextHeight, place.Size.Width,
-                                    place.Size.Height, call + std::to_string(item)});
+                                    place.Top - TestTextHeight, place.Size.Width, place.Size.Height,
+                                    call + std::to_string(item)});
             }
         // A control's centre is clickable unless a later widget covers it.
         for (Control& control : controls) {
@@ -185,8 +203,25 @@ void WriteControls(std::ostream& out, const WidgetList& widgets) {
             << (control.Covered ? "covered" : "shown") << " " << control.Callback << "\n";
 }
 
-bool Write(const std::string& path, void (*writer)(OutputFile&, const WidgetList&, Int16,
-                                                   ParentSize),
+// "<name>_<item> <byte>..." for each item with a caption of its own: what the
+// program must show, taken from the layout alone.
+void WriteCaptions(std::ostream& out, const WidgetList& widgets) {
+    const std::vector<std::string> names = ResourceNames(widgets, TestTextHeight);
+    for (std::size_t i = 0; i < widgets.Count(); ++i) {
+        const std::vector<std::string>& captions = widgets[i].Items;
+        for (std::size_t item = 0; item < captions.size(); ++item) {
+            if (item >= static_cast<std::size_t>(ItemCount(widgets[i], TestTextHeight)))
+                break;
+            out << names[i] << "_" << item;
+            for (const char c : captions[item])
+                out << " " << int(static_cast<unsigned char>(c));
+            out << "\n";
+        }
+    }
+}
+
+bool Write(const std::string& path,
+           void (*writer)(OutputFile&, const WidgetList&, Int16, ParentSize),
            const WidgetList& widgets) {
     auto file = PosixOutputFile::Create(path);
     if (!file) {
@@ -217,6 +252,8 @@ int main(int argc, char** argv) {
     {
         std::ofstream controls(folder + "/controls");
         WriteControls(controls, widgets);
+        std::ofstream captions(folder + "/captions");
+        WriteCaptions(captions, widgets);
     }
     if (!sample->MotifFlags)
         return 0;
