@@ -3,6 +3,7 @@
 #include "model/Text.h"
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace vorlentia {
 
@@ -77,7 +78,7 @@ class Scanner {
 };
 
 // One widget's line as the editor writes it, or nullptr.
-std::unique_ptr<Build> ScanWidget(Scanner& in) {
+std::unique_ptr<Build> ScanWidget(Scanner& in, std::vector<std::string_view>& captions) {
     auto widget = std::make_unique<Build>();
     in.Expect("    {\"class\": \"");
     const std::optional<ClassId> known = ClassNamed(in.PlainString());
@@ -92,10 +93,13 @@ std::unique_ptr<Build> ScanWidget(Scanner& in) {
     in.Expect(", \"height\": ");
     widget->Height = in.Number();
     if (in.Take(", \"items\": [\"")) {
+        // Gathered first, so that the captions are allocated once.
+        captions.clear();
         do
-            widget->Items.push_back(Cut255(in.PlainString()));
-        while (in.Ok() && widget->Items.size() <= MaxItemCaptions && in.Take(", \""));
+            captions.push_back(in.PlainString().substr(0, MaxTextLength));
+        while (in.Ok() && captions.size() <= MaxItemCaptions && in.Take(", \""));
         in.Expect("]");
+        widget->Items.assign(captions.begin(), captions.end());
     }
     in.Expect("}");
     if (!in.Ok() || !known || !(widget->Items.empty() || IsItemClass(*known)) ||
@@ -114,8 +118,9 @@ std::optional<SavedWidgets> ScanSavedWidgets(std::string_view text) {
     // Up to and with the list's opening bracket, then closed empty.
     SavedWidgets saved{std::string(text.substr(0, start + ListStart.size() - 1)) + "]\n}", {}};
     Scanner in(text.substr(start + ListStart.size()));
+    std::vector<std::string_view> captions;
     for (;;) {
-        std::unique_ptr<Build> widget = ScanWidget(in);
+        std::unique_ptr<Build> widget = ScanWidget(in, captions);
         if (!widget)
             return std::nullopt;
         saved.Widgets.Append(std::move(widget));
