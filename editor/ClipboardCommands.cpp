@@ -69,10 +69,12 @@ void Editor::Duplicate() {
 }
 
 // Named as a click would name a widget of its class, and counted as a creation. A
-// handle drag ends with the selection it was dragging.
+// handle drag ends with the selection it was dragging. A copy of the default or
+// cancel button is a plain button: the dialog has one of each.
 void Editor::Append(Build widget, std::string_view stepName) {
     handle_.reset();
     widget.Text = NameProposal(ClassNameOf(widget.WidgetClass), layout_.WidgetCounter);
+    widget.Role = ButtonRole::None;
     const std::ptrdiff_t selectedBefore = SelectedIndex();
     Build& added = layout_.Widgets.Append(std::make_unique<Build>(std::move(widget)));
     const std::size_t index = layout_.Widgets.Count() - 1;

@@ -60,6 +60,12 @@ class Editor {
     // ends the one before; no lines, no captions), each cut at 255 characters;
     // the height stays, and with it the number of items.
     void SetItems(std::string_view lines);
+    // The keys of the dialog: Sensitive for any widget, a button's Mnemonic
+    // (0 for none) and its role. A button made the default or the cancel button
+    // takes the role from the one that had it, in the same step.
+    void SetSensitive(bool sensitive);
+    void SetMnemonic(char mnemonic);
+    void SetRole(ButtonRole role);
 
     // View > Snap to Grid and Grid Size.
     void SetGrid(GridOptions grid) { grid_ = grid; }
@@ -115,6 +121,8 @@ class Editor {
     void SnappedResizeStep(Build& widget, Int16 dW, Int16 dH);
     void HandleStep(Build& widget, Int16 x, Int16 y);
     void Repaint(Build& widget, const Build& values);
+    // One step that gives the selected widget these values, when they differ.
+    void ChangeSelected(const Build& values, std::string_view stepName);
     void Append(Build widget, std::string_view stepName);
     std::ptrdiff_t SelectedIndex() const;
     // True when the widget changed, and so a step was recorded.

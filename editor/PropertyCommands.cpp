@@ -67,18 +67,71 @@ std::vector<std::string> CaptionLines(std::string_view lines) {
 
 } // namespace
 
-void Editor::SetItems(std::string_view lines) {
-    history_.Close();
-    if (!layout_.HasSelection || !IsItemList(*layout_.SelectedWidget))
-        return;
+void Editor::ChangeSelected(const Build& values, std::string_view stepName) {
     Build& widget = *layout_.SelectedWidget;
-    Build values = widget;
-    values.Items = CaptionLines(lines);
     if (values == widget)
         return;
     const Build before = widget;
     Repaint(widget, values);
-    RecordChange(before, "Captions");
+    RecordChange(before, stepName);
+    Changed();
+}
+
+void Editor::SetItems(std::string_view lines) {
+    history_.Close();
+    if (!layout_.HasSelection || !IsItemList(*layout_.SelectedWidget))
+        return;
+    Build values = *layout_.SelectedWidget;
+    values.Items = CaptionLines(lines);
+    ChangeSelected(values, "Captions");
+}
+
+void Editor::SetSensitive(bool sensitive) {
+    history_.Close();
+    if (!layout_.HasSelection)
+        return;
+    Build values = *layout_.SelectedWidget;
+    values.Sensitive = sensitive;
+    ChangeSelected(values, "Sensitive");
+}
+
+void Editor::SetMnemonic(char mnemonic) {
+    history_.Close();
+    if (!layout_.HasSelection || layout_.SelectedWidget->WidgetClass != ClassId::Button ||
+        (mnemonic != 0 && !IsMnemonicCharacter(mnemonic)))
+        return;
+    Build values = *layout_.SelectedWidget;
+    values.Mnemonic = mnemonic;
+    ChangeSelected(values, "Mnemonic");
+}
+
+// The step covers the list from the role's old holder to the selected widget.
+void Editor::SetRole(ButtonRole role) {
+    history_.Close();
+    if (!layout_.HasSelection || layout_.SelectedWidget->WidgetClass != ClassId::Button ||
+        layout_.SelectedWidget->Role == role)
+        return;
+    const auto selected = static_cast<std::size_t>(SelectedIndex());
+    std::size_t first = selected, last = selected;
+    for (std::size_t i = 0; i < layout_.Widgets.Count(); ++i)
+        if (role != ButtonRole::None && i != selected && layout_.Widgets[i].Role == role) {
+            first = std::min(first, i);
+            last = std::max(last, i);
+        }
+    Step step{first, {}, {}, SelectedIndex(), SelectedIndex()};
+    for (std::size_t i = first; i <= last; ++i) {
+        const Build& widget = layout_.Widgets[i];
+        step.Before.push_back(widget);
+        step.After.push_back(widget);
+        if (i == selected)
+            step.After.back().Role = role;
+        else if (widget.Role == role)
+            step.After.back().Role = ButtonRole::None;
+    }
+    step.Name = "Role";
+    for (std::size_t i = first; i <= last; ++i)
+        layout_.Widgets[i].Role = step.After[i - first].Role;
+    history_.Record(std::move(step));
     Changed();
 }
 

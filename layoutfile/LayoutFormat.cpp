@@ -81,14 +81,27 @@ void AppendWidget(std::string& out, const Build& widget) {
         }
         out += "]";
     }
+    if (!widget.Sensitive)
+        out += ", \"sensitive\": false";
+    if (widget.Mnemonic != 0) {
+        out += ", \"mnemonic\": \"";
+        out += widget.Mnemonic;
+        out += '"';
+    }
+    if (widget.Role != ButtonRole::None)
+        out += widget.Role == ButtonRole::Default ? ", \"role\": \"default\""
+                                                  : ", \"role\": \"cancel\"";
     out += "}";
+}
+
+bool UsesVersion2(const Build& widget) {
+    return !widget.Items.empty() || !widget.Sensitive || widget.Mnemonic != 0 ||
+           widget.Role != ButtonRole::None;
 }
 
 // The oldest version that holds everything the widgets use.
 int VersionFor(const WidgetList& widgets) {
-    const bool items = std::ranges::any_of(
-        widgets.All(), [](const Build& widget) { return !widget.Items.empty(); });
-    return items ? ItemsFormatVersion : 1;
+    return std::ranges::any_of(widgets.All(), UsesVersion2) ? KeysFormatVersion : 1;
 }
 
 // A bad value as the file spells it, cut short.
@@ -199,6 +212,47 @@ std::vector<std::string> ItemsMember(const json& object, ClassId kind, const Pla
     return captions;
 }
 
+bool SensitiveMember(const json& object, const Place& place) {
+    const auto found = object.find("sensitive");
+    if (found == object.end())
+        return true;
+    if (!found->is_boolean())
+        place.Fail("sensitive", "should be true or false, not " + Quoted(*found));
+    return found->get<bool>();
+}
+
+// A key only a button may have, or nullptr when it is not there.
+const json* ButtonMember(const json& object, std::string_view key, ClassId kind,
+                         const Place& place) {
+    const auto found = object.find(key);
+    if (found == object.end())
+        return nullptr;
+    if (kind != ClassId::Button)
+        place.Fail(key, "only a Button has one");
+    return &*found;
+}
+
+char MnemonicMember(const json& object, ClassId kind, const Place& place) {
+    const json* value = ButtonMember(object, "mnemonic", kind, place);
+    if (!value)
+        return 0;
+    if (!value->is_string() || value->get_ref<const std::string&>().size() != 1 ||
+        !IsMnemonicCharacter(value->get_ref<const std::string&>()[0]))
+        place.Fail("mnemonic", "should be one letter or digit, not " + Quoted(*value));
+    return value->get_ref<const std::string&>()[0];
+}
+
+ButtonRole RoleMember(const json& object, ClassId kind, const Place& place) {
+    const json* value = ButtonMember(object, "role", kind, place);
+    if (!value)
+        return ButtonRole::None;
+    if (*value == "default")
+        return ButtonRole::Default;
+    if (*value == "cancel")
+        return ButtonRole::Cancel;
+    place.Fail("role", "should be \"default\" or \"cancel\", not " + Quoted(*value));
+}
+
 std::unique_ptr<Build> ParseWidget(const json& entry, const Place& place) {
     if (!entry.is_object())
         place.Fail({}, "should be an object, not " + Quoted(entry));
@@ -213,6 +267,9 @@ std::unique_ptr<Build> ParseWidget(const json& entry, const Place& place) {
     widget->Width = Int16Member(entry, "width", place);
     widget->Height = Int16Member(entry, "height", place);
     widget->Items = ItemsMember(entry, widget->WidgetClass, place);
+    widget->Sensitive = SensitiveMember(entry, place);
+    widget->Mnemonic = MnemonicMember(entry, widget->WidgetClass, place);
+    widget->Role = RoleMember(entry, widget->WidgetClass, place);
     return widget;
 }
 
@@ -317,12 +374,38 @@ std::optional<LayoutFile> ReadSavedForm(std::string_view text, std::string_view 
 
 } // namespace
 
-LayoutFile ParseLayout(std::string_view text, std::string_view fileName) {
+namespace {
+
+// A dialog has one default button and one cancel button at most.
+LayoutFile WithOneButtonOfEachRole(LayoutFile file, std::string_view fileName) {
+    std::size_t holder[3] = {0, 0, 0};
+    for (std::size_t i = 0; i < file.Widgets.Count(); ++i) {
+        const ButtonRole role = file.Widgets[i].Role;
+        if (role == ButtonRole::None)
+            continue;
+        std::size_t& first = holder[static_cast<int>(role)];
+        if (first != 0)
+            Place(fileName, i + 1)
+                .Fail("role", std::string("a second ") +
+                                  (role == ButtonRole::Default ? "default" : "cancel") +
+                                  " button, after widget " + Decimal(static_cast<int>(first)));
+        first = i + 1;
+    }
+    return file;
+}
+
+LayoutFile ReadAnyForm(std::string_view text, std::string_view fileName) {
     if (std::optional<LayoutFile> file = ReadSavedForm(text, fileName))
         return std::move(*file);
     if (std::optional<LayoutFile> file = ReadInOnePass(text, fileName))
         return std::move(*file);
     return ReadStrictly(text, fileName);
+}
+
+} // namespace
+
+LayoutFile ParseLayout(std::string_view text, std::string_view fileName) {
+    return WithOneButtonOfEachRole(ReadAnyForm(text, fileName), fileName);
 }
 
 std::string DumpFragment(const Build& widget) {

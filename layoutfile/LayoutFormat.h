@@ -11,9 +11,10 @@ namespace vorlentia {
 
 inline constexpr std::string_view LayoutFormatName = "Vorlentia layout";
 // The newest version read and written. A layout that uses nothing newer is
-// written as version 1, byte for byte as before: item captions came with 2.
+// written as version 1, byte for byte as before: item captions and the keys
+// of a dialog came with 2.
 inline constexpr int LayoutFormatVersion = 2;
-inline constexpr int ItemsFormatVersion = 2;
+inline constexpr int KeysFormatVersion = 2;
 
 // Bounds of what a layout file may hold, all far beyond any real dialog (the
 // dialog area's are in model/DialogArea.h).

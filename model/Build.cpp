@@ -28,4 +28,11 @@ Int16 HeightForItems(const Build& widget, Int16 textHeight) {
     return Wrap16(static_cast<int>(widget.Items.size()) * textHeight);
 }
 
+int MnemonicIndex(const Build& widget) {
+    if (widget.WidgetClass != ClassId::Button || widget.Mnemonic == 0)
+        return -1;
+    const std::size_t at = widget.Text.find(widget.Mnemonic);
+    return at == std::string::npos ? -1 : static_cast<int>(at);
+}
+
 } // namespace vorlentia

@@ -8,6 +8,10 @@
 
 namespace vorlentia {
 
+// What a button is to the dialog's keys: Return activates its default button,
+// Escape its cancel button.
+enum class ButtonRole : unsigned char { None, Default, Cancel };
+
 // One widget on the layout canvas.
 struct Build {
     Int16 Left = 0;
@@ -20,6 +24,13 @@ struct Build {
     // an item past them, and every item when there are none, shows the text and
     // its number. The height alone decides how many items there are.
     std::vector<std::string> Items;
+    // The keys of the dialog. An insensitive control takes neither input nor
+    // the focus. A button's mnemonic, a letter or digit of its text, activates
+    // it with Alt; one that its text no longer holds does nothing. Only
+    // buttons have a mnemonic or a role.
+    bool Sensitive = true;
+    char Mnemonic = 0;
+    ButtonRole Role = ButtonRole::None;
 
     bool operator==(const Build&) const = default;
 };
@@ -42,6 +53,15 @@ inline bool HasOwnCaption(const Build& widget, Int16 item) {
 
 // The height that gives exactly one item per caption: the captions' lines.
 Int16 HeightForItems(const Build& widget, Int16 textHeight);
+
+// A character a mnemonic may be: an ASCII letter or digit, a key on every keyboard.
+constexpr bool IsMnemonicCharacter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+// Where the mnemonic stands in the text, its first place, or -1 when the widget
+// has none or its text does not hold it.
+int MnemonicIndex(const Build& widget);
 
 // The most captions an item list may carry: the most items a height gives.
 inline constexpr std::size_t MaxItemCaptions = 32767;

@@ -116,3 +116,70 @@ TEST_F(EditorTest, OnlyItemListsTakeCaptions) {
     EXPECT_EQ(layout.Widgets[0], Geometry(10, 20, 50, 30));
     EXPECT_FALSE(editor.CanUndo());
 }
+
+namespace {
+
+std::vector<ButtonRole> Roles(const Layout& layout) {
+    std::vector<ButtonRole> roles;
+    for (const Build& widget : layout.Widgets.All())
+        roles.push_back(widget.Role);
+    return roles;
+}
+
+} // namespace
+
+// A dialog has one default and one cancel button: taking a role takes it from
+// the button that had it, in one step that Undo gives back whole.
+TEST_F(EditorTest, ARoleMovesFromTheButtonThatHadItInOneStep) {
+    using enum ButtonRole;
+    for (int i = 0; i < 4; ++i)
+        Place(Int16(10 + 100 * i), 20, 50, 30);
+    const auto select = [&](int i) {
+        editor.Press(ShiftKey::Left, Int16(15 + 100 * i), 25);
+        editor.Release(Int16(10 + 100 * i), 20);
+    };
+    select(3);
+    editor.SetRole(Default);
+    select(0);
+    editor.SetRole(Cancel);
+    select(1);
+    editor.SetRole(Default);
+    EXPECT_EQ(Roles(layout), (std::vector{Cancel, Default, None, None}));
+    EXPECT_EQ(editor.UndoText(), "Undo Role");
+    editor.Undo();
+    EXPECT_EQ(Roles(layout), (std::vector{Cancel, None, None, Default}));
+    editor.Redo();
+    select(0);
+    editor.SetRole(Default); // the cancel button becomes the default one
+    EXPECT_EQ(Roles(layout), (std::vector{Default, None, None, None}));
+    editor.SetRole(None);
+    EXPECT_EQ(Roles(layout), (std::vector{None, None, None, None}));
+    // A copy of a default button is a plain one.
+    editor.SetRole(Default);
+    editor.Duplicate();
+    EXPECT_EQ(Roles(layout), (std::vector{Default, None, None, None, None}));
+}
+
+TEST_F(EditorTest, MnemonicsAreLettersOrDigitsOfButtonsAndAnyWidgetMayBeInsensitive) {
+    Place(10, 20, 50, 30, "Ok");
+    AddWidget(layout.Widgets, TestWidget("Edit", 200, 20, 50, 30, "e"));
+    editor.Press(ShiftKey::Left, 15, 25);
+    editor.SetMnemonic('O');
+    EXPECT_EQ(layout.Widgets[0].Mnemonic, 'O');
+    EXPECT_EQ(editor.UndoText(), "Undo Mnemonic");
+    for (const char bad : {'&', ' ', '\xe9'})
+        editor.SetMnemonic(bad);
+    EXPECT_EQ(layout.Widgets[0].Mnemonic, 'O');
+    editor.SetMnemonic(0);
+    EXPECT_EQ(layout.Widgets[0].Mnemonic, 0);
+    editor.Press(ShiftKey::Left, 205, 25);
+    editor.SetMnemonic('e');
+    editor.SetRole(ButtonRole::Default);
+    EXPECT_EQ(layout.Widgets[1].Mnemonic, 0);
+    EXPECT_EQ(layout.Widgets[1].Role, ButtonRole::None);
+    editor.SetSensitive(false);
+    EXPECT_FALSE(layout.Widgets[1].Sensitive);
+    EXPECT_EQ(editor.UndoText(), "Undo Sensitive");
+    editor.Undo();
+    EXPECT_TRUE(layout.Widgets[1].Sensitive);
+}

@@ -49,6 +49,18 @@ std::string RandomBytes(std::size_t size) {
 
 const std::string Good = Widget("\"Edit\"", "\"x\"", "1");
 
+// An edit field with one more key.
+std::string EditWith(const std::string& key) {
+    return R"({"class": "Edit", "text": "x", "left": 1, "top": 5, "width": 36, "height": 30, )" +
+           key + "}";
+}
+
+// A button with one more key.
+std::string Button(const std::string& key) {
+    return R"({"class": "Button", "text": "Ok", "left": 1, "top": 5, "width": 36, "height": 30, )" +
+           key + "}";
+}
+
 // A check box with these item captions, as the file spells them.
 std::string Items(const std::string& captions) {
     return R"({"class": "CheckBox", "text": "x", "left": 1, "top": 5, "width": 36, )"
@@ -158,6 +170,31 @@ const BadFile BadFiles[] = {
      "bad.vlt: widget 2: \"items\": caption 1: should be a string, not [\"a\"]"},
     {"more captions than items can be", File("2", Items("[" + Repeated("\"a\"", 32768) + "]")),
      "bad.vlt: widget 2: \"items\": more than 32767 captions, the most items a height gives"},
+
+    // The keys of a dialog.
+    {"sensitive as a number", File("2", EditWith(R"("sensitive": 0)")),
+     "bad.vlt: widget 2: \"sensitive\": should be true or false, not 0"},
+    {"a mnemonic of an edit field", File("2", EditWith(R"("mnemonic": "x")")),
+     "bad.vlt: widget 2: \"mnemonic\": only a Button has one"},
+    {"a role of an edit field", File("2", EditWith(R"("role": "default")")),
+     "bad.vlt: widget 2: \"role\": only a Button has one"},
+    {"a mnemonic of two letters", File("2", Button(R"("mnemonic": "Ok")")),
+     "bad.vlt: widget 2: \"mnemonic\": should be one letter or digit, not \"Ok\""},
+    {"a mnemonic that is no letter", File("2", Button(R"("mnemonic": "&")")),
+     "bad.vlt: widget 2: \"mnemonic\": should be one letter or digit, not \"&\""},
+    {"a mnemonic beyond ASCII", File("2", Button(R"("mnemonic": "\u00e9")")),
+     "bad.vlt: widget 2: \"mnemonic\": should be one letter or digit, not \"\xc3\xa9\""},
+    {"a mnemonic as a number", File("2", Button(R"("mnemonic": 7)")),
+     "bad.vlt: widget 2: \"mnemonic\": should be one letter or digit, not 7"},
+    {"an unknown role", File("2", Button(R"("role": "help")")),
+     "bad.vlt: widget 2: \"role\": should be \"default\" or \"cancel\", not \"help\""},
+    {"two default buttons",
+     File("2", Button(R"("role": "default")") + ",\n" + Button(R"("role": "cancel")") + ",\n" +
+                   Button(R"("role": "default")")),
+     "bad.vlt: widget 4: \"role\": a second default button, after widget 2"},
+    {"two cancel buttons",
+     File("2", Button(R"("role": "cancel")") + ",\n" + Button(R"("role": "cancel")")),
+     "bad.vlt: widget 3: \"role\": a second cancel button, after widget 2"},
 
     // The ends of the ranges, one past each.
     {"32768 as a left", File("1", Widget("\"Edit\"", "\"x\"", "32768")),

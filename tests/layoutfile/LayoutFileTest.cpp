@@ -33,6 +33,9 @@ void ExpectSameLayout(const LayoutFile& read, const LayoutHeader& header,
         EXPECT_EQ(a.WidgetClass, b.WidgetClass) << i;
         EXPECT_EQ(a.Text, b.Text) << i;
         EXPECT_EQ(a.Items, b.Items) << i;
+        EXPECT_EQ(std::tuple(a.Sensitive, a.Mnemonic, a.Role),
+                  std::tuple(b.Sensitive, b.Mnemonic, b.Role))
+            << i;
         EXPECT_EQ(std::tuple(a.Left, a.Top, a.Width, a.Height),
                   std::tuple(b.Left, b.Top, b.Width, b.Height))
             << i;
@@ -134,6 +137,29 @@ TEST(LayoutFile, ItemCaptionsAreWrittenAfterTheHeightAndComeBackAsTheyWere) {
     TempDir dir;
     SaveLayoutFile(dir / "captions.vlt", Header, widgets);
     ExpectSameLayout(LoadLayoutFile(dir / "captions.vlt"), Header, widgets);
+}
+
+// The keys follow the captions, each only where it differs from a plain widget.
+TEST(LayoutFile, TheKeysOfADialogAreWrittenWhereSetAndComeBackAsTheyWere) {
+    const WidgetList widgets = KeysLayout();
+    const std::string text = DumpLayout(Header, widgets);
+    EXPECT_NE(text.find("\"version\": 2,"), std::string::npos);
+    for (const char* line : {
+             "{\"class\": \"Edit\", \"text\": \"Name\", \"left\": 10, \"top\": 10, \"width\": 120, "
+             "\"height\": 30},\n",
+             "\"width\": 120, \"height\": 30, \"sensitive\": false},\n",
+             "{\"class\": \"Button\", \"text\": \"Ok\", \"left\": 200, \"top\": 10, \"width\": 80, "
+             "\"height\": 30, \"mnemonic\": \"O\", \"role\": \"default\"},\n",
+             "\"text\": \"Cancel\", \"left\": 200, \"top\": 50, \"width\": 80, \"height\": 30, "
+             "\"role\": \"cancel\"},\n",
+             "\"height\": 30, \"sensitive\": false, \"mnemonic\": \"H\"},\n",
+         })
+        EXPECT_NE(text.find(line), std::string::npos) << line << text;
+    for (const std::string& form : {text, Respaced(text)}) {
+        const LayoutFile read = ParseLayout(form, "keys.vlt");
+        ExpectSameLayout(read, Header, widgets);
+        EXPECT_EQ(DumpLayout(read.Header, read.Widgets), text);
+    }
 }
 
 // A caption longer than a text keeps its first 255 characters, as a text does;
