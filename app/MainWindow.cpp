@@ -310,6 +310,15 @@ void MainWindow::WireEditing() {
     propertiesWindow_->OnItems = [this](const std::string& lines) {
         Handle([&] { editor_->SetItems(lines); });
     };
+    propertiesWindow_->OnSensitive = [this](bool on) {
+        Handle([&] { editor_->SetSensitive(on); });
+    };
+    propertiesWindow_->OnMnemonic = [this](char mnemonic) {
+        Handle([&] { editor_->SetMnemonic(mnemonic); });
+    };
+    propertiesWindow_->OnRole = [this](ButtonRole role) {
+        Handle([&] { editor_->SetRole(role); });
+    };
 }
 
 void MainWindow::ApplyViewSettings() {

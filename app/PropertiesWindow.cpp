@@ -2,6 +2,8 @@
 #include "ToolWindowPlace.h"
 #include "model/Text.h"
 #include "qt/Latin1.h"
+#include <QCheckBox>
+#include <QComboBox>
 #include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -9,6 +11,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -55,12 +58,47 @@ PropertiesWindow::PropertiesWindow(QWidget& owner) : QWidget(&owner, Qt::Tool) {
     captionsLabel_ = new QLabel(QStringLiteral("Item ca&ptions:"), this);
     captionsLabel_->setBuddy(captions_);
     form_->addRow(captionsLabel_, captions_);
+    sensitive_ = new QCheckBox(QStringLiteral("&Sensitive"), this);
+    sensitive_->setObjectName(QStringLiteral("propertySensitive"));
+    form_->addRow(QString(), sensitive_);
+    connect(sensitive_, &QCheckBox::clicked, this, [this](bool on) {
+        if (OnSensitive)
+            OnSensitive(on);
+    });
+    mnemonic_ = new QLineEdit(this);
+    mnemonic_->setObjectName(QStringLiteral("propertyMnemonic"));
+    mnemonic_->setMaxLength(1);
+    // A letter or digit: a key on every keyboard.
+    mnemonic_->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[A-Za-z0-9]?")), mnemonic_));
+    mnemonicLabel_ = new QLabel(QStringLiteral("&Mnemonic:"), this);
+    mnemonicLabel_->setBuddy(mnemonic_);
+    form_->addRow(mnemonicLabel_, mnemonic_);
+    connect(mnemonic_, &QLineEdit::editingFinished, this, [this] {
+        const std::string typed = ToLatin1(mnemonic_->text());
+        if (OnMnemonic && mnemonic_->isEnabled())
+            OnMnemonic(typed.empty() ? '\0' : typed[0]);
+    });
+    role_ = new QComboBox(this);
+    role_->setObjectName(QStringLiteral("propertyRole"));
+    role_->addItems({QStringLiteral("None"), QStringLiteral("Default button"),
+                     QStringLiteral("Cancel button")});
+    roleLabel_ = new QLabel(QStringLiteral("&Role:"), this);
+    roleLabel_->setBuddy(role_);
+    form_->addRow(roleLabel_, role_);
+    connect(role_, &QComboBox::activated, this, [this](int index) {
+        if (OnRole)
+            OnRole(static_cast<ButtonRole>(index));
+    });
     setTabOrder(text_, left_);
     setTabOrder(left_, top_);
     setTabOrder(top_, width_);
     setTabOrder(width_, height_);
     setTabOrder(height_, fitHeight_);
     setTabOrder(fitHeight_, captions_);
+    setTabOrder(captions_, sensitive_);
+    setTabOrder(sensitive_, mnemonic_);
+    setTabOrder(mnemonic_, role_);
     Show(nullptr, 0);
 }
 
@@ -112,6 +150,18 @@ void PropertiesWindow::Show(const Build* widget, Int16 textHeight) {
             lines << FromLatin1(caption);
     if (captions_->toPlainText() != lines.join(u'\n'))
         captions_->setPlainText(lines.join(u'\n'));
+
+    sensitive_->setEnabled(shown);
+    sensitive_->setChecked(!shown || widget->Sensitive);
+    const bool button = shown && widget->WidgetClass == ClassId::Button;
+    for (QWidget* field :
+         std::initializer_list<QWidget*>{mnemonicLabel_, mnemonic_, roleLabel_, role_})
+        field->setVisible(button);
+    mnemonic_->setEnabled(button);
+    const QSignalBlocker quietMnemonic(mnemonic_);
+    mnemonic_->setText(button && widget->Mnemonic != 0 ? QString(QChar(widget->Mnemonic))
+                                                       : QString());
+    role_->setCurrentIndex(button ? static_cast<int>(widget->Role) : 0);
 }
 
 bool PropertiesWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+class QCheckBox;
+class QComboBox;
 class QFormLayout;
 class QLabel;
 class QLineEdit;
@@ -30,6 +32,11 @@ class PropertiesWindow final : public QWidget {
     std::function<void(const std::string&)> OnText;
     // An item list's captions, one a line, when the user leaves the field.
     std::function<void(const std::string&)> OnItems;
+    // The keys of the dialog: as soon as Sensitive or Role is chosen, a
+    // button's Mnemonic (0 for none) when the field is left.
+    std::function<void(bool)> OnSensitive;
+    std::function<void(char)> OnMnemonic;
+    std::function<void(ButtonRole)> OnRole;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -51,6 +58,11 @@ class PropertiesWindow final : public QWidget {
     QLabel* captionsLabel_;
     QPlainTextEdit* captions_;
     Int16 heightForCaptions_ = 0;
+    QCheckBox* sensitive_;
+    QLabel* mnemonicLabel_;
+    QLineEdit* mnemonic_;
+    QLabel* roleLabel_;
+    QComboBox* role_;
     QFormLayout* form_;
     bool placed_ = false;
 };

@@ -7,6 +7,7 @@
 #include "support/NextModal.h"
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QInputDialog>
@@ -123,6 +124,39 @@ TEST_F(PreciseEditingForm, ItemCaptionsAreTypedOneALineAndTheHeightFollowsOnRequ
     Click(300, 200);
     EXPECT_FALSE(captions->isVisible());
     EXPECT_FALSE(fit->isVisible());
+}
+
+// Sensitive for every widget; a mnemonic and a role for buttons alone.
+TEST_F(PreciseEditingForm, TheKeysOfTheDialogAreSetInProperties) {
+    Click(40, 30);
+    Click(200, 30);
+    Action("propertiesAction")->trigger();
+    QWidget* window = Child<QWidget>(form, "propertiesWindow");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    QApplication::setActiveWindow(window);
+    auto* sensitive = Child<QCheckBox>(form, "propertySensitive");
+    auto* mnemonic = Child<QLineEdit>(form, "propertyMnemonic");
+    auto* role = Child<QComboBox>(form, "propertyRole");
+    EXPECT_TRUE(sensitive->isChecked());
+    sensitive->click();
+    EXPECT_FALSE(form.Model().Widgets[1].Sensitive);
+    mnemonic->setFocus();
+    QTest::keyClicks(mnemonic, "&B");
+    Keys(Qt::Key_Tab);
+    EXPECT_EQ(form.Model().Widgets[1].Mnemonic, 'B');
+    role->setFocus();
+    QTest::keyClick(role, Qt::Key_Down); // Default button
+    EXPECT_EQ(form.Model().Widgets[1].Role, ButtonRole::Default);
+    Click(45, 35);
+    EXPECT_EQ(role->currentIndex(), 0);
+    QTest::keyClick(role, Qt::Key_Down);
+    EXPECT_EQ(form.Model().Widgets[0].Role, ButtonRole::Default);
+    EXPECT_EQ(form.Model().Widgets[1].Role, ButtonRole::None);
+    Child<QComboBox>(form, "ClassList")->setCurrentText("Edit");
+    Click(300, 200);
+    EXPECT_TRUE(sensitive->isVisible());
+    EXPECT_FALSE(mnemonic->isVisible());
+    EXPECT_FALSE(role->isVisible());
 }
 
 TEST_F(PreciseEditingForm, EditAndViewMenusHoldTheNewEntriesWithTheirKeys) {
