@@ -8,6 +8,7 @@
 #include "outputs/Outputs.h"
 #include "ports/Guard.h"
 #include "preview/TestFormControls.h"
+#include "support/DialogKeys.h"
 #include "support/FakeMessageBoxes.h"
 #include "support/Layouts.h"
 #include "support/OutputFakes.h"
@@ -150,7 +151,7 @@ struct Shown {
 
 // How the checker runs a dialog: reporting and ending, staying for real input,
 // or reporting from a toplevel of a program that sources the script.
-enum class Run { Report, Input, InToplevel };
+enum class Run { Report, Input, InToplevel, Keys };
 
 // A written dialog running in wish under the checker, on an X server of its own.
 class RunningDialog {
@@ -171,6 +172,8 @@ class RunningDialog {
             command.push_back("input");
         if (run == Run::InToplevel)
             command.push_back("toplevel");
+        if (run == Run::Keys)
+            command.push_back("keys");
         wish = std::make_unique<e2e::Process>(command, options);
         close(fds[1]);
         out_ = fds[0];
@@ -345,6 +348,64 @@ TEST(TclTkProgram, ItemCaptionsOfTheirOwnArriveByteForByteAndFit) {
     for (const Shown& shown : dialog.shown) {
         const auto [captionWidth, asked] = dialog.fits.at(shown.path);
         EXPECT_LE(asked, shown.width) << shown.path << ": " << captionWidth << " pixels wide";
+    }
+}
+
+namespace {
+
+// The layouts whose keys are tried: a dialog with every key, and one with an
+// insensitive default button and no cancel button, item lists and a list.
+std::vector<WidgetList> KeyLayouts() {
+    std::vector<WidgetList> layouts;
+    layouts.push_back(KeysLayout());
+    WidgetList other;
+    AddWidget(other, "Label", "Title", 10, 0, 80, 20);
+    AddWidget(other, "RadioButton", "Size", 10, 10, 113, 32);
+    AddWidget(other, "ListBox", "Fonts", 150, 10, 80, 60);
+    AddWidget(other, "Drawing Area", "Sample", 150, 80, 80, 40);
+    Build& close = AddWidget(other, "Button", "Close", 250, 10, 80, 30);
+    close.Role = ButtonRole::Default;
+    close.Sensitive = false;
+    AddWidget(other, "CheckBox", "Off", 10, 150, 97, 16).Sensitive = false;
+    AddWidget(other, "Button", "Reset", 250, 50, 80, 30).Mnemonic = 's';
+    layouts.push_back(std::move(other));
+    return layouts;
+}
+
+// The focus and callback lines the checker reports for the keys, until none
+// comes for a while.
+std::vector<std::string> Heard(RunningDialog& dialog, Seconds wait = Seconds(1)) {
+    std::vector<std::string> heard;
+    while (const auto line = dialog.lines->Next(wait))
+        heard.push_back(*line);
+    return heard;
+}
+
+} // namespace
+
+TEST(TclTkProgram, KeysVisitCallAndSkipAsTheLayoutSays) {
+    for (const WidgetList& widgets : KeyLayouts()) {
+        const DialogKeys keys = ExpectedKeys(widgets, TestTextHeight);
+        RunningDialog dialog(widgets, Run::Keys);
+        const e2e::Input input(dialog.server.Environment());
+        std::vector<std::string> tabs(keys.TabOrder.size() + 1, "Tab");
+        input.Keys(tabs);
+        std::vector<std::string> expected;
+        for (const std::string& control : keys.TabOrder)
+            expected.push_back("focus .w_" + control);
+        expected.push_back("focus .w_" + keys.TabOrder.front()); // round again
+        EXPECT_EQ(Heard(dialog), expected);
+        const auto calls = [](const std::optional<std::string>& id) {
+            return id ? std::vector<std::string>{"called " + *id} : std::vector<std::string>{};
+        };
+        input.Keys({"Return"});
+        EXPECT_EQ(Heard(dialog), calls(keys.OnReturn)) << "Return";
+        input.Keys({"Escape"});
+        EXPECT_EQ(Heard(dialog), calls(keys.OnEscape)) << "Escape";
+        for (const auto& [key, id] : keys.Mnemonics) {
+            input.Keys({"alt+" + key});
+            EXPECT_EQ(Heard(dialog), calls(id)) << "Alt+" << key;
+        }
     }
 }
 
