@@ -2,6 +2,7 @@
 #include "generator/Identifiers.h"
 #include "model/Build.h"
 #include "model/Layout.h"
+#include "support/Layouts.h"
 #include <optional>
 #include <string>
 #include <utility>
@@ -12,7 +13,7 @@ namespace vorlentia {
 // What the keys of a written dialog must do, worked out from the layout alone:
 // Tab from the initial focus visits the sensitive focusable controls in list
 // order (a control is named by its widget's identifier, an item's followed by
-// "-" and its number); Return and Escape call the sensitive default and cancel
+// a joint and its number); Return and Escape call the sensitive default and cancel
 // buttons; Alt with each button's mnemonic calls it when it is sensitive.
 struct DialogKeys {
     std::vector<std::string> TabOrder;
@@ -25,8 +26,9 @@ inline bool TakesFocus(ClassId kind) {
     return kind != ClassId::Label && kind != ClassId::DrawingArea;
 }
 
-inline DialogKeys ExpectedKeys(const WidgetList& widgets, Int16 textHeight) {
-    const std::vector<std::string> ids = WidgetIdentifiers(widgets);
+// `ids` name the controls as the output does, `item` joins an item's number.
+inline DialogKeys ExpectedKeys(const WidgetList& widgets, const std::vector<std::string>& ids,
+                               Int16 textHeight, const std::string& item = "-") {
     DialogKeys keys;
     for (std::size_t i = 0; i < ids.size(); ++i) {
         const Build& widget = widgets[i];
@@ -34,8 +36,8 @@ inline DialogKeys ExpectedKeys(const WidgetList& widgets, Int16 textHeight) {
             widget.Sensitive ? std::optional(ids[i]) : std::nullopt;
         if (widget.Sensitive && TakesFocus(widget.WidgetClass)) {
             if (IsItemList(widget))
-                for (Int16 item = 0; item < ItemCount(widget, textHeight); ++item)
-                    keys.TabOrder.push_back(ids[i] + "-" + std::to_string(item));
+                for (Int16 number = 0; number < ItemCount(widget, textHeight); ++number)
+                    keys.TabOrder.push_back(ids[i] + item + std::to_string(number));
             else
                 keys.TabOrder.push_back(ids[i]);
         }
@@ -53,6 +55,26 @@ inline DialogKeys ExpectedKeys(const WidgetList& widgets, Int16 textHeight) {
         }
     }
     return keys;
+}
+
+// The layouts whose keys are tried: a dialog with every key, and one with an
+// insensitive default button and no cancel button, item lists, a list, and
+// controls that take no focus.
+inline std::vector<WidgetList> KeyLayouts() {
+    std::vector<WidgetList> layouts;
+    layouts.push_back(KeysLayout());
+    WidgetList other;
+    AddWidget(other, "Label", "Title", 10, 0, 80, 20);
+    AddWidget(other, "RadioButton", "Size", 10, 10, 113, 32);
+    AddWidget(other, "ListBox", "Fonts", 150, 10, 80, 60);
+    AddWidget(other, "Drawing Area", "Sample", 150, 80, 80, 40);
+    Build& close = AddWidget(other, "Button", "Close", 250, 10, 80, 30);
+    close.Role = ButtonRole::Default;
+    close.Sensitive = false;
+    AddWidget(other, "CheckBox", "Off", 10, 150, 97, 16).Sensitive = false;
+    AddWidget(other, "Button", "Reset", 250, 50, 80, 30).Mnemonic = 's';
+    layouts.push_back(std::move(other));
+    return layouts;
 }
 
 } // namespace vorlentia

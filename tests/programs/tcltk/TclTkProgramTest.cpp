@@ -353,25 +353,6 @@ TEST(TclTkProgram, ItemCaptionsOfTheirOwnArriveByteForByteAndFit) {
 
 namespace {
 
-// The layouts whose keys are tried: a dialog with every key, and one with an
-// insensitive default button and no cancel button, item lists and a list.
-std::vector<WidgetList> KeyLayouts() {
-    std::vector<WidgetList> layouts;
-    layouts.push_back(KeysLayout());
-    WidgetList other;
-    AddWidget(other, "Label", "Title", 10, 0, 80, 20);
-    AddWidget(other, "RadioButton", "Size", 10, 10, 113, 32);
-    AddWidget(other, "ListBox", "Fonts", 150, 10, 80, 60);
-    AddWidget(other, "Drawing Area", "Sample", 150, 80, 80, 40);
-    Build& close = AddWidget(other, "Button", "Close", 250, 10, 80, 30);
-    close.Role = ButtonRole::Default;
-    close.Sensitive = false;
-    AddWidget(other, "CheckBox", "Off", 10, 150, 97, 16).Sensitive = false;
-    AddWidget(other, "Button", "Reset", 250, 50, 80, 30).Mnemonic = 's';
-    layouts.push_back(std::move(other));
-    return layouts;
-}
-
 // The focus and callback lines the checker reports for the keys, until none
 // comes for a while.
 std::vector<std::string> Heard(RunningDialog& dialog, Seconds wait = Seconds(1)) {
@@ -385,7 +366,7 @@ std::vector<std::string> Heard(RunningDialog& dialog, Seconds wait = Seconds(1))
 
 TEST(TclTkProgram, KeysVisitCallAndSkipAsTheLayoutSays) {
     for (const WidgetList& widgets : KeyLayouts()) {
-        const DialogKeys keys = ExpectedKeys(widgets, TestTextHeight);
+        const DialogKeys keys = ExpectedKeys(widgets, WidgetIdentifiers(widgets), TestTextHeight);
         RunningDialog dialog(widgets, Run::Keys);
         const e2e::Input input(dialog.server.Environment());
         std::vector<std::string> tabs(keys.TabOrder.size() + 1, "Tab");

@@ -152,6 +152,7 @@ const Sample Samples[] = {
     {"sizes", SizesLayout, nullptr},
     {"thousand", ThousandLayout, nullptr},
     {"captions", CaptionedLayout, nullptr},
+    {"keys", KeysLayout, nullptr},
 };
 
 struct Control {

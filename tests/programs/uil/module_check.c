@@ -1,8 +1,11 @@
 /*
- * Fetches "dialog" from dialog.uid, every procedure it names registered as one
- * that does nothing, and prints each toggle button's name and the bytes of its
- * label: with --resources the label an X resource gives it (as the Mrm main
- * program applies them), else the module's own. Needs a display.
+ * Fetches "dialog" from dialog.uid and prints each toggle button's name and
+ * the bytes of its label: with --resources the label an X resource gives it
+ * (as the Mrm main program applies them), else the module's own; every
+ * procedure the module names does nothing. With --keys it shows the dialog
+ * instead, with the keyboard given to it, prints "ready", and then for each
+ * callback called "called <the widget's name>" and for each widget that gets
+ * the focus "focus <its name>". Needs a display.
  */
 #include <Mrm/MrmPublic.h>
 #include <X11/IntrinsicP.h> /* a widget class's name */
@@ -11,12 +14,25 @@
 #include <stdio.h>
 #include <string.h>
 
-static int resources;
+#include "vorlentia_motif.h"
 
-static void Nothing(Widget w, XtPointer client, XtPointer call) {
-    (void)w;
+static int resources, keys;
+static Widget focused;
+
+/* A drawing area's exposures are no key's doing. */
+static void Called(Widget w, XtPointer client, XtPointer call) {
     (void)client;
-    (void)call;
+    if (keys && ((XmAnyCallbackStruct*)call)->reason != XmCR_EXPOSE)
+        printf("called %s\n", XtName(w));
+}
+
+static void WatchFocus(XtPointer dialog, XtIntervalId* id) {
+    Widget now = XmGetFocusWidget((Widget)dialog);
+    (void)id;
+    if (now && now != focused)
+        printf("focus %s\n", XtName(now));
+    focused = now;
+    XtAppAddTimeOut(XtWidgetToApplicationContext((Widget)dialog), 20, WatchFocus, dialog);
 }
 
 static void RegisterAll(MrmHierarchy hierarchy, Display* display) {
@@ -32,7 +48,7 @@ static void RegisterAll(MrmHierarchy hierarchy, Display* display) {
     args = (MrmRegisterArg*)XtCalloc(count + 1, sizeof *args);
     for (i = 0; i < count; ++i) {
         args[i].name = names[i];
-        args[i].value = (XtPointer)Nothing;
+        args[i].value = (XtPointer)Called;
     }
     MrmRegisterNamesInHierarchy(hierarchy, args, count);
 }
@@ -82,12 +98,32 @@ int main(int argc, char** argv) {
     shell = XtVaOpenApplication(&app, "Dialog", NULL, 0, &argc, argv, NULL,
                                 applicationShellWidgetClass, NULL);
     resources = argc > 1 && strcmp(argv[1], "--resources") == 0;
+    keys = argc > 1 && strcmp(argv[1], "--keys") == 0;
+    setvbuf(stdout, NULL, _IOLBF, 0);
     if (MrmOpenHierarchyPerDisplay(XtDisplay(shell), 1, files, NULL, &hierarchy) != MrmSUCCESS)
         return 1;
     RegisterAll(hierarchy, XtDisplay(shell));
     board = XmCreateBulletinBoard(shell, "board", NULL, 0);
     if (MrmFetchWidget(hierarchy, "dialog", board, &dialog, &type) != MrmSUCCESS)
         return 1;
-    Print(dialog);
+    if (!keys) {
+        Print(dialog);
+        return 0;
+    }
+    Vorlentia_InstallMnemonics(dialog, dialog); /* as the Mrm main program does */
+    XtManageChild(dialog);
+    XtManageChild(board);
+    XtRealizeWidget(shell);
+    /* No window manager gives the dialog the keyboard. */
+    while (!XtIsRealized(dialog) || !XtIsRealized(shell))
+        XtAppProcessEvent(app, XtIMAll);
+    XSync(XtDisplay(shell), False);
+    XSetInputFocus(XtDisplay(shell), XtWindow(shell), RevertToParent, CurrentTime);
+    /* Ready once Motif has given the dialog its initial focus. */
+    while (!XmGetFocusWidget(dialog))
+        XtAppProcessEvent(app, XtIMAll);
+    printf("ready\n");
+    WatchFocus(dialog, NULL);
+    XtAppMainLoop(app);
     return 0;
 }
