@@ -20,7 +20,8 @@ void PlanItems(std::vector<PlannedControl>& controls, const Build& widget, Int16
                             static_cast<Int16>(place.Size.Height),
                             std::string(ItemCaption(widget, item, false).Text()),
                             true,
-                            {}});
+                            {},
+                            widget.Sensitive});
     }
     if (items > 0 && !HasOwnCaption(widget, Int16(items - 1))) {
         PlannedControl& last = controls.back();
@@ -36,7 +37,10 @@ void PlanSingle(std::vector<PlannedControl>& controls, const Build& widget) {
                         widget.Height,
                         widget.Text,
                         false,
-                        {}});
+                        {},
+                        widget.Sensitive,
+                        MnemonicIndex(widget),
+                        widget.WidgetClass == ClassId::Button ? widget.Role : ButtonRole::None});
 }
 
 } // namespace

@@ -22,6 +22,11 @@ struct PlannedControl {
     // The numbered text the last item of a widget shows, as every item does,
     // before it gives way to the widget's text alone; empty for other controls.
     std::string NumberedText;
+    // The keys of the dialog, as the widget has them: an item takes its list's
+    // sensitivity; the mnemonic is a place in the text, -1 for none.
+    bool Sensitive = true;
+    int Mnemonic = -1;
+    ButtonRole Role = ButtonRole::None;
 };
 
 // The controls that Test makes for the layout, in the order it makes them: one

@@ -17,12 +17,14 @@ class QtPreviewControl final : public PreviewControl {
     void SetHeight(Int16 height) override;
     void SetWidth(Int16 width) override;
     void SetText(std::string_view text) override;
+    void SetKeys(bool sensitive, int mnemonic, ButtonRole role) override;
 
     const QWidget& Widget() const { return widget_; }
 
   private:
     ClassId kind_;
     QWidget& widget_;
+    std::string text_;
 };
 
 // A top-level window owned by the main window: freed when the user closes it, or

@@ -26,18 +26,28 @@ inline bool TakesFocus(ClassId kind) {
     return kind != ClassId::Label && kind != ClassId::DrawingArea;
 }
 
+// How Tab treats radio items: each a stop, or all of the dialog one group that
+// Tab stops at once (arrows move in it), as Qt's radio buttons of one window are.
+enum class RadioStops { Each, One };
+
 // `ids` name the controls as the output does, `item` joins an item's number.
 inline DialogKeys ExpectedKeys(const WidgetList& widgets, const std::vector<std::string>& ids,
-                               Int16 textHeight, const std::string& item = "-") {
+                               Int16 textHeight, const std::string& item = "-",
+                               RadioStops radios = RadioStops::Each) {
     DialogKeys keys;
+    bool radioStop = false;
     for (std::size_t i = 0; i < ids.size(); ++i) {
         const Build& widget = widgets[i];
         const std::optional<std::string> calls =
             widget.Sensitive ? std::optional(ids[i]) : std::nullopt;
         if (widget.Sensitive && TakesFocus(widget.WidgetClass)) {
             if (IsItemList(widget))
-                for (Int16 number = 0; number < ItemCount(widget, textHeight); ++number)
+                for (Int16 number = 0; number < ItemCount(widget, textHeight); ++number) {
+                    const bool radio = widget.WidgetClass == ClassId::RadioButton;
+                    if (radio && radios == RadioStops::One && std::exchange(radioStop, true))
+                        continue;
                     keys.TabOrder.push_back(ids[i] + item + std::to_string(number));
+                }
             else
                 keys.TabOrder.push_back(ids[i]);
         }
