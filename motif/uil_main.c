@@ -102,8 +102,8 @@ static void ApplyResourceLabels(Widget widget) {
     Cardinal count = 0, i;
     if (XmIsLabel(widget)) {
         XmString label = NULL;
-        XtResource resource = {
-            XmNlabelString, XmCLabelString, XmRXmString, sizeof(XmString), 0, XmRImmediate, NULL};
+        XtResource resource = {XmNlabelString, XmCLabelString, XmRXmString, sizeof(XmString), 0,
+                               XmRImmediate, NULL};
         XtGetSubresources(XtParent(widget), &label, XtName(widget),
                           XtClass(widget)->core_class.class_name, &resource, 1, NULL, 0);
         if (label)
