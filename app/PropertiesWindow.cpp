@@ -102,6 +102,19 @@ PropertiesWindow::PropertiesWindow(QWidget& owner) : QWidget(&owner, Qt::Tool) {
     Show(nullptr, 0);
 }
 
+// The field that has the focus is left as the window goes, while it is still
+// whole, and hands nothing on.
+PropertiesWindow::~PropertiesWindow() {
+    OnProperty = nullptr;
+    OnText = nullptr;
+    OnItems = nullptr;
+    OnSensitive = nullptr;
+    OnMnemonic = nullptr;
+    OnRole = nullptr;
+    if (QWidget* field = focusWidget())
+        field->clearFocus();
+}
+
 QSpinBox* PropertiesWindow::AddNumber(const QString& label, const char* objectName,
                                       Editor::Property property) {
     auto* box = new QSpinBox(this);

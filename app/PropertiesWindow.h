@@ -21,6 +21,7 @@ namespace vorlentia {
 class PropertiesWindow final : public QWidget {
   public:
     explicit PropertiesWindow(QWidget& owner);
+    ~PropertiesWindow() override;
 
     // Shows the widget's values; with none, the fields are empty and greyed.
     void Show(const Build* widget, Int16 textHeight);
