@@ -53,7 +53,7 @@ TEST_F(EditorTest, DeleteRemovesThatVeryRecordKeepsOrderAndClearsSelection) {
     ASSERT_EQ(layout.Widgets.Count(), 2u);
     EXPECT_EQ(&layout.Widgets[0], &first);
     EXPECT_EQ(&layout.Widgets[1], &third);
-    EXPECT_FALSE(layout.HasSelection);
+    EXPECT_FALSE(layout.HasSelection());
     EXPECT_EQ(canvas.Calls, (Calls{"Pen FFFFFF", "Rectangle 50 50 150 150", "Pen 000000",
                                    "StretchDraw 0 0 100 100 Button", "TextOut 36 46 Same",
                                    "StretchDraw 20 20 50 50 Button", "TextOut 21 31 Same"}));
@@ -84,7 +84,7 @@ TEST_F(EditorTest, NewAnsweredYesEmptiesTheLayoutButKeepsTheCounter) {
     editor.New();
     EXPECT_EQ(messages.confirmations, Calls{"Are you sure"});
     EXPECT_EQ(layout.Widgets.Count(), 0u);
-    EXPECT_FALSE(layout.HasSelection);
+    EXPECT_FALSE(layout.HasSelection());
     EXPECT_EQ(layout.WidgetCounter, 3);
     EXPECT_EQ(textField.Content, "Button3");
     EXPECT_TRUE(editor.Resizing());
@@ -100,7 +100,7 @@ TEST_F(EditorTest, NewAnsweredNoBlanksTheCanvasAndKeepsEverything) {
     editor.New();
     EXPECT_EQ(layout.Widgets.Count(), 2u);
     EXPECT_EQ(layout.SelectedWidget, selected);
-    EXPECT_TRUE(layout.HasSelection);
+    EXPECT_TRUE(layout.HasSelection());
     EXPECT_EQ(canvas.Calls,
               (Calls{"Rectangle 0 0 800 400", "Pen FFFFFF", "Rectangle 0 0 20 30", "Pen 000000",
                      "Pen FFFFFF", "Rectangle 300 300 376 330", "Pen 000000"}));

@@ -263,7 +263,7 @@ TEST_P(PointerEditing, EventSequenceGivesModel) {
     for (const Build& w : layout.Widgets.All())
         after.push_back({w.Left, w.Top, w.Width, w.Height});
     EXPECT_EQ(after, s.after);
-    ASSERT_EQ(layout.HasSelection, s.selected >= 0);
+    ASSERT_EQ(layout.HasSelection(), s.selected >= 0);
     if (s.selected >= 0) {
         EXPECT_EQ(layout.SelectedWidget, &layout.Widgets[static_cast<std::size_t>(s.selected)]);
     }
