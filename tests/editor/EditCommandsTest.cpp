@@ -71,8 +71,9 @@ TEST_F(EditorTest, ReleaseAfterDeleteOnlyRedraws) {
     editor.Release(7, 7);
     EXPECT_EQ(canvas.Calls, (Calls{"StretchDraw 0 0 20 30 Button", "TextOut 10 11 "}));
     // The lost resize drag goes on until a release finds a selection.
-    EXPECT_TRUE(editor.Resizing());
     EXPECT_EQ(layout.Widgets[0].Left, 0);
+    editor.Press(ShiftKey::Left, 5, 5);
+    EXPECT_TRUE(DragGoesOn(editor, canvas));
 }
 
 TEST_F(EditorTest, NewAnsweredYesEmptiesTheLayoutButKeepsTheCounter) {
@@ -87,8 +88,9 @@ TEST_F(EditorTest, NewAnsweredYesEmptiesTheLayoutButKeepsTheCounter) {
     EXPECT_FALSE(layout.HasSelection());
     EXPECT_EQ(layout.WidgetCounter, 3);
     EXPECT_EQ(textField.Content, "Button3");
-    EXPECT_TRUE(editor.Resizing());
     EXPECT_EQ(canvas.Calls, Calls{"Rectangle 0 0 800 400"});
+    editor.Press(ShiftKey::Left, 50, 50);
+    EXPECT_TRUE(DragGoesOn(editor, canvas));
 }
 
 TEST_F(EditorTest, NewAnsweredNoBlanksTheCanvasAndKeepsEverything) {

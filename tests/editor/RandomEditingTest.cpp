@@ -1,3 +1,4 @@
+#include "DragGoesOn.h"
 #include "editor/Editor.h"
 #include "support/FakeClipboard.h"
 #include "support/FakeFields.h"
@@ -159,7 +160,7 @@ class RandomEditing {
         ASSERT_TRUE(std::ranges::equal(layout_.Widgets.All(), expected.widgets))
             << (back ? "undo" : "redo") << " at step " << step;
         ASSERT_EQ(SelectedIndex(layout_), expected.selected) << "step " << step;
-        ASSERT_FALSE(editor_.Resizing()) << "step " << step;
+        ASSERT_FALSE(DragGoesOn(editor_, canvas_)) << "step " << step;
     }
 
     // Copy: a command that may append a widget. Option: no event for the history,

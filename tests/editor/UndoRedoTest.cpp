@@ -269,7 +269,7 @@ TEST_F(EditorTest, UndoDuringAResizeDragEndsTheDrag) {
     editor.Press(Right, 50, 30);
     editor.Move(Right, 70, 40);
     editor.Undo();
-    EXPECT_FALSE(editor.Resizing());
+    EXPECT_FALSE(DragGoesOn(editor, canvas));
     editor.Move(Right, 90, 60);
     editor.Release(90, 60);
     EXPECT_EQ(layout.Widgets[0].Left, 10);
@@ -295,7 +295,7 @@ TEST_F(EditorTest, RedoDuringALostReleaseEndsTheDragToo) {
     editor.Undo();
     editor.Press(Right, 50, 30);
     editor.Redo();
-    EXPECT_FALSE(editor.Resizing());
+    EXPECT_FALSE(DragGoesOn(editor, canvas));
     EXPECT_EQ(layout.Widgets[0].Left, 40);
     editor.Release(300, 300);
     EXPECT_EQ(layout.Widgets[0].Left, 40);
