@@ -18,6 +18,10 @@ foreach(index RANGE ${last})
     # Each call parses the whole text: the list is taken apart one test at a time.
     string(JSON test GET "${tests}" ${index})
     string(JSON name GET "${test}" name)
+    # GoogleTest's stand-in for a test binary not built yet, which fails by itself.
+    if(name MATCHES "_NOT_BUILT$")
+        continue()
+    endif()
     set(labels "")
     set(timeout "")
     string(JSON properties ERROR_VARIABLE none GET "${test}" properties)
