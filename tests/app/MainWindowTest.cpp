@@ -74,7 +74,7 @@ TEST_F(MainWindowTest, StartsWithSortedCatalogueAndFirstProposal) {
     EXPECT_EQ(classList->currentText(), "Button");
     EXPECT_EQ(textField->text(), "Button0");
     EXPECT_EQ(form.Model().Widgets.Count(), 0u);
-    EXPECT_FALSE(form.Model().HasSelection);
+    EXPECT_FALSE(form.Model().HasSelection());
     EXPECT_EQ(form.Model().WidgetCounter, 0);
     EXPECT_FALSE(classList->isEditable());
     EXPECT_TRUE(messages.errors.empty());
