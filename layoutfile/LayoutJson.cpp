@@ -34,10 +34,13 @@ std::string SyntaxError(const json::exception& error, const std::string& lastRea
 }
 
 // Builds the document from the parser's events as the library's own builder does,
-// and knows where in the layout it is, for messages.
+// and knows where in the layout it is, for messages. Given events, it tells them
+// each member of the document and each widget as soon as it is complete, and
+// keeps no widget.
 class Builder final : public json::json_sax_t {
   public:
-    explicit Builder(std::string_view fileName) : fileName_(fileName) {}
+    Builder(std::string_view fileName, LayoutEvents* events)
+        : fileName_(fileName), events_(events) {}
 
     json TakeDocument() { return std::move(document_); }
 
@@ -72,6 +75,15 @@ class Builder final : public json::json_sax_t {
         std::string key;
     };
 
+    // Reading the elements of the document's "widgets" list.
+    bool InWidgetList() const {
+        return open_.size() == 2 && open_[0].value->is_object() && open_[0].key == "widgets" &&
+               open_[1].value->is_array();
+    }
+
+    // Reading a member of the document itself.
+    bool InDocument() const { return open_.size() == 1 && open_[0].value->is_object(); }
+
     // Where the value goes: the document, the end of a list or the key last read. A
     // plain value's key is needed no more and is moved into the object, which saves
     // a copy; an object's or a list's stays, for the place of what fails inside it.
@@ -91,7 +103,16 @@ class Builder final : public json::json_sax_t {
     }
 
     bool Add(json value) {
-        Insert(std::move(value), false);
+        if (events_ && open_.empty())
+            events_->Begin(false);
+        if (InWidgetList() && events_)
+            events_->Widget(value, widgets_);
+        else if (events_ && InDocument())
+            events_->Member(open_[0].key, Insert(std::move(value), true));
+        else
+            Insert(std::move(value), false);
+        if (InWidgetList())
+            ++widgets_;
         return true;
     }
 
@@ -99,12 +120,31 @@ class Builder final : public json::json_sax_t {
         if (open_.size() == MaxLayoutNesting)
             Fail("lists and objects nested more than " + std::to_string(MaxLayoutNesting) +
                  " deep");
+        if (events_ && open_.empty())
+            events_->Begin(container.is_object());
+        if (InWidgetList() && events_) {
+            // A widget is built apart, handed on when complete and dropped.
+            widget_ = std::move(container);
+            open_.push_back({&widget_, {}});
+            return true;
+        }
+        const bool widgetList = InDocument() && open_[0].key == "widgets" && container.is_array();
         open_.push_back({&Insert(std::move(container), true), {}});
+        if (widgetList)
+            widgets_ = 0;
         return true;
     }
 
     bool Close() {
+        const json& closed = *open_.back().value;
         open_.pop_back();
+        if (InWidgetList()) {
+            if (events_)
+                events_->Widget(widget_, widgets_);
+            ++widgets_;
+        } else if (events_ && InDocument()) {
+            events_->Member(open_[0].key, closed);
+        }
         return true;
     }
 
@@ -117,8 +157,8 @@ class Builder final : public json::json_sax_t {
             Place(fileName_).Fail(top, what);
         const json& inner = *open_[1].value;
         if (top == "widgets" && inner.is_array()) {
-            // A widget not yet added when it is the value being read.
-            const std::size_t widget = inner.size() + (open_.size() == 2 ? 1 : 0);
+            // A widget not yet complete when it is the value being read.
+            const std::size_t widget = widgets_ + 1;
             const bool inWidget = open_.size() > 2 && open_[2].value->is_object();
             Place(fileName_, widget).Fail(inWidget ? open_[2].key : std::string(), what);
         }
@@ -128,19 +168,31 @@ class Builder final : public json::json_sax_t {
     }
 
     std::string_view fileName_;
+    LayoutEvents* events_;
     json document_;
+    json widget_;
     std::vector<Unfinished> open_;
+    // Elements of the widget list being read completed so far.
+    std::size_t widgets_ = 0;
 };
+
+json Read(std::string_view text, std::string_view fileName, LayoutEvents* events) {
+    const auto nul = text.find('\0');
+    if (nul != std::string_view::npos)
+        Place(fileName).Fail({}, LineAndColumn(text, nul) + ": a NUL byte");
+    Builder builder(fileName, events);
+    json::sax_parse(text, &builder);
+    return builder.TakeDocument();
+}
 
 } // namespace
 
 json ReadLayoutJson(std::string_view text, std::string_view fileName) {
-    const auto nul = text.find('\0');
-    if (nul != std::string_view::npos)
-        Place(fileName).Fail({}, LineAndColumn(text, nul) + ": a NUL byte");
-    Builder builder(fileName);
-    json::sax_parse(text, &builder);
-    return builder.TakeDocument();
+    return Read(text, fileName, nullptr);
+}
+
+json ReadLayoutJson(std::string_view text, std::string_view fileName, LayoutEvents& events) {
+    return Read(text, fileName, &events);
 }
 
 } // namespace vorlentia

@@ -92,20 +92,27 @@ std::unique_ptr<Build> ScanWidget(Scanner& in) {
 
 } // namespace
 
-std::optional<SavedWidgets> ScanSavedWidgets(std::string_view text) {
+std::optional<std::string> SavedHeadOf(std::string_view text) {
     const std::size_t start = text.find(ListStart);
     if (start == std::string_view::npos)
         return std::nullopt;
     // Up to and with the list's opening bracket, then closed empty.
-    SavedWidgets saved{std::string(text.substr(0, start + ListStart.size() - 1)) + "]\n}", {}};
+    return std::string(text.substr(0, start + ListStart.size() - 1)) + "]\n}";
+}
+
+std::optional<WidgetList> ScanSavedWidgets(std::string_view text) {
+    const std::size_t start = text.find(ListStart);
+    if (start == std::string_view::npos)
+        return std::nullopt;
+    WidgetList widgets;
     Scanner in(text.substr(start + ListStart.size()));
     for (;;) {
         std::unique_ptr<Build> widget = ScanWidget(in);
         if (!widget)
             return std::nullopt;
-        saved.Widgets.Append(std::move(widget));
+        widgets.Append(std::move(widget));
         if (in.Rest() == ListEnd)
-            return saved;
+            return widgets;
         in.Expect(",\n");
     }
 }

@@ -129,10 +129,10 @@ TEST(SavedWidgets, ASavedLayoutIsScannedWhole) {
     for (const CatalogueEntry& entry : Catalogue)
         widgets.Append(NewBuild(-32768, 32767, std::string(entry.ClassName) + "1", entry.Class));
     const std::string text = DumpLayout({420, 218, 16, 9}, widgets);
-    const std::optional<SavedWidgets> saved = ScanSavedWidgets(text);
+    const std::optional<WidgetList> saved = ScanSavedWidgets(text);
     ASSERT_TRUE(saved.has_value());
-    ASSERT_EQ(saved->Widgets.Count(), widgets.Count());
+    ASSERT_EQ(saved->Count(), widgets.Count());
     for (std::size_t i = 0; i < widgets.Count(); ++i)
-        EXPECT_EQ(saved->Widgets[i], widgets[i]);
-    EXPECT_EQ(saved->Head, text.substr(0, text.find('[') + 1) + "]\n}");
+        EXPECT_EQ((*saved)[i], widgets[i]);
+    EXPECT_EQ(SavedHeadOf(text), text.substr(0, text.find('[') + 1) + "]\n}");
 }
