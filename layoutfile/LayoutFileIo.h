@@ -4,9 +4,9 @@
 
 namespace vorlentia {
 
-// Reads and checks the whole file before anything else sees it; throws
-// LayoutFileError naming the file when it cannot be opened or read, is no
-// regular file or is larger than MaxLayoutFileBytes.
+// Reads and checks the file before anything else sees it, no further than its
+// first fault; throws LayoutFileError naming the file when it cannot be opened
+// or read, is no regular file or is larger than MaxLayoutFileBytes.
 LayoutFile LoadLayoutFile(const std::string& path);
 
 // Writes the file as ReplaceFile does, keeping what the named file is; a file

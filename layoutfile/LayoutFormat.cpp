@@ -322,7 +322,7 @@ class FileChecks final : public LayoutEvents {
 // In one pass, each value checked as soon as it is read: the first fault in the
 // text is the one reported, once the file is known to be a layout this reader
 // reads, and the time and memory of a refusal are those of reading up to it.
-LayoutFile ReadFile(std::string_view text, std::string_view fileName) {
+LayoutFile ReadFile(LayoutText& text, std::string_view fileName) {
     FileChecks checks(fileName);
     ReadLayoutJson(text, fileName, checks);
     return checks.Finish();
@@ -332,13 +332,14 @@ LayoutFile ReadFile(std::string_view text, std::string_view fileName) {
 // then its widgets scanned line by line, far faster than any JSON parser reads
 // them. A fault, or a text of another shape, is left to the JSON reading, which
 // finds the same layout or the same first fault.
-std::optional<LayoutFile> ReadSavedForm(std::string_view text, std::string_view fileName) {
+std::optional<LayoutFile> ReadSavedForm(LayoutText& text, std::string_view fileName) {
     const std::optional<std::string> head = SavedHeadOf(text);
     if (!head)
         return std::nullopt;
     LayoutFile file;
     try {
-        file = ReadFile(*head, fileName);
+        LayoutText headText(*head);
+        file = ReadFile(headText, fileName);
     } catch (const LayoutFileError&) {
         return std::nullopt;
     }
@@ -351,10 +352,15 @@ std::optional<LayoutFile> ReadSavedForm(std::string_view text, std::string_view 
 
 } // namespace
 
-LayoutFile ParseLayout(std::string_view text, std::string_view fileName) {
+LayoutFile ParseLayout(LayoutText& text, std::string_view fileName) {
     if (std::optional<LayoutFile> file = ReadSavedForm(text, fileName))
         return std::move(*file);
     return ReadFile(text, fileName);
+}
+
+LayoutFile ParseLayout(std::string_view text, std::string_view fileName) {
+    LayoutText whole(text);
+    return ParseLayout(whole, fileName);
 }
 
 std::string DumpFragment(const Build& widget) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "LayoutText.h"
 #include "model/DialogArea.h"
 #include "model/Int16.h"
 #include "model/Layout.h"
@@ -57,6 +58,8 @@ std::string DumpLayout(const LayoutHeader& header, const WidgetList& widgets);
 // than 255 characters keep their first 255; unknown keys are skipped; of a key
 // given twice the last counts, but every value given is checked.
 LayoutFile ParseLayout(std::string_view text, std::string_view fileName);
+// The same of a text read only as far as it must be.
+LayoutFile ParseLayout(LayoutText& text, std::string_view fileName);
 
 // One widget as the file writes it among its widgets: a layout fragment, as the
 // clipboard carries it. ParseFragment throws LayoutFileError naming `source`.

@@ -2,6 +2,7 @@
 #include "LayoutFormat.h"
 #include "Place.h"
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,16 +34,57 @@ std::string SyntaxError(const json::exception& error, const std::string& lastRea
     return at == std::string::npos ? what : what.substr(at);
 }
 
+// The bytes of a layout text for the parser, read on as it comes to them; the
+// default one stands for the end.
+class TextIterator {
+  public:
+    using iterator_category = std::input_iterator_tag;
+    using value_type = char;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const char*;
+    using reference = const char&;
+
+    TextIterator() = default;
+    explicit TextIterator(LayoutText& text) : text_(&text), bytes_(text.Upto(Chunk)) {}
+
+    reference operator*() const { return bytes_[at_]; }
+    TextIterator& operator++() {
+        if (++at_ == bytes_.size())
+            bytes_ = text_->Upto(at_ + Chunk);
+        return *this;
+    }
+    TextIterator operator++(int) {
+        TextIterator before = *this;
+        ++*this;
+        return before;
+    }
+    bool operator==(const TextIterator& other) const { return AtEnd() == other.AtEnd(); }
+
+  private:
+    static constexpr std::size_t Chunk = 64 * 1024;
+
+    bool AtEnd() const { return text_ == nullptr || at_ == bytes_.size(); }
+
+    LayoutText* text_ = nullptr;
+    std::string_view bytes_;
+    std::size_t at_ = 0;
+};
+
 // Builds the document from the parser's events as the library's own builder does,
 // and knows where in the layout it is, for messages. Given events, it tells them
 // each member of the document and each widget as soon as it is complete, and
 // keeps no widget.
 class Builder final : public json::json_sax_t {
   public:
-    Builder(std::string_view fileName, LayoutEvents* events)
-        : fileName_(fileName), events_(events) {}
+    Builder(LayoutText& text, std::string_view fileName, LayoutEvents* events)
+        : text_(text), fileName_(fileName), events_(events) {}
 
     json TakeDocument() { return std::move(document_); }
+
+    [[noreturn]] void FailAtNul() const {
+        const std::size_t nul = *text_.Nul();
+        Place(fileName_).Fail({}, LineAndColumn(text_.Upto(nul), nul) + ": a NUL byte");
+    }
 
     bool null() override { return Add(nullptr); }
     bool boolean(bool value) override { return Add(value); }
@@ -60,8 +102,11 @@ class Builder final : public json::json_sax_t {
     bool start_array(std::size_t) override { return Open(json::array()); }
     bool end_array() override { return Close(); }
 
-    bool parse_error(std::size_t, const std::string& lastRead,
+    bool parse_error(std::size_t position, const std::string& lastRead,
                      const json::exception& error) override {
+        // The parser counts the end of the text as a byte.
+        if (text_.Nul() && position > *text_.Nul())
+            FailAtNul();
         if (dynamic_cast<const json::parse_error*>(&error) != nullptr)
             Place(fileName_).Fail({}, SyntaxError(error, lastRead));
         // The one other error of a text: a number beyond what a double holds.
@@ -167,6 +212,7 @@ class Builder final : public json::json_sax_t {
         Place(fileName_).Fail(top, what);
     }
 
+    LayoutText& text_;
     std::string_view fileName_;
     LayoutEvents* events_;
     json document_;
@@ -176,22 +222,23 @@ class Builder final : public json::json_sax_t {
     std::size_t widgets_ = 0;
 };
 
-json Read(std::string_view text, std::string_view fileName, LayoutEvents* events) {
-    const auto nul = text.find('\0');
-    if (nul != std::string_view::npos)
-        Place(fileName).Fail({}, LineAndColumn(text, nul) + ": a NUL byte");
-    Builder builder(fileName, events);
-    json::sax_parse(text, &builder);
+json Read(LayoutText& text, std::string_view fileName, LayoutEvents* events) {
+    Builder builder(text, fileName, events);
+    json::sax_parse(TextIterator(text), TextIterator(), &builder);
+    // A NUL byte right after the document ended the text there.
+    if (text.Nul())
+        builder.FailAtNul();
     return builder.TakeDocument();
 }
 
 } // namespace
 
 json ReadLayoutJson(std::string_view text, std::string_view fileName) {
-    return Read(text, fileName, nullptr);
+    LayoutText whole(text);
+    return Read(whole, fileName, nullptr);
 }
 
-json ReadLayoutJson(std::string_view text, std::string_view fileName, LayoutEvents& events) {
+json ReadLayoutJson(LayoutText& text, std::string_view fileName, LayoutEvents& events) {
     return Read(text, fileName, &events);
 }
 

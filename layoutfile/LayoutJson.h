@@ -1,4 +1,5 @@
 #pragma once
+#include "LayoutText.h"
 #include <cstddef>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -23,15 +24,15 @@ class LayoutEvents {
 };
 
 // The JSON document of a layout file's text, or LayoutFileError naming `fileName`
-// and the place: a NUL byte anywhere (the parser would take it for the end), a
-// syntax error, a number too large to hold, or lists and objects nested deeper
-// than MaxLayoutNesting, refused as they are met, so that nothing recursive ever
-// walks a deep value.
+// and the place of the first fault: a NUL byte, a syntax error, a number too large to hold, or
+// lists and objects nested deeper than MaxLayoutNesting, refused as they are met, so that nothing
+// recursive ever walks a deep value.
 nlohmann::json ReadLayoutJson(std::string_view text, std::string_view fileName);
 
-// The same, with the document's members and widgets told to `events` as they
-// are read; the document returned holds its widget list empty.
-nlohmann::json ReadLayoutJson(std::string_view text, std::string_view fileName,
-                              LayoutEvents& events);
+// The same, read only as far as it must be, with the document's members and
+// widgets told to `events` as they are read; the document returned holds its
+// widget list empty. A NUL byte is refused when the reading comes to it, after
+// any fault before it.
+nlohmann::json ReadLayoutJson(LayoutText& text, std::string_view fileName, LayoutEvents& events);
 
 } // namespace vorlentia

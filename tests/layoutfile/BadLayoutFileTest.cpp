@@ -1,6 +1,7 @@
 // Files that cannot be read: each is refused with a message naming the file and
 // the place, and nothing is built from it.
 #include "layoutfile/LayoutFileIo.h"
+#include "support/Layouts.h"
 #include "support/SavedForm.h"
 #include "support/TempDir.h"
 #include <chrono>
@@ -204,6 +205,9 @@ const BadFile BadFiles[] = {
     // A NUL byte ends nothing: what follows it is read, and the byte itself is refused.
     {"garbage after a NUL byte", File("1", Good) + std::string("\0garbage", 8),
      "bad.vlt: line 6, column 3: a NUL byte"},
+    {"a bad widget before a NUL byte: the widget first",
+     File("1", Widget("\"Edit\"", "\"x\"", "40000")) + std::string(1, '\0'),
+     "bad.vlt: widget 2: \"left\": 40000 is outside -32768..32767"},
     {"a NUL byte in a text", File("1", Widget("\"Edit\"", std::string("\"a\0b\"", 5), "1")),
      "bad.vlt: line 5, column 31: a NUL byte"},
 
@@ -281,6 +285,57 @@ TEST(LayoutFile, RefusesBadFilesNamingTheFileAndThePlace) {
         } catch (const LayoutFileError& error) {
             EXPECT_EQ(error.what(), bad.message) << bad.what;
         }
+    }
+}
+
+namespace {
+
+// The text with `bytes` in place of the left of its widget `number` (from 1).
+std::string WithLeft(std::string text, int number, const std::string& bytes) {
+    std::size_t at = text.find("\"widgets\"");
+    for (int i = 0; i < number; ++i)
+        at = text.find("{\"class\"", at + 1);
+    const std::size_t left = text.find("\"left\": ", at) + 8;
+    return text.replace(left, text.find(',', left) - left, bytes);
+}
+
+} // namespace
+
+// A file is read only as far as its first fault: of 100,000 widgets, one at the
+// third is refused when no more than two pieces of 64 KiB have been read.
+TEST(LayoutFile, RefusesAFaultNearTheStartOfALargeFileHavingReadLittleOfIt) {
+    WidgetList widgets;
+    for (int i = 0; i < 100000; ++i)
+        AddWidget(widgets, "Button", "Button" + std::to_string(i), 1, 2, 3, 4);
+    const std::string saved = DumpLayout({420, 218, 16, 0}, widgets);
+    const std::string badLeft = "big.vlt: widget 3: \"left\": 40000 is outside -32768..32767";
+    const BadFile faults[] = {
+        {"a bad value in a saved file", WithLeft(saved, 3, "40000"), badLeft},
+        {"a bad value in a hand-written file", Respaced(WithLeft(saved, 3, "40000")), badLeft},
+        {"a bad text height", WithLeft(saved, 3, "1").replace(saved.find("16"), 2, "0"),
+         "big.vlt: \"textHeight\": 0 is outside 4..255"},
+        {"a NUL byte", WithLeft(saved, 3, std::string("1\0", 2)),
+         "big.vlt: line 10, column 53: a NUL byte"},
+        {"a syntax error", WithLeft(saved, 3, "1 1"),
+         "big.vlt: line 10, column 54: syntax error while parsing object - unexpected number "
+         "literal; expected '}'"},
+    };
+    constexpr std::size_t Piece = 64 * 1024;
+    for (const BadFile& fault : faults) {
+        std::size_t handed = 0;
+        LayoutText text([&](std::string& bytes) {
+            const std::size_t size = std::min(Piece, fault.text.size() - handed);
+            bytes.append(fault.text, handed, size);
+            handed += size;
+            return size > 0;
+        });
+        try {
+            ParseLayout(text, "big.vlt");
+            ADD_FAILURE() << fault.what << ": read without complaint";
+        } catch (const LayoutFileError& error) {
+            EXPECT_EQ(error.what(), fault.message) << fault.what;
+        }
+        EXPECT_LE(handed, 2 * Piece) << fault.what << ", of " << fault.text.size();
     }
 }
 
