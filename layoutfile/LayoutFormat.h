@@ -1,4 +1,5 @@
 #pragma once
+#include "LayoutText.h"
 #include "model/DialogArea.h"
 #include "model/Int16.h"
 #include "model/Layout.h"
@@ -20,6 +21,13 @@ inline constexpr long long MaxLayoutFileBytes = 128LL * 1024 * 1024;
 // A layout's own values nest 3 deep (the file, its widget list, a widget);
 // skipped keys may nest up to this depth in all.
 inline constexpr std::size_t MaxLayoutNesting = 8;
+// The canvas text height: one line of the editor's canvas font, the system font
+// at 10 points, which is 11 pixels at 72 dots an inch and 15 at 96. A line under
+// 4 pixels would need a screen of under 26 dots an inch, and one over 255 one of
+// some 1600; item lists hold Height / textHeight items, so the least height is
+// what bounds a generated program's size per widget.
+inline constexpr int MinTextHeight = 4;
+inline constexpr int MaxTextHeight = 255;
 
 // What a layout file holds besides the widgets: the size of the dialog area and
 // the canvas text height when it was saved, so that code generated from the file
@@ -46,9 +54,12 @@ class LayoutFileError : public std::runtime_error {
 std::string DumpLayout(const LayoutHeader& header, const WidgetList& widgets);
 
 // Reads a whole file's text, or throws LayoutFileError naming `fileName` and the
-// place; texts longer than 255 characters keep their first 255; unknown keys are
-// skipped.
+// place of the first fault in the text, found as soon as it is read; texts longer
+// than 255 characters keep their first 255; unknown keys are skipped; of a key
+// given twice the last counts, but every value given is checked.
 LayoutFile ParseLayout(std::string_view text, std::string_view fileName);
+// The same of a text read only as far as it must be.
+LayoutFile ParseLayout(LayoutText& text, std::string_view fileName);
 
 // One widget as the file writes it among its widgets: a layout fragment, as the
 // clipboard carries it. ParseFragment throws LayoutFileError naming `source`.
