@@ -3,6 +3,7 @@
 #include "model/DialogArea.h"
 #include "model/Int16.h"
 #include "model/Layout.h"
+#include "model/TextHeight.h"
 #include <cstddef>
 #include <stdexcept>
 #include <string>
@@ -21,13 +22,6 @@ inline constexpr long long MaxLayoutFileBytes = 128LL * 1024 * 1024;
 // A layout's own values nest 3 deep (the file, its widget list, a widget);
 // skipped keys may nest up to this depth in all.
 inline constexpr std::size_t MaxLayoutNesting = 8;
-// The canvas text height: one line of the editor's canvas font, the system font
-// at 10 points, which is 11 pixels at 72 dots an inch and 15 at 96. A line under
-// 4 pixels would need a screen of under 26 dots an inch, and one over 255 one of
-// some 1600; item lists hold Height / textHeight items, so the least height is
-// what bounds a generated program's size per widget.
-inline constexpr int MinTextHeight = 4;
-inline constexpr int MaxTextHeight = 255;
 
 // What a layout file holds besides the widgets: the size of the dialog area and
 // the canvas text height when it was saved, so that code generated from the file

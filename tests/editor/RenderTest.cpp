@@ -1,4 +1,5 @@
 #include "editor/Render.h"
+#include "support/NullCanvas.h"
 #include "support/RecordingCanvas.h"
 #include "support/TestWidgets.h"
 #include <gtest/gtest.h>
@@ -111,4 +112,15 @@ TEST(ClearCanvas, FramesTheCanvasThenErasesEveryWidget) {
     EXPECT_EQ(canvas.Calls,
               (Calls{"Rectangle 0 0 800 400", "Pen FFFFFF", "Rectangle 1 2 4 6", "Pen 000000",
                      "Pen FFFFFF", "Rectangle -5 6 2 6", "Pen 000000"}));
+}
+
+// A layout file holds text heights of 4 to 255 only, so the editor measures none
+// outside them: what it saves, it opens again.
+TEST(LineHeight, StaysWithinWhatALayoutFileHolds) {
+    const std::pair<Int16, Int16> cases[] = {{0, 4}, {3, 4}, {4, 4}, {15, 15}, {255, 255}, {256, 255}};
+    for (const auto& [font, line] : cases) {
+        NullCanvas canvas;
+        canvas.FontHeight = font;
+        EXPECT_EQ(LineHeight(canvas), line) << font;
+    }
 }
