@@ -79,7 +79,8 @@ TEST(DrawWidget, ItemTextIsCutTo255Characters) {
 TEST(DrawWidget, ItemListWithoutItemsPaintsNothing) {
     for (Int16 height : {15, 1, 0, -1, -20, -32768})
         EXPECT_EQ(Drawn(TestWidget("CheckBox", 10, 10, 80, height, "Opt")), Calls{}) << height;
-    EXPECT_EQ(Drawn(TestWidget("RadioButton", 10, 10, 80, 30, "Opt"), 0), Calls{});
+    // A canvas line of 0 is taken as the least, 4: a widget 3 high holds no item.
+    EXPECT_EQ(Drawn(TestWidget("RadioButton", 10, 10, 80, 3, "Opt"), 0), Calls{});
 }
 
 TEST(EraseWidget, PaintsTheRectangleWithAWhitePenAndRestoresBlack) {
