@@ -3,7 +3,10 @@
 #include "generator/athena/AthenaProgram.h"
 #include "generator/motif/MotifFile.h"
 #include "generator/tcltk/TclTkScript.h"
+#include <algorithm>
 #include <array>
+#include <stdexcept>
+#include <string_view>
 
 namespace vorlentia {
 
@@ -17,5 +20,14 @@ inline constexpr std::array<Output, 3> Outputs{{
     {"OutPut Tcl-tk", "OutPutTcltk1", "Tcl/Tk script *.tcl", "*.tcl", "--tcltk",
      "Write a Tcl/Tk script", WriteTclTkScript},
 }};
+
+// The row whose File menu command has this caption. Used as a constant, a
+// caption that is no row's stops the build.
+constexpr const Output& OutputNamed(std::string_view caption) {
+    const auto row = std::ranges::find(Outputs, caption, &Output::Caption);
+    if (row == Outputs.end())
+        throw std::logic_error("no output of that caption");
+    return *row;
+}
 
 } // namespace vorlentia
