@@ -25,6 +25,14 @@ WidgetList EveryClass() {
     return widgets;
 }
 
+// The options of the table, as CLI11 lists them.
+std::string EveryOption() {
+    std::string options;
+    for (const Output& output : Outputs)
+        options += (options.empty() ? "" : ",") + std::string(output.Option);
+    return options;
+}
+
 } // namespace
 
 // Each of the editor's output commands, with the text height and area the file
@@ -81,7 +89,7 @@ TEST(VorlentiaGen, ExitCodesAndMessages) {
         {"--help", 0, ""},
         {"--version", 0, ""},
         {"", 2, "LAYOUT is required"},
-        {layout, 2, "At least 1 option from [--motif,--athena,--tcltk] is required"},
+        {layout, 2, "At least 1 option from [" + EveryOption() + "] is required"},
         {"--motif", 2, "--motif: 1 required FILE missing"},
         {"--motif " + (dir / "a.c") + " --bogus " + layout, 2,
          "The following argument was not expected: --bogus"},
