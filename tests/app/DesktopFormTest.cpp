@@ -339,7 +339,8 @@ TEST_F(DesktopForm, EachOutputDialogIsTitledByItsCommand) {
     Running editor;
     for (const Output& output : Outputs) {
         const Running::Shown shown = editor.Dialog(std::string(output.EntryName).c_str());
-        EXPECT_EQ(shown.title, QString::fromLatin1(output.Caption.data(), qsizetype(output.Caption.size())));
+        EXPECT_EQ(shown.title,
+                  QString::fromLatin1(output.Caption.data(), qsizetype(output.Caption.size())));
         EXPECT_EQ(shown.filters.size(), 1) << output.Caption;
     }
 }

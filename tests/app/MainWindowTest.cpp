@@ -174,8 +174,8 @@ TEST_F(MainWindowTest, MenuBarHoldsTheListedEntries) {
     EXPECT_EQ(Captions(form.menuBar()->actions()),
               (QStringList{"&File", "&Edit", "&View", "Test", "Test &in", "&Refresh"}));
     // Every output's command, in the table's order, between the layout's and Exit.
-    QStringList fileEntries{"&New",        "&Open...", "Open &Recent", "&Save",
-                            "Save &As...", "Re&cover Unsaved Layout..."};
+    QStringList fileEntries{"&New",  "&Open...",    "Open &Recent",
+                            "&Save", "Save &As...", "Re&cover Unsaved Layout..."};
     for (const Output& output : Outputs)
         fileEntries << QString::fromLatin1(output.Caption.data(), qsizetype(output.Caption.size()));
     fileEntries << "&Exit";

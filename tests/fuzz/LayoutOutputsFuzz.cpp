@@ -1,10 +1,11 @@
 // Any bytes as a layout file, and every output written for the layout it
 // gives. Every row of the table of outputs, whatever its format, writes
 // without throwing, and its bytes are a function of the layout alone: written
-// again after the layout with harmless texts, they are the same. Each output is written a second time for the same layout with every
-// text made harmless (each byte outside [A-Za-z0-9_] turned into "_", which
-// leaves every identifier as it was): whatever a text holds, it must change
-// nothing in an output but the text itself.
+// again after the layout with harmless texts, they are the same. Each output
+// is written a second time for the same layout with every text made harmless
+// (each byte outside [A-Za-z0-9_] turned into "_", which leaves every
+// identifier as it was): whatever a text holds, it must change nothing in an
+// output but the text itself.
 // - Motif: texts go in raw, by the file's contract: both files match byte for
 //   byte wherever the harmless text does not stand.
 // - Athena: plain ASCII and LF; the same C tokens, and each string literal
