@@ -1,9 +1,9 @@
 #include "outputs/Outputs.h"
 #include <fstream>
 #include <gtest/gtest.h>
-#include <regex>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -20,17 +20,55 @@ std::string Source(const std::string& name) {
     return text.str();
 }
 
-// The two groups of every match, in order.
-Entries Matches(const std::string& text, const std::regex& pattern) {
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+// Each line that is `start`, a word and `end`: the word and the line after it.
+Entries Entered(const std::string& page, std::string_view start, std::string_view end) {
+    const std::vector<std::string> lines = Lines(page);
     Entries found;
-    for (std::sregex_iterator match(text.begin(), text.end(), pattern), end; match != end; ++match)
-        found.emplace_back((*match)[1], (*match)[2]);
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+        const std::string_view line = lines[i];
+        if (line.size() > start.size() + end.size() && line.starts_with(start) &&
+            line.ends_with(end))
+            found.emplace_back(line.substr(start.size(), line.size() - start.size() - end.size()),
+                               lines[i + 1]);
+    }
     return found;
 }
 
 // An option as roff writes it: each hyphen escaped.
 std::string Roff(std::string_view option) {
-    return std::regex_replace(std::string(option), std::regex("-"), "\\-");
+    std::string escaped;
+    for (const char c : option)
+        escaped += c == '-' ? std::string("\\-") : std::string(1, c);
+    return escaped;
+}
+
+// Every "File > <command> (`<option>`)" of a text, whose lines may break
+// anywhere a space is.
+Entries Commands(const std::string& text) {
+    std::string flowed;
+    for (const char c : text)
+        if (!(c == ' ' || c == '\n') || (!flowed.empty() && flowed.back() != ' '))
+            flowed += c == '\n' ? ' ' : c;
+    Entries found;
+    const std::string_view file = "File > ";
+    for (std::size_t at = flowed.find(file); at != std::string::npos;
+         at = flowed.find(file, at + 1)) {
+        const std::size_t open = flowed.find(" (`--", at);
+        const std::size_t close = flowed.find("`)", open);
+        const std::string command = flowed.substr(at + file.size(), open - at - file.size());
+        if (open != std::string::npos && close != std::string::npos &&
+            command.find_first_of("()`>") == std::string::npos)
+            found.emplace_back(command, flowed.substr(open + 3, close - open - 3));
+    }
+    return found;
 }
 
 } // namespace
@@ -39,17 +77,15 @@ std::string Roff(std::string_view option) {
 // each option said in its help's words, after its File menu command.
 TEST(OutputsDocs, TheManualPageHasEveryOptionOfTheTable) {
     const std::string page = Source("data/man/vorlentia-gen.1");
-    Entries expected;
+    Entries options;
     Entries synopsis;
     for (const Output& output : Outputs) {
-        expected.emplace_back(Roff(output.Option), std::string(output.Summary) + ", as File > " +
-                                                       std::string(output.Caption) + " does.");
-        synopsis.emplace_back(Roff(output.Option), "FILE ]");
+        options.emplace_back(Roff(output.Option), std::string(output.Summary) + ", as File > " +
+                                                      std::string(output.Caption) + " does.");
+        synopsis.emplace_back(Roff(output.Option), ".IR FILE ]");
     }
-    EXPECT_EQ(Matches(page, std::regex(R"(\n\.BI (\S+) " FILE"\n(.*))")), expected)
-        << "data/man/vorlentia-gen.1: OPTIONS";
-    EXPECT_EQ(Matches(page, std::regex(R"(\n\.RB \[ (\S+)\n\.IR (.*))")), synopsis)
-        << "data/man/vorlentia-gen.1: SYNOPSIS";
+    EXPECT_EQ(Entered(page, ".BI ", " \" FILE\""), options) << "data/man/vorlentia-gen.1: OPTIONS";
+    EXPECT_EQ(Entered(page, ".RB [ ", ""), synopsis) << "data/man/vorlentia-gen.1: SYNOPSIS";
 }
 
 // vorlentia-gen's section of the README names every output's command and
@@ -58,11 +94,9 @@ TEST(OutputsDocs, TheReadmeNamesEveryOutputAndItsOption) {
     const std::string readme = Source("README.md");
     const std::size_t start = readme.find("### Without the editor: vorlentia-gen\n");
     ASSERT_NE(start, std::string::npos) << "README.md: no section on vorlentia-gen";
-    const std::string section = readme.substr(start, readme.find("\n#", start) - start);
-    const std::string flowed = std::regex_replace(section, std::regex(R"(\s+)"), " ");
     Entries expected;
     for (const Output& output : Outputs)
         expected.emplace_back(output.Caption, output.Option);
-    EXPECT_EQ(Matches(flowed, std::regex(R"(File > ([^()`]+?) \(`(--[a-z0-9-]+)`\))")), expected)
+    EXPECT_EQ(Commands(readme.substr(start, readme.find("\n#", start) - start)), expected)
         << "README.md, Without the editor: File > <command> (`<option>`)";
 }
