@@ -1,6 +1,7 @@
 #include "TestIn.h"
 #include "outputs/Outputs.h"
 #include <array>
+#include <stdexcept>
 #include <utility>
 
 namespace vorlentia {
@@ -53,10 +54,28 @@ std::string FirstLines(std::string_view output) {
     return std::string(output.substr(0, end + 1)) + "...\n";
 }
 
-// The toolkits are in the order of the outputs.
+namespace {
+
+const Output& OutputOf(Toolkit toolkit) {
+    static constexpr const Output& Motif = OutputNamed("Output MOTIF");
+    static constexpr const Output& Athena = OutputNamed("Output Athena");
+    static constexpr const Output& Tk = OutputNamed("OutPut Tcl-tk");
+    switch (toolkit) {
+    case Toolkit::Motif:
+        return Motif;
+    case Toolkit::Athena:
+        return Athena;
+    case Toolkit::Tk:
+        return Tk;
+    }
+    throw std::logic_error("no such toolkit");
+}
+
+} // namespace
+
 void WriteDialog(Toolkit toolkit, OutputFile& file, const WidgetList& widgets, Int16 textHeight,
                  ParentSize area) {
-    Outputs[static_cast<std::size_t>(toolkit)].Write(file, widgets, textHeight, area);
+    OutputOf(toolkit).Write(file, widgets, textHeight, area);
 }
 
 std::string MissingPackage(std::string_view output) {

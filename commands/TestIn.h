@@ -8,8 +8,8 @@
 
 namespace vorlentia {
 
-// The toolkits of Test in, in the order of Outputs: each shows the dialog that
-// its Output command writes.
+// The toolkits of Test in: each shows the dialog that its Output command
+// writes.
 enum class Toolkit { Motif, Athena, Tk };
 
 // How Test in builds and starts the dialog in a folder of its own: the file the
