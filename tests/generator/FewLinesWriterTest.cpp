@@ -1,6 +1,6 @@
 #include "generator/LineWriter.h"
-#include "generator/ParentSize.h"
 #include "model/Layout.h"
+#include "model/ParentSize.h"
 #include "support/RecordingFile.h"
 #include <climits>
 #include <gtest/gtest.h>
