@@ -2,6 +2,7 @@
 #include "outputs/Outputs.h"
 #include <array>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 namespace vorlentia {
@@ -22,13 +23,14 @@ std::vector<std::string> Joined(std::vector<std::string> command,
 // The compiler commands are the README's; -Wno-unused-variable is the one it gives
 // for a layout without check boxes or radio buttons. They run in the folder and
 // name its files as they stand, so that the compiler's messages name no folder.
-ToolkitSteps StepsFor(Toolkit toolkit, const std::string& folder) {
+ToolkitSteps StepsFor(Toolkit toolkit, const std::string& folder, Int16 textHeight) {
     const std::string program = folder + "/dialog";
     switch (toolkit) {
     case Toolkit::Motif:
         return {folder + "/dialog.c",
                 {"vorlentia_motif.h", "example.c"},
-                {"gcc", "-std=c99", "-Wall", "-Werror", "-Wno-unused-variable", "-I.", "-include",
+                {"gcc", "-std=c99", "-Wall", "-Werror", "-Wno-unused-variable",
+                 "-DVORLENTIA_TEXT_HEIGHT=" + std::to_string(textHeight), "-I.", "-include",
                  "vorlentia_motif.h", "dialog.c", "example.c", "-o", "dialog", "-lXm", "-lXt",
                  "-lX11"},
                 Joined({program}, TopLeft)};

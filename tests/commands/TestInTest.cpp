@@ -4,6 +4,7 @@
 #include "generator/tcltk/TclTkScript.h"
 #include "support/Layouts.h"
 #include "support/RecordingFile.h"
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace vorlentia;
@@ -25,6 +26,12 @@ TEST(TestIn, EachToolkitWritesItsOwnOutput) {
         writer(written, widgets, 13, {420, 218});
         EXPECT_TRUE(shown.Bytes == written.Bytes) << static_cast<int>(toolkit);
     }
+}
+
+// The companion header steps Motif's items by the canvas line it is given.
+TEST(TestIn, MotifIsBuiltForTheCanvasLine) {
+    const std::vector<std::string> build = StepsFor(Toolkit::Motif, "/f", 13).Build;
+    EXPECT_EQ(std::ranges::count(build, "-DVORLENTIA_TEXT_HEIGHT=13"), 1);
 }
 
 // gcc 12's words for a missing header or library, and a plain compiler error.
