@@ -1,4 +1,5 @@
 #include "MainWindow.h"
+#include "ActionTable.h"
 #include "DataFolder.h"
 #include "SelectionMark.h"
 #include "commands/OutputCommand.h"
@@ -143,43 +144,109 @@ void MainWindow::BuildControls() {
         });
 }
 
+// Each row says what its entry does and is placed in a menu in BuildMenu.
+std::vector<ActionRow> MainWindow::ActionRows() {
+    using Keys = QList<QKeySequence>;
+    const auto key = [](const char* keys) { return Keys{QKeySequence(QLatin1StringView(keys))}; };
+    const auto reorder = [this](Editor::Order order) {
+        return Guard([this, order] { editor_->Reorder(order); });
+    };
+    std::vector<ActionRow> rows = {
+        {"&New", {}, "New1", Guard([this] {
+             if (editor_->New())
+                 document_->Emptied();
+         })},
+        {"&Open...", key("Ctrl+O"), "Open1", Guard([this] { document_->Open(); })},
+        {"&Save", key("Ctrl+S"), "Save1", Guard([this] { document_->Save(); })},
+        {"Save &As...", key("Ctrl+Shift+S"), "SaveAs1", Guard([this] { document_->SaveAs(); })},
+        {"Re&cover Unsaved Layout...", {}, "RecoverUnsaved1", Guard([this] { RecoverClick(); })},
+        {"&Exit", {}, "Exit1", Guard([this] { ExitClick(); })},
+        {"&Undo", key("Ctrl+Z"), "Undo1", Guard([this] { editor_->Undo(); })},
+        {"&Redo", {QKeySequence(QStringLiteral("Ctrl+Shift+Z")), QKeySequence(QStringLiteral("Ctrl+Y"))},
+         "Redo1", Guard([this] { editor_->Redo(); })},
+        {"Cu&t", key("Ctrl+X"), "cutAction", Guard([this] { editor_->Cut(clipboard_); })},
+        {"&Copy", key("Ctrl+C"), "copyAction", Guard([this] { editor_->Copy(clipboard_); })},
+        {"&Paste", key("Ctrl+V"), "pasteAction", Guard([this] { editor_->Paste(clipboard_); })},
+        {"&Duplicate", key("Ctrl+D"), "duplicateAction", Guard([this] { editor_->Duplicate(); })},
+        {"&Properties...", key("F4"), "propertiesAction",
+         Guard([this] { propertiesWindow_->Open(); })},
+        {"Bring to &Front", key("Ctrl+Shift+F"), "bringToFrontAction",
+         reorder(Editor::Order::ToFront)},
+        {"Send to &Back", key("Ctrl+Shift+B"), "sendToBackAction", reorder(Editor::Order::ToBack)},
+        {"Mo&ve Up", key("F3"), "moveUpAction", reorder(Editor::Order::Up)},
+        {"Move Do&wn", key("F2"), "moveDownAction", reorder(Editor::Order::Down)},
+        {"Show &Selection", {}, "showSelectionAction", Guard([this] {
+             view_.ShowSelection = (*actions_)["showSelectionAction"].isChecked();
+             SaveViewSettings(view_);
+             ApplyViewSettings();
+         }),
+         true},
+        {"Snap to &Grid", {}, "snapToGridAction", Guard([this] {
+             view_.Grid.Snap = (*actions_)["snapToGridAction"].isChecked();
+             SaveViewSettings(view_);
+             ApplyViewSettings();
+         }),
+         true},
+        {"Grid &Size...", {}, "gridSizeAction", Guard([this] { GridSizeClick(); })},
+        {"&Widgets", {}, "widgetsAction", Guard([this] { widgetListWindow_->Open(); })},
+        {"Test", {}, "Test1", Guard([this] { TestClick(); })},
+        {"&Motif", {}, "TestInMotif1", Guard([this] { TestInClick(Toolkit::Motif); })},
+        {"&Athena", {}, "TestInAthena1", Guard([this] { TestInClick(Toolkit::Athena); })},
+        {"&Tk", {}, "TestInTk1", Guard([this] { TestInClick(Toolkit::Tk); })},
+        {"&Refresh", {}, "Refresh1", Guard([this] { editor_->Refresh(); })},
+    };
+    for (std::size_t output = 0; output < Outputs.size(); ++output)
+        rows.push_back({FromLatin1(Outputs[output].Caption), {},
+                        FromLatin1(Outputs[output].EntryName),
+                        Guard([this, output] { OutputClick(output); })});
+    return rows;
+}
+
 void MainWindow::BuildMenu() {
     // The menu bar takes the system's menu font, which its drop-downs have, as
     // a whole: nothing of the bold window font is left to be inherited.
     QFont menuFont = QApplication::font("QMenu");
     menuFont.setResolveMask(QFont::AllPropertiesResolved);
     menuBar()->setFont(menuFont);
-    fileMenu_ = menuBar()->addMenu(QStringLiteral("&File"));
-    newAction_ = fileMenu_->addAction(QStringLiteral("&New"));
-    openAction_ = fileMenu_->addAction(QStringLiteral("&Open..."));
-    openAction_->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
-    recentMenu_ = fileMenu_->addMenu(QStringLiteral("Open &Recent"));
-    saveAction_ = fileMenu_->addAction(QStringLiteral("&Save"));
-    saveAction_->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
-    saveAsAction_ = fileMenu_->addAction(QStringLiteral("Save &As..."));
-    saveAsAction_->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+S")));
-    recoverAction_ = fileMenu_->addAction(QStringLiteral("Re&cover Unsaved Layout..."));
-    for (std::size_t output = 0; output < Outputs.size(); ++output) {
-        QAction* action = fileMenu_->addAction(FromLatin1(Outputs[output].Caption));
-        action->setObjectName(FromLatin1(Outputs[output].EntryName));
-        connect(action, &QAction::triggered, this, Guard([this, output] { OutputClick(output); }));
-        outputDialogs_.push_back(std::make_unique<QtSaveDialog>(this, Outputs[output].Caption));
+    actions_ = std::make_unique<ActionTable>(*this, ActionRows());
+    recentMenu_ = new QMenu(QStringLiteral("Open &Recent"), this);
+    recentMenu_->setObjectName(QStringLiteral("OpenRecent1"));
+    std::vector<QString> file = {"New1", "Open1", "OpenRecent1", "Save1", "SaveAs1",
+                                 "RecoverUnsaved1"};
+    for (const Output& output : Outputs)
+        file.push_back(FromLatin1(output.EntryName));
+    file.push_back("Exit1");
+    const MenuPlace menus[] = {
+        {"&File", "File1", file},
+        {"&Edit", "Edit1",
+         {"Undo1", "Redo1", Separator, "cutAction", "copyAction", "pasteAction",
+          "duplicateAction", Separator, "propertiesAction", Separator, "bringToFrontAction",
+          "sendToBackAction", "moveUpAction", "moveDownAction"}},
+        {"&View", "viewMenu",
+         {"showSelectionAction", "snapToGridAction", "gridSizeAction", Separator,
+          "widgetsAction"}},
+        {{}, {}, {"Test1"}},
+        {"Test &in", "TestIn1", {"TestInMotif1", "TestInAthena1", "TestInTk1"}},
+        {{}, {}, {"Refresh1"}},
+    };
+    for (const MenuPlace& place : menus) {
+        if (place.Caption.isEmpty()) {
+            menuBar()->addAction(&(*actions_)[place.Entries.front()]);
+            continue;
+        }
+        auto* menu = new QMenu(place.Caption, this);
+        menu->setObjectName(place.Name);
+        actions_->Place(*menu, place.Entries, {recentMenu_});
+        menuBar()->addMenu(menu);
+        if (place.Name == QLatin1StringView("File1"))
+            fileMenu_ = menu;
     }
-    exitAction_ = fileMenu_->addAction(QStringLiteral("&Exit"));
-    editMenu_ = menuBar()->addMenu(QStringLiteral("&Edit"));
-    undoAction_ = editMenu_->addAction(QStringLiteral("&Undo"));
-    undoAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    redoAction_ = editMenu_->addAction(QStringLiteral("&Redo"));
-    redoAction_->setShortcuts(
-        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    BuildEditingMenus();
+    for (const Output& output : Outputs)
+        outputDialogs_.push_back(std::make_unique<QtSaveDialog>(this, output.Caption));
+    propertiesWindow_ = new PropertiesWindow(*this);
+    widgetListWindow_ = new WidgetListWindow(*this, layout_);
     ShowHistory();
-    testAction_ = menuBar()->addAction(QStringLiteral("Test"));
-    testInMenu_ = menuBar()->addMenu(QStringLiteral("Test &in"));
-    testInMotifAction_ = testInMenu_->addAction(QStringLiteral("&Motif"));
-    testInAthenaAction_ = testInMenu_->addAction(QStringLiteral("&Athena"));
-    testInTkAction_ = testInMenu_->addAction(QStringLiteral("&Tk"));
-    refreshAction_ = menuBar()->addAction(QStringLiteral("&Refresh"));
+    ApplyViewSettings();
 }
 
 // The component names of the window's first design, which tests find the controls by.
@@ -195,23 +262,6 @@ void MainWindow::NameControls() {
         {textField_, "TextProp"},
         {deleteButton_, "Button2"},
         {renameButton_, "Button1"},
-        {fileMenu_, "File1"},
-        {newAction_, "New1"},
-        {openAction_, "Open1"},
-        {saveAction_, "Save1"},
-        {saveAsAction_, "SaveAs1"},
-        {recentMenu_, "OpenRecent1"},
-        {recoverAction_, "RecoverUnsaved1"},
-        {exitAction_, "Exit1"},
-        {editMenu_, "Edit1"},
-        {undoAction_, "Undo1"},
-        {redoAction_, "Redo1"},
-        {testAction_, "Test1"},
-        {testInMenu_, "TestIn1"},
-        {testInMotifAction_, "TestInMotif1"},
-        {testInAthenaAction_, "TestInAthena1"},
-        {testInTkAction_, "TestInTk1"},
-        {refreshAction_, "Refresh1"},
     };
     for (const auto& [control, name] : names)
         control->setObjectName(QLatin1StringView(name));
@@ -220,96 +270,32 @@ void MainWindow::NameControls() {
 void MainWindow::WireHandlers() {
     // activated is raised by the user's pick only, never by the program's selection.
     connect(classList_, &QComboBox::activated, this, Guard([this] { ClassListChange(); }));
-    connect(exitAction_, &QAction::triggered, this, Guard([this] { ExitClick(); }));
-    connect(testAction_, &QAction::triggered, this, Guard([this] { TestClick(); }));
-    for (const auto& [action, toolkit] :
-         {std::pair{testInMotifAction_, Toolkit::Motif},
-          std::pair{testInAthenaAction_, Toolkit::Athena}, std::pair{testInTkAction_, Toolkit::Tk}})
-        connect(action, &QAction::triggered, this,
-                Guard([this, toolkit] { TestInClick(toolkit); }));
     canvasView_->OnMouseDown = [this](ShiftState shift, Int16 x, Int16 y) {
-        Handle([&] { CanvasMouseDown(shift, x, y); });
+        Handle([&] { editor_->Press(shift, x, y); });
     };
     canvasView_->OnMouseMove = [this](ShiftState shift, Int16 x, Int16 y) {
-        Handle([&] { CanvasMouseMove(shift, x, y); });
+        Handle([&] { editor_->Move(shift, x, y); });
     };
     canvasView_->OnMouseUp = [this](ShiftState, Int16 x, Int16 y) {
-        Handle([&] { CanvasMouseUp(x, y); });
+        Handle([&] { editor_->Release(x, y); });
     };
-    connect(renameButton_, &QPushButton::clicked, this, Guard([this] { RenameClick(); }));
-    connect(deleteButton_, &QPushButton::clicked, this, Guard([this] { DeleteClick(); }));
-    connect(newAction_, &QAction::triggered, this, Guard([this] { NewClick(); }));
-    connect(refreshAction_, &QAction::triggered, this, Guard([this] { RefreshClick(); }));
-    connect(undoAction_, &QAction::triggered, this, Guard([this] { UndoClick(); }));
-    connect(redoAction_, &QAction::triggered, this, Guard([this] { RedoClick(); }));
-    connect(openAction_, &QAction::triggered, this, Guard([this] { OpenClick(); }));
-    connect(saveAction_, &QAction::triggered, this, Guard([this] { SaveClick(); }));
-    connect(saveAsAction_, &QAction::triggered, this, Guard([this] { SaveAsClick(); }));
-    connect(recoverAction_, &QAction::triggered, this, Guard([this] { RecoverClick(); }));
+    connect(renameButton_, &QPushButton::clicked, this, Guard([this] { editor_->Rename(); }));
+    connect(deleteButton_, &QPushButton::clicked, this, Guard([this] { editor_->Delete(); }));
     connect(fileMenu_, &QMenu::aboutToShow, this, Guard([this] { ShowFileMenu(); }));
-    WireEditing();
-}
-
-// Added after Undo and Redo, and a View menu after Edit; the options start as remembered.
-void MainWindow::BuildEditingMenus() {
-    const auto add = [this](const char* text, QKeySequence keys, const char* name) {
-        QAction* action = editMenu_->addAction(QString::fromLatin1(text));
-        action->setShortcut(keys);
-        action->setObjectName(QString::fromLatin1(name));
-        return action;
-    };
-    editMenu_->addSeparator();
-    cutAction_ = add("Cu&t", QKeySequence(Qt::CTRL | Qt::Key_X), "cutAction");
-    copyAction_ = add("&Copy", QKeySequence(Qt::CTRL | Qt::Key_C), "copyAction");
-    pasteAction_ = add("&Paste", QKeySequence(Qt::CTRL | Qt::Key_V), "pasteAction");
-    duplicateAction_ = add("&Duplicate", QKeySequence(Qt::CTRL | Qt::Key_D), "duplicateAction");
-    editMenu_->addSeparator();
-    propertiesAction_ = add("&Properties...", QKeySequence(Qt::Key_F4), "propertiesAction");
-    viewMenu_ = menuBar()->addMenu(QStringLiteral("&View"));
-    viewMenu_->setObjectName(QStringLiteral("viewMenu"));
-    showSelectionAction_ = viewMenu_->addAction(QStringLiteral("Show &Selection"));
-    showSelectionAction_->setObjectName(QStringLiteral("showSelectionAction"));
-    showSelectionAction_->setCheckable(true);
-    snapToGridAction_ = viewMenu_->addAction(QStringLiteral("Snap to &Grid"));
-    snapToGridAction_->setObjectName(QStringLiteral("snapToGridAction"));
-    snapToGridAction_->setCheckable(true);
-    gridSizeAction_ = viewMenu_->addAction(QStringLiteral("Grid &Size..."));
-    gridSizeAction_->setObjectName(QStringLiteral("gridSizeAction"));
-    propertiesWindow_ = new PropertiesWindow(*this);
-    ApplyViewSettings();
-}
-
-void MainWindow::WireEditing() {
-    connect(cutAction_, &QAction::triggered, this, Guard([this] { editor_->Cut(clipboard_); }));
-    connect(copyAction_, &QAction::triggered, this, Guard([this] { editor_->Copy(clipboard_); }));
-    connect(pasteAction_, &QAction::triggered, this, Guard([this] { editor_->Paste(clipboard_); }));
-    connect(duplicateAction_, &QAction::triggered, this, Guard([this] { editor_->Duplicate(); }));
-    connect(propertiesAction_, &QAction::triggered, this,
-            Guard([this] { propertiesWindow_->Open(); }));
-    connect(showSelectionAction_, &QAction::toggled, this, Guard([this] {
-                view_.ShowSelection = showSelectionAction_->isChecked();
-                SaveViewSettings(view_);
-                ApplyViewSettings();
-            }));
-    connect(snapToGridAction_, &QAction::toggled, this, Guard([this] {
-                view_.Grid.Snap = snapToGridAction_->isChecked();
-                SaveViewSettings(view_);
-                ApplyViewSettings();
-            }));
-    connect(gridSizeAction_, &QAction::triggered, this, Guard([this] { GridSizeClick(); }));
     propertiesWindow_->OnProperty = [this](Editor::Property property, Int16 value) {
         Handle([&] { editor_->SetProperty(property, value); });
     };
     propertiesWindow_->OnText = [this](const std::string& text) {
         Handle([&] { editor_->SetText(text); });
     };
+    widgetListWindow_->OnChoose = [this](std::size_t index) {
+        Handle([&] { editor_->Select(index); });
+    };
 }
 
 void MainWindow::ApplyViewSettings() {
-    const QSignalBlocker quietSelection(showSelectionAction_);
-    const QSignalBlocker quietSnap(snapToGridAction_);
-    showSelectionAction_->setChecked(view_.ShowSelection);
-    snapToGridAction_->setChecked(view_.Grid.Snap);
+    (*actions_)["showSelectionAction"].setChecked(view_.ShowSelection);
+    (*actions_)["snapToGridAction"].setChecked(view_.Grid.Snap);
     editor_->SetShowSelection(view_.ShowSelection);
     editor_->SetGrid(view_.Grid);
 }
@@ -335,6 +321,7 @@ void MainWindow::ShowSelection() {
     if (selected && view_.ShowSelection)
         mark = SelectionMarkOf(*selected);
     canvasView_->SetMarks(mark, view_.Grid.Snap ? view_.Grid.Size : 0);
+    widgetListWindow_->Show(editor_->Revision());
 }
 
 void MainWindow::FormCreate() {
@@ -413,37 +400,15 @@ void MainWindow::TestInClick(Toolkit toolkit) {
     }
 }
 
-void MainWindow::CanvasMouseDown(ShiftState shift, Int16 x, Int16 y) {
-    editor_->Press(shift, x, y);
-}
 
-void MainWindow::CanvasMouseMove(ShiftState shift, Int16 x, Int16 y) {
-    editor_->Move(shift, x, y);
-}
 
-void MainWindow::CanvasMouseUp(Int16 x, Int16 y) {
-    editor_->Release(x, y);
-}
 
-void MainWindow::RenameClick() {
-    editor_->Rename();
-}
 
-void MainWindow::DeleteClick() {
-    editor_->Delete();
-}
 
-void MainWindow::NewClick() {
-    if (editor_->New())
-        document_->Emptied();
-}
 
-void MainWindow::RefreshClick() {
-    editor_->Refresh();
-}
 
 void MainWindow::ShowFileMenu() {
-    recoverAction_->setEnabled(!recovery_->Left().empty());
+    (*actions_)["RecoverUnsaved1"].setEnabled(!recovery_->Left().empty());
     ShowRecentFiles();
 }
 
@@ -463,34 +428,20 @@ void MainWindow::ShowRecentFiles() {
 }
 
 // Greyed entries also keep their shortcuts from acting.
+// Ctrl+Z and the redo keys reach Undo and Redo only where the focused control does not
+// take them for itself: the text field undoes its own typing while it has some.
 void MainWindow::ShowHistory() {
-    undoAction_->setEnabled(editor_->CanUndo());
-    redoAction_->setEnabled(editor_->CanRedo());
-    undoAction_->setText(QStringLiteral("&") + QString::fromStdString(editor_->UndoText()));
-    redoAction_->setText(QStringLiteral("&") + QString::fromStdString(editor_->RedoText()));
+    QAction& undo = (*actions_)["Undo1"];
+    QAction& redo = (*actions_)["Redo1"];
+    undo.setEnabled(editor_->CanUndo());
+    redo.setEnabled(editor_->CanRedo());
+    undo.setText(QStringLiteral("&") + QString::fromStdString(editor_->UndoText()));
+    redo.setText(QStringLiteral("&") + QString::fromStdString(editor_->RedoText()));
 }
 
-// Ctrl+Z and the redo keys reach these only where the focused control does not take
-// them for itself: the text field undoes its own typing while it has some.
-void MainWindow::UndoClick() {
-    editor_->Undo();
-}
 
-void MainWindow::RedoClick() {
-    editor_->Redo();
-}
 
-void MainWindow::OpenClick() {
-    document_->Open();
-}
 
-void MainWindow::SaveClick() {
-    document_->Save();
-}
-
-void MainWindow::SaveAsClick() {
-    document_->SaveAs();
-}
 
 // The chosen copy becomes this editor's: its own copy is written at once, and the old one
 // goes once that is on disk.

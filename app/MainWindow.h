@@ -1,10 +1,12 @@
 #pragma once
+#include "ActionTable.h"
 #include "AreaMeasures.h"
 #include "PropertiesWindow.h"
 #include "QtClipboard.h"
 #include "RecoveryKeeper.h"
 #include "TestInRun.h"
 #include "ViewSettings.h"
+#include "WidgetListWindow.h"
 #include "commands/LayoutDocument.h"
 #include "editor/Editor.h"
 #include "model/Layout.h"
@@ -59,6 +61,7 @@ class MainWindow : public QMainWindow {
 
   private:
     void BuildControls();
+    std::vector<ActionRow> ActionRows();
     void BuildMenu();
     void NameControls();
     void WireHandlers();
@@ -89,8 +92,6 @@ class MainWindow : public QMainWindow {
     void ShowRecentFiles();
     // The Properties window and the canvas's marks follow the selection and the options.
     void ShowSelection();
-    void BuildEditingMenus();
-    void WireEditing();
     void ApplyViewSettings();
     void GridSizeClick();
 
@@ -100,18 +101,6 @@ class MainWindow : public QMainWindow {
     void OutputClick(std::size_t output);
     void TestClick();
     void TestInClick(Toolkit toolkit);
-    void CanvasMouseDown(ShiftState shift, Int16 x, Int16 y);
-    void CanvasMouseMove(ShiftState shift, Int16 x, Int16 y);
-    void CanvasMouseUp(Int16 x, Int16 y);
-    void RenameClick();
-    void DeleteClick();
-    void NewClick();
-    void RefreshClick();
-    void UndoClick();
-    void RedoClick();
-    void OpenClick();
-    void SaveClick();
-    void SaveAsClick();
     void RecoverClick();
 
     FocusReturningBoxes messages_;
@@ -129,32 +118,9 @@ class MainWindow : public QMainWindow {
     QPushButton* renameButton_;
     CanvasView* canvasView_;
 
+    std::unique_ptr<ActionTable> actions_;
     QMenu* fileMenu_;
-    QAction* newAction_;
-    QAction* openAction_;
-    QAction* saveAction_;
-    QAction* saveAsAction_;
     QMenu* recentMenu_;
-    QAction* recoverAction_;
-    QAction* exitAction_;
-    QMenu* editMenu_;
-    QAction* undoAction_;
-    QAction* redoAction_;
-    QAction* cutAction_;
-    QAction* copyAction_;
-    QAction* pasteAction_;
-    QAction* duplicateAction_;
-    QAction* propertiesAction_;
-    QMenu* viewMenu_;
-    QAction* showSelectionAction_;
-    QAction* snapToGridAction_;
-    QAction* gridSizeAction_;
-    QAction* testAction_;
-    QMenu* testInMenu_;
-    QAction* testInMotifAction_;
-    QAction* testInAthenaAction_;
-    QAction* testInTkAction_;
-    QAction* refreshAction_;
 
     QtOpenDialog openDialog_{this};
     QtSaveAsDialog saveAsDialog_{this};
@@ -171,6 +137,7 @@ class MainWindow : public QMainWindow {
     QtClipboard clipboard_;
     ViewSettings view_ = LoadViewSettings();
     PropertiesWindow* propertiesWindow_;
+    WidgetListWindow* widgetListWindow_;
     // One per output, in the order of Outputs: each offers the name it was given last.
     std::vector<std::unique_ptr<QtSaveDialog>> outputDialogs_;
     // The Test in runs whose program still runs; they end before anything else goes.

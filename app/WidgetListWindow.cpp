@@ -1,0 +1,67 @@
+#include "WidgetListWindow.h"
+#include "ToolWindowPlace.h"
+#include <QItemSelectionModel>
+#include <QListView>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace vorlentia {
+
+WidgetListWindow::WidgetListWindow(QWidget& owner, const Layout& layout)
+    : QWidget(&owner, Qt::Tool), layout_(layout) {
+    setObjectName(QStringLiteral("widgetListWindow"));
+    setWindowTitle(QStringLiteral("Widgets"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    model_ = new WidgetListModel(layout.Widgets, this);
+    view_ = new QListView(this);
+    view_->setObjectName(QStringLiteral("widgetList"));
+    // Rows of one height are laid out without asking each row for its size.
+    view_->setUniformItemSizes(true);
+    view_->setSelectionMode(QAbstractItemView::SingleSelection);
+    view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view_->setModel(model_);
+    column->addWidget(view_);
+    connect(view_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) {
+                if (!following_ && current.isValid() && OnChoose)
+                    OnChoose(static_cast<std::size_t>(current.row()));
+            });
+}
+
+void WidgetListWindow::Show(std::uint64_t revision) {
+    following_ = true;
+    if (!shown_ || revision != revision_) {
+        model_->Reset();
+        revision_ = revision;
+        shown_ = true;
+    }
+    const std::ptrdiff_t selected = layout_.Widgets.IndexOf(layout_.SelectedWidget);
+    const QModelIndex row = model_->index(static_cast<int>(selected), 0);
+    if (row != view_->currentIndex()) {
+        view_->selectionModel()->setCurrentIndex(row, QItemSelectionModel::ClearAndSelect);
+        if (row.isValid())
+            view_->scrollTo(row);
+    }
+    following_ = false;
+}
+
+void WidgetListWindow::Open() {
+    if (!placed_)
+        PlaceBesideOwner();
+    show();
+    raise();
+    activateWindow();
+    view_->setFocus(Qt::OtherFocusReason);
+}
+
+// Once only, as the Properties window is placed.
+void WidgetListWindow::PlaceBesideOwner() {
+    const QWidget& owner = *parentWidget();
+    resize(200, 300);
+    const QSize frame = owner.frameGeometry().size() - owner.geometry().size();
+    move(PlaceBeside(owner.frameGeometry(), size() + frame, owner.screen()->availableGeometry()));
+    placed_ = true;
+}
+
+} // namespace vorlentia
