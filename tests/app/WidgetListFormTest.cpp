@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListView>
+#include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -59,10 +60,18 @@ TEST_F(WidgetListForm, ListsTheWidgetsInOrderAndFollowsSelectionAndUndo) {
     EXPECT_EQ(window->y(), form.frameGeometry().top());
     EXPECT_EQ(Rows(), (QStringList{"Button  A", "Button  B", "Button  C"}));
     EXPECT_EQ(CurrentRow(), 2);
+    // The rows are read again after a change only, not for a new selection.
+    const QSignalSpy resets(list->model(), &QAbstractItemModel::modelReset);
+    Action("Refresh1")->trigger();
+    Choose(1);
+    EXPECT_EQ(resets.count(), 0);
+    // A click selects and moves, which is a change.
     QTest::mouseClick(Child<CanvasView>(form, "Image1"), Qt::LeftButton, {}, QPoint(12, 22));
     EXPECT_EQ(CurrentRow(), 0);
+    EXPECT_EQ(resets.count(), 1);
     Action("Undo1")->trigger();
     Action("Undo1")->trigger();
+    EXPECT_EQ(resets.count(), 3);
     EXPECT_EQ(Rows(), (QStringList{"Button  A", "Button  B"}));
 }
 
