@@ -3,6 +3,7 @@
 #include "DataFolder.h"
 #include "SelectionMark.h"
 #include "commands/OutputCommand.h"
+#include "commands/RecoverUnsaved.h"
 #include "commands/RecentFiles.h"
 #include "commands/TestInFolder.h"
 #include "outputs/Outputs.h"
@@ -106,10 +107,6 @@ void MainWindow::BuildControls() {
     column->addWidget(widgetPanel_);
     column->addWidget(layoutArea_, 1);
 
-    // The canvas is larger than its panel, which clips it and offers no scrolling.
-    canvasView_ = Place(new CanvasView(canvas_, layoutArea_), 1, 1, QtCanvas::RasterWidth,
-                        QtCanvas::RasterHeight);
-
     widgetGroup_ = Place(new QGroupBox(QStringLiteral("Widget"), widgetPanel_), 8, 4, 397, 69);
     classLabel_ = Place(new QLabel(QStringLiteral("&Class name:"), widgetGroup_), 28, 20, 69, 13);
     textLabel_ = Place(new QLabel(QStringLiteral("&Text/Caption:"), widgetGroup_), 20, 40, 79, 13);
@@ -130,18 +127,13 @@ void MainWindow::BuildControls() {
     editorTextField_ = std::make_unique<QtTextField>(*textField_);
     new UndoKeysPassOn(*textField_);
     new ClipboardKeysPassOn(*textField_, [] { return QtClipboard::HoldsWidget(); });
-    editor_ =
-        std::make_unique<Editor>(layout_, canvas_, *editorClassList_, *editorTextField_, messages_);
     documentWindow_ = std::make_unique<QtDocumentWindow>(*this, *layoutArea_);
-    measures_ = std::make_unique<AreaMeasures>(canvas_, *layoutArea_);
-    document_ =
-        std::make_unique<LayoutDocument>(*editor_, layout_, *measures_, messages_, openDialog_,
-                                         saveAsDialog_, *documentWindow_, preferences_);
-    recovery_ = std::make_unique<RecoveryKeeper>(
-        *document_, *editor_, layout_, [this](const std::exception& error) {
-            messages_.ErrorReport("Cannot write the recovery copy " +
-                                  recovery_->Folder().OwnCopy().string() + ": " + error.what());
-        });
+    parts_ = std::make_unique<EditingParts>(
+        EditingParts::Controls{*editorClassList_, *editorTextField_, messages_, *layoutArea_,
+                               openDialog_, saveAsDialog_, *documentWindow_, preferences_});
+    // The canvas is larger than its panel, which clips it and offers no scrolling.
+    canvasView_ = Place(new CanvasView(parts_->Canvas(), layoutArea_), 1, 1,
+                        QtCanvas::RasterWidth, QtCanvas::RasterHeight);
 }
 
 // Each row says what its entry does and is placed in a menu in BuildMenu.
@@ -149,25 +141,27 @@ std::vector<ActionRow> MainWindow::ActionRows() {
     using Keys = QList<QKeySequence>;
     const auto key = [](const char* keys) { return Keys{QKeySequence(QLatin1StringView(keys))}; };
     const auto reorder = [this](Editor::Order order) {
-        return Guard([this, order] { editor_->Reorder(order); });
+        return Guard([this, order] { parts_->Edit().Reorder(order); });
     };
     std::vector<ActionRow> rows = {
         {"&New", {}, "New1", Guard([this] {
-             if (editor_->New())
-                 document_->Emptied();
+             if (parts_->Edit().New())
+                 parts_->Document().Emptied();
          })},
-        {"&Open...", key("Ctrl+O"), "Open1", Guard([this] { document_->Open(); })},
-        {"&Save", key("Ctrl+S"), "Save1", Guard([this] { document_->Save(); })},
-        {"Save &As...", key("Ctrl+Shift+S"), "SaveAs1", Guard([this] { document_->SaveAs(); })},
-        {"Re&cover Unsaved Layout...", {}, "RecoverUnsaved1", Guard([this] { RecoverClick(); })},
+        {"&Open...", key("Ctrl+O"), "Open1", Guard([this] { parts_->Document().Open(); })},
+        {"&Save", key("Ctrl+S"), "Save1", Guard([this] { parts_->Document().Save(); })},
+        {"Save &As...", key("Ctrl+Shift+S"), "SaveAs1", Guard([this] { parts_->Document().SaveAs(); })},
+        {"Re&cover Unsaved Layout...", {}, "RecoverUnsaved1", Guard([this] {
+             RecoverUnsaved(parts_->Recovery(), parts_->Document(), messages_, recoverDialog_);
+         })},
         {"&Exit", {}, "Exit1", Guard([this] { ExitClick(); })},
-        {"&Undo", key("Ctrl+Z"), "Undo1", Guard([this] { editor_->Undo(); })},
+        {"&Undo", key("Ctrl+Z"), "Undo1", Guard([this] { parts_->Edit().Undo(); })},
         {"&Redo", {QKeySequence(QStringLiteral("Ctrl+Shift+Z")), QKeySequence(QStringLiteral("Ctrl+Y"))},
-         "Redo1", Guard([this] { editor_->Redo(); })},
-        {"Cu&t", key("Ctrl+X"), "cutAction", Guard([this] { editor_->Cut(clipboard_); })},
-        {"&Copy", key("Ctrl+C"), "copyAction", Guard([this] { editor_->Copy(clipboard_); })},
-        {"&Paste", key("Ctrl+V"), "pasteAction", Guard([this] { editor_->Paste(clipboard_); })},
-        {"&Duplicate", key("Ctrl+D"), "duplicateAction", Guard([this] { editor_->Duplicate(); })},
+         "Redo1", Guard([this] { parts_->Edit().Redo(); })},
+        {"Cu&t", key("Ctrl+X"), "cutAction", Guard([this] { parts_->Edit().Cut(clipboard_); })},
+        {"&Copy", key("Ctrl+C"), "copyAction", Guard([this] { parts_->Edit().Copy(clipboard_); })},
+        {"&Paste", key("Ctrl+V"), "pasteAction", Guard([this] { parts_->Edit().Paste(clipboard_); })},
+        {"&Duplicate", key("Ctrl+D"), "duplicateAction", Guard([this] { parts_->Edit().Duplicate(); })},
         {"&Properties...", key("F4"), "propertiesAction",
          Guard([this] { propertiesWindow_->Open(); })},
         {"Bring to &Front", key("Ctrl+Shift+F"), "bringToFrontAction",
@@ -193,7 +187,7 @@ std::vector<ActionRow> MainWindow::ActionRows() {
         {"&Motif", {}, "TestInMotif1", Guard([this] { TestInClick(Toolkit::Motif); })},
         {"&Athena", {}, "TestInAthena1", Guard([this] { TestInClick(Toolkit::Athena); })},
         {"&Tk", {}, "TestInTk1", Guard([this] { TestInClick(Toolkit::Tk); })},
-        {"&Refresh", {}, "Refresh1", Guard([this] { editor_->Refresh(); })},
+        {"&Refresh", {}, "Refresh1", Guard([this] { parts_->Edit().Refresh(); })},
     };
     for (std::size_t output = 0; output < Outputs.size(); ++output)
         rows.push_back({FromLatin1(Outputs[output].Caption), {},
@@ -244,7 +238,7 @@ void MainWindow::BuildMenu() {
     for (const Output& output : Outputs)
         outputDialogs_.push_back(std::make_unique<QtSaveDialog>(this, output.Caption));
     propertiesWindow_ = new PropertiesWindow(*this);
-    widgetListWindow_ = new WidgetListWindow(*this, layout_);
+    widgetListWindow_ = new WidgetListWindow(*this, parts_->Model());
     ShowHistory();
     ApplyViewSettings();
 }
@@ -271,33 +265,33 @@ void MainWindow::WireHandlers() {
     // activated is raised by the user's pick only, never by the program's selection.
     connect(classList_, &QComboBox::activated, this, Guard([this] { ClassListChange(); }));
     canvasView_->OnMouseDown = [this](ShiftState shift, Int16 x, Int16 y) {
-        Handle([&] { editor_->Press(shift, x, y); });
+        Handle([&] { parts_->Edit().Press(shift, x, y); });
     };
     canvasView_->OnMouseMove = [this](ShiftState shift, Int16 x, Int16 y) {
-        Handle([&] { editor_->Move(shift, x, y); });
+        Handle([&] { parts_->Edit().Move(shift, x, y); });
     };
     canvasView_->OnMouseUp = [this](ShiftState, Int16 x, Int16 y) {
-        Handle([&] { editor_->Release(x, y); });
+        Handle([&] { parts_->Edit().Release(x, y); });
     };
-    connect(renameButton_, &QPushButton::clicked, this, Guard([this] { editor_->Rename(); }));
-    connect(deleteButton_, &QPushButton::clicked, this, Guard([this] { editor_->Delete(); }));
+    connect(renameButton_, &QPushButton::clicked, this, Guard([this] { parts_->Edit().Rename(); }));
+    connect(deleteButton_, &QPushButton::clicked, this, Guard([this] { parts_->Edit().Delete(); }));
     connect(fileMenu_, &QMenu::aboutToShow, this, Guard([this] { ShowFileMenu(); }));
     propertiesWindow_->OnProperty = [this](Editor::Property property, Int16 value) {
-        Handle([&] { editor_->SetProperty(property, value); });
+        Handle([&] { parts_->Edit().SetProperty(property, value); });
     };
     propertiesWindow_->OnText = [this](const std::string& text) {
-        Handle([&] { editor_->SetText(text); });
+        Handle([&] { parts_->Edit().SetText(text); });
     };
     widgetListWindow_->OnChoose = [this](std::size_t index) {
-        Handle([&] { editor_->Select(index); });
+        Handle([&] { parts_->Edit().Select(index); });
     };
 }
 
 void MainWindow::ApplyViewSettings() {
     (*actions_)["showSelectionAction"].setChecked(view_.ShowSelection);
     (*actions_)["snapToGridAction"].setChecked(view_.Grid.Snap);
-    editor_->SetShowSelection(view_.ShowSelection);
-    editor_->SetGrid(view_.Grid);
+    parts_->Edit().SetShowSelection(view_.ShowSelection);
+    parts_->Edit().SetGrid(view_.Grid);
 }
 
 void MainWindow::GridSizeClick() {
@@ -313,15 +307,15 @@ void MainWindow::GridSizeClick() {
 }
 
 void MainWindow::ShowSelection() {
-    const Build* selected = layout_.SelectedWidget;
+    const Build* selected = parts_->Model().SelectedWidget;
     // Measuring makes the raster: only an item list's count needs it, and it has been painted.
     const bool itemList = selected && IsItemList(*selected);
-    propertiesWindow_->Show(selected, itemList ? measures_->TextHeight() : Int16{0});
+    propertiesWindow_->Show(selected, itemList ? parts_->Measures().TextHeight() : Int16{0});
     std::optional<CanvasView::SelectionMark> mark;
     if (selected && view_.ShowSelection)
         mark = SelectionMarkOf(*selected);
     canvasView_->SetMarks(mark, view_.Grid.Snap ? view_.Grid.Size : 0);
-    widgetListWindow_->Show(editor_->Revision());
+    widgetListWindow_->Show(parts_->Edit().Revision());
 }
 
 void MainWindow::FormCreate() {
@@ -330,7 +324,7 @@ void MainWindow::FormCreate() {
     Handle([this] {
         const std::filesystem::path installed = DataFolder();
         for (const auto& [picture, file] : BitmapFiles)
-            canvas_.SetPicture(picture, LoadBitmapFile(FindBitmapFile(file, installed)));
+            parts_->Canvas().SetPicture(picture, LoadBitmapFile(FindBitmapFile(file, installed)));
     });
     Handle([this] { ShowFileMenu(); });
     // What Test in left in the temporary folder when an editor was killed goes now.
@@ -340,11 +334,11 @@ void MainWindow::FormCreate() {
     for (const CatalogueEntry& entry : Catalogue)
         editorClassList_->Add(entry.ClassName, entry.Class);
     editorClassList_->SelectAt(0);
-    editorTextField_->SetText(NameProposal(editorClassList_->Text(), layout_.WidgetCounter));
+    editorTextField_->SetText(NameProposal(editorClassList_->Text(), parts_->Model().WidgetCounter));
 }
 
 void MainWindow::ClassListChange() {
-    editorTextField_->SetText(NameProposal(editorClassList_->Text(), layout_.WidgetCounter));
+    editorTextField_->SetText(NameProposal(editorClassList_->Text(), parts_->Model().WidgetCounter));
 }
 
 void MainWindow::ExitClick() {
@@ -354,17 +348,17 @@ void MainWindow::ExitClick() {
 
 // Without a file nothing is asked, as always; the recovery copy keeps the changes.
 bool MainWindow::MayEnd() {
-    if (!document_->MayClose())
+    if (!parts_->Document().MayClose())
         return false;
     KeepUnsaved();
     return true;
 }
 
 void MainWindow::KeepUnsaved() {
-    if (document_->Modified())
-        recovery_->Flush();
+    if (parts_->Document().Modified())
+        parts_->Recovery().Flush();
     else
-        recovery_->Remove();
+        parts_->Recovery().Remove();
 }
 
 // Nobody may be there to answer: nothing is asked, and the recovery copy keeps the changes.
@@ -375,15 +369,15 @@ void MainWindow::EndBySignal() {
 }
 
 void MainWindow::OutputClick(std::size_t output) {
-    RunOutputCommand(Outputs[output], *outputDialogs_[output], messages_, layout_.Widgets,
-                     *measures_);
+    RunOutputCommand(Outputs[output], *outputDialogs_[output], messages_, parts_->Model().Widgets,
+                     parts_->Measures());
 }
 
 // The preview's size is the layout area's size at this moment.
 void MainWindow::TestClick() {
     QtControlFactory factory(*this);
-    const ParentSize area = measures_->Area();
-    OpenTestForm(factory, layout_.Widgets, measures_->TextHeight(), area.Width, area.Height);
+    const ParentSize area = parts_->Measures().Area();
+    OpenTestForm(factory, parts_->Model().Widgets, parts_->Measures().TextHeight(), area.Width, area.Height);
 }
 
 // The dialog as the Output command writes it, at the layout area's size now.
@@ -392,7 +386,7 @@ void MainWindow::TestInClick(Toolkit toolkit) {
     try {
         // A run that ends is let go once its own handler has returned.
         *run = std::make_unique<TestInRun>(
-            this, messages_, toolkit, layout_.Widgets, measures_->TextHeight(), measures_->Area(),
+            this, messages_, toolkit, parts_->Model().Widgets, parts_->Measures().TextHeight(), parts_->Measures().Area(),
             [this, run] { QTimer::singleShot(0, this, [this, run] { testInRuns_.erase(run); }); });
     } catch (...) {
         testInRuns_.erase(run);
@@ -408,7 +402,7 @@ void MainWindow::TestInClick(Toolkit toolkit) {
 
 
 void MainWindow::ShowFileMenu() {
-    (*actions_)["RecoverUnsaved1"].setEnabled(!recovery_->Left().empty());
+    (*actions_)["RecoverUnsaved1"].setEnabled(!parts_->Recovery().Left().empty());
     ShowRecentFiles();
 }
 
@@ -419,12 +413,12 @@ void MainWindow::ShowRecentFiles() {
     for (const std::string& file : files | std::views::take(RecentFilesKept)) {
         QAction* entry = recentMenu_->addAction(QFile::decodeName(QByteArray::fromStdString(file)));
         connect(entry, &QAction::triggered, this,
-                Guard([this, file] { document_->OpenRecent(file); }));
+                Guard([this, file] { parts_->Document().OpenRecent(file); }));
     }
     recentMenu_->addSeparator();
     QAction* clear = recentMenu_->addAction(QStringLiteral("&Clear Menu"));
     clear->setObjectName(QStringLiteral("ClearRecent1"));
-    connect(clear, &QAction::triggered, this, Guard([this] { document_->ClearRecent(); }));
+    connect(clear, &QAction::triggered, this, Guard([this] { parts_->Document().ClearRecent(); }));
 }
 
 // Greyed entries also keep their shortcuts from acting.
@@ -433,37 +427,18 @@ void MainWindow::ShowRecentFiles() {
 void MainWindow::ShowHistory() {
     QAction& undo = (*actions_)["Undo1"];
     QAction& redo = (*actions_)["Redo1"];
-    undo.setEnabled(editor_->CanUndo());
-    redo.setEnabled(editor_->CanRedo());
-    undo.setText(QStringLiteral("&") + QString::fromStdString(editor_->UndoText()));
-    redo.setText(QStringLiteral("&") + QString::fromStdString(editor_->RedoText()));
+    undo.setEnabled(parts_->Edit().CanUndo());
+    redo.setEnabled(parts_->Edit().CanRedo());
+    undo.setText(QStringLiteral("&") + QString::fromStdString(parts_->Edit().UndoText()));
+    redo.setText(QStringLiteral("&") + QString::fromStdString(parts_->Edit().RedoText()));
 }
 
 
 
 
-
-// The chosen copy becomes this editor's: its own copy is written at once, and the old one
-// goes once that is on disk.
-void MainWindow::RecoverClick() {
-    const std::vector<RecoveryCopy> copies = recovery_->Left();
-    if (copies.empty() || (document_->Modified() && !messages_.Confirm("Are you sure")))
-        return;
-    std::vector<std::string> entries;
-    for (const RecoveryCopy& copy : copies)
-        entries.push_back(RecoveryEntry(copy));
-    const std::optional<std::size_t> chosen =
-        recoverDialog_.Choose("Recover Unsaved Layout", entries);
-    if (!chosen)
-        return;
-    document_->OpenUnsaved(copies[*chosen].Copy.string());
-    recovery_->Update();
-    if (recovery_->Flush())
-        RecoveryFolder::Forget(copies[*chosen]);
-}
 
 void MainWindow::OpenLayoutFile(const std::string& path) {
-    Handle([&] { document_->OpenFile(path); });
+    Handle([&] { parts_->Document().OpenFile(path); });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

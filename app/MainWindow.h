@@ -1,15 +1,11 @@
 #pragma once
 #include "ActionTable.h"
-#include "AreaMeasures.h"
+#include "EditingParts.h"
 #include "PropertiesWindow.h"
 #include "QtClipboard.h"
-#include "RecoveryKeeper.h"
 #include "TestInRun.h"
 #include "ViewSettings.h"
 #include "WidgetListWindow.h"
-#include "commands/LayoutDocument.h"
-#include "editor/Editor.h"
-#include "model/Layout.h"
 #include "qt/FocusReturn.h"
 #include "qt/QtChoiceDialog.h"
 #include "qt/QtDocumentWindow.h"
@@ -19,7 +15,6 @@
 #include "qt/QtPreferences.h"
 #include "qt/QtSaveDialog.h"
 #include "qt/canvas/CanvasView.h"
-#include "qt/canvas/QtCanvas.h"
 #include <QMainWindow>
 #include <list>
 #include <memory>
@@ -44,11 +39,11 @@ class MainWindow : public QMainWindow {
     explicit MainWindow(MessageBoxes& messages);
     ~MainWindow() override;
 
-    const Layout& Model() const { return layout_; }
-    Layout& Model() { return layout_; }
-    QtCanvas& Canvas() { return canvas_; }
-    const LayoutDocument& Document() const { return *document_; }
-    const RecoveryKeeper& Recovery() const { return *recovery_; }
+    const Layout& Model() const { return parts_->Model(); }
+    Layout& Model() { return parts_->Model(); }
+    QtCanvas& Canvas() { return parts_->Canvas(); }
+    const LayoutDocument& Document() const { return parts_->Document(); }
+    const RecoveryKeeper& Recovery() const { return parts_->Recovery(); }
     // Opens a layout file as File > Open does once a file is chosen; a failure is reported.
     void OpenLayoutFile(const std::string& path);
     // The end asked for by a signal (a logout, a terminal's Ctrl+C).
@@ -78,7 +73,7 @@ class MainWindow : public QMainWindow {
         });
         ShowHistory();
         ShowSelection();
-        recovery_->Update();
+        parts_->Recovery().Update();
     }
     template <class Handler> auto Guard(Handler handler) {
         return [this, handler] { Handle(handler); };
@@ -101,11 +96,8 @@ class MainWindow : public QMainWindow {
     void OutputClick(std::size_t output);
     void TestClick();
     void TestInClick(Toolkit toolkit);
-    void RecoverClick();
 
     FocusReturningBoxes messages_;
-    Layout layout_;
-    QtCanvas canvas_;
 
     QFrame* layoutArea_;
     QFrame* widgetPanel_;
@@ -129,11 +121,8 @@ class MainWindow : public QMainWindow {
 
     std::unique_ptr<QtClassList> editorClassList_;
     std::unique_ptr<QtTextField> editorTextField_;
-    std::unique_ptr<Editor> editor_;
     std::unique_ptr<QtDocumentWindow> documentWindow_;
-    std::unique_ptr<AreaMeasures> measures_;
-    std::unique_ptr<LayoutDocument> document_;
-    std::unique_ptr<RecoveryKeeper> recovery_;
+    std::unique_ptr<EditingParts> parts_;
     QtClipboard clipboard_;
     ViewSettings view_ = LoadViewSettings();
     PropertiesWindow* propertiesWindow_;
