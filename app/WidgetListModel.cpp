@@ -5,7 +5,7 @@
 namespace vorlentia {
 
 int WidgetListModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(widgets_.Count());
+    return parent.isValid() ? 0 : rows_;
 }
 
 QVariant WidgetListModel::data(const QModelIndex& index, int role) const {
@@ -16,9 +16,19 @@ QVariant WidgetListModel::data(const QModelIndex& index, int role) const {
            FromLatin1(widget.Text);
 }
 
-void WidgetListModel::Reset() {
-    beginResetModel();
-    endResetModel();
+void WidgetListModel::Changed() {
+    const int rows = RowsOf(widgets_);
+    if (rows > rows_) {
+        beginInsertRows({}, rows_, rows - 1);
+        rows_ = rows;
+        endInsertRows();
+    } else if (rows < rows_) {
+        beginRemoveRows({}, rows, rows_ - 1);
+        rows_ = rows;
+        endRemoveRows();
+    }
+    if (rows > 0)
+        emit dataChanged(index(0), index(rows - 1), {Qt::DisplayRole});
 }
 
 } // namespace vorlentia

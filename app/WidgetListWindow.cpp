@@ -29,12 +29,28 @@ WidgetListWindow::WidgetListWindow(QWidget& owner, const Layout& layout)
             });
 }
 
+// A hidden list only notes the revision: it is read again once it is opened.
 void WidgetListWindow::Show(std::uint64_t revision) {
+    revision_ = revision;
+    if (isVisible())
+        Follow();
+}
+
+void WidgetListWindow::Open() {
+    if (!placed_)
+        PlaceBesideOwner();
+    Follow();
+    show();
+    raise();
+    activateWindow();
+    view_->setFocus(Qt::OtherFocusReason);
+}
+
+void WidgetListWindow::Follow() {
     following_ = true;
-    if (!shown_ || revision != revision_) {
-        model_->Reset();
-        revision_ = revision;
-        shown_ = true;
+    if (revision_ != shownRevision_) {
+        model_->Changed();
+        shownRevision_ = revision_;
     }
     const std::ptrdiff_t selected = layout_.Widgets.IndexOf(layout_.SelectedWidget);
     const QModelIndex row = model_->index(static_cast<int>(selected), 0);
@@ -44,15 +60,6 @@ void WidgetListWindow::Show(std::uint64_t revision) {
             view_->scrollTo(row);
     }
     following_ = false;
-}
-
-void WidgetListWindow::Open() {
-    if (!placed_)
-        PlaceBesideOwner();
-    show();
-    raise();
-    activateWindow();
-    view_->setFocus(Qt::OtherFocusReason);
 }
 
 // Once only, as the Properties window is placed.

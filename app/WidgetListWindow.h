@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 class QListView;
 
@@ -23,13 +24,16 @@ class WidgetListWindow final : public QWidget {
     std::function<void(std::size_t)> OnChoose;
 
   private:
+    // The rows and the current row as the layout has them.
+    void Follow();
     void PlaceBesideOwner();
 
     const Layout& layout_;
     WidgetListModel* model_;
     QListView* view_;
+    // The layout's revision, and the one the rows were last read at.
     std::uint64_t revision_ = 0;
-    bool shown_ = false;
+    std::optional<std::uint64_t> shownRevision_;
     bool placed_ = false;
     // The program is setting the current row: no choice of the user's.
     bool following_ = false;

@@ -23,10 +23,10 @@ class WidgetListForm : public ::testing::Test {
         SaveViewSettings({});
         form.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
-        for (const auto& [text, x] : {std::pair{"A", 10}, std::pair{"B", 80}, std::pair{"C", 150}}) {
+        for (const auto& [text, x] :
+             {std::pair{"A", 10}, std::pair{"B", 80}, std::pair{"C", 150}}) {
             Child<QLineEdit>(form, "TextProp")->setText(text);
-            QTest::mouseClick(Child<CanvasView>(form, "Image1"), Qt::LeftButton, {},
-                              QPoint(x, 20));
+            QTest::mouseClick(Child<CanvasView>(form, "Image1"), Qt::LeftButton, {}, QPoint(x, 20));
         }
         Action("widgetsAction")->trigger();
     }
@@ -61,7 +61,7 @@ TEST_F(WidgetListForm, ListsTheWidgetsInOrderAndFollowsSelectionAndUndo) {
     EXPECT_EQ(Rows(), (QStringList{"Button  A", "Button  B", "Button  C"}));
     EXPECT_EQ(CurrentRow(), 2);
     // The rows are read again after a change only, not for a new selection.
-    const QSignalSpy resets(list->model(), &QAbstractItemModel::modelReset);
+    const QSignalSpy resets(list->model(), &QAbstractItemModel::dataChanged);
     Action("Refresh1")->trigger();
     Choose(1);
     EXPECT_EQ(resets.count(), 0);
