@@ -42,8 +42,6 @@ class MainWindow : public QMainWindow {
     const Layout& Model() const { return parts_->Model(); }
     Layout& Model() { return parts_->Model(); }
     QtCanvas& Canvas() { return parts_->Canvas(); }
-    const LayoutDocument& Document() const { return parts_->Document(); }
-    const RecoveryKeeper& Recovery() const { return parts_->Recovery(); }
     // Opens a layout file as File > Open does once a file is chosen; a failure is reported.
     void OpenLayoutFile(const std::string& path);
     // The end asked for by a signal (a logout, a terminal's Ctrl+C).
