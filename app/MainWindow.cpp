@@ -3,8 +3,8 @@
 #include "DataFolder.h"
 #include "SelectionMark.h"
 #include "commands/OutputCommand.h"
-#include "commands/RecoverUnsaved.h"
 #include "commands/RecentFiles.h"
+#include "commands/RecoverUnsaved.h"
 #include "commands/TestInFolder.h"
 #include "outputs/Outputs.h"
 #include "ports/Guard.h"
@@ -132,8 +132,8 @@ void MainWindow::BuildControls() {
         EditingParts::Controls{*editorClassList_, *editorTextField_, messages_, *layoutArea_,
                                openDialog_, saveAsDialog_, *documentWindow_, preferences_});
     // The canvas is larger than its panel, which clips it and offers no scrolling.
-    canvasView_ = Place(new CanvasView(parts_->Canvas(), layoutArea_), 1, 1,
-                        QtCanvas::RasterWidth, QtCanvas::RasterHeight);
+    canvasView_ = Place(new CanvasView(parts_->Canvas(), layoutArea_), 1, 1, QtCanvas::RasterWidth,
+                        QtCanvas::RasterHeight);
 }
 
 // Each row says what its entry does and is placed in a menu in BuildMenu.
@@ -150,18 +150,23 @@ std::vector<ActionRow> MainWindow::ActionRows() {
          })},
         {"&Open...", key("Ctrl+O"), "Open1", Guard([this] { parts_->Document().Open(); })},
         {"&Save", key("Ctrl+S"), "Save1", Guard([this] { parts_->Document().Save(); })},
-        {"Save &As...", key("Ctrl+Shift+S"), "SaveAs1", Guard([this] { parts_->Document().SaveAs(); })},
+        {"Save &As...", key("Ctrl+Shift+S"), "SaveAs1",
+         Guard([this] { parts_->Document().SaveAs(); })},
         {"Re&cover Unsaved Layout...", {}, "RecoverUnsaved1", Guard([this] {
              RecoverUnsaved(parts_->Recovery(), parts_->Document(), messages_, recoverDialog_);
          })},
         {"&Exit", {}, "Exit1", Guard([this] { ExitClick(); })},
         {"&Undo", key("Ctrl+Z"), "Undo1", Guard([this] { parts_->Edit().Undo(); })},
-        {"&Redo", {QKeySequence(QStringLiteral("Ctrl+Shift+Z")), QKeySequence(QStringLiteral("Ctrl+Y"))},
-         "Redo1", Guard([this] { parts_->Edit().Redo(); })},
+        {"&Redo",
+         {QKeySequence(QStringLiteral("Ctrl+Shift+Z")), QKeySequence(QStringLiteral("Ctrl+Y"))},
+         "Redo1",
+         Guard([this] { parts_->Edit().Redo(); })},
         {"Cu&t", key("Ctrl+X"), "cutAction", Guard([this] { parts_->Edit().Cut(clipboard_); })},
         {"&Copy", key("Ctrl+C"), "copyAction", Guard([this] { parts_->Edit().Copy(clipboard_); })},
-        {"&Paste", key("Ctrl+V"), "pasteAction", Guard([this] { parts_->Edit().Paste(clipboard_); })},
-        {"&Duplicate", key("Ctrl+D"), "duplicateAction", Guard([this] { parts_->Edit().Duplicate(); })},
+        {"&Paste", key("Ctrl+V"), "pasteAction",
+         Guard([this] { parts_->Edit().Paste(clipboard_); })},
+        {"&Duplicate", key("Ctrl+D"), "duplicateAction",
+         Guard([this] { parts_->Edit().Duplicate(); })},
         {"&Properties...", key("F4"), "propertiesAction",
          Guard([this] { propertiesWindow_->Open(); })},
         {"Bring to &Front", key("Ctrl+Shift+F"), "bringToFrontAction",
@@ -169,13 +174,19 @@ std::vector<ActionRow> MainWindow::ActionRows() {
         {"Send to &Back", key("Ctrl+Shift+B"), "sendToBackAction", reorder(Editor::Order::ToBack)},
         {"Mo&ve Up", key("F3"), "moveUpAction", reorder(Editor::Order::Up)},
         {"Move Do&wn", key("F2"), "moveDownAction", reorder(Editor::Order::Down)},
-        {"Show &Selection", {}, "showSelectionAction", Guard([this] {
+        {"Show &Selection",
+         {},
+         "showSelectionAction",
+         Guard([this] {
              view_.ShowSelection = (*actions_)["showSelectionAction"].isChecked();
              SaveViewSettings(view_);
              ApplyViewSettings();
          }),
          true},
-        {"Snap to &Grid", {}, "snapToGridAction", Guard([this] {
+        {"Snap to &Grid",
+         {},
+         "snapToGridAction",
+         Guard([this] {
              view_.Grid.Snap = (*actions_)["snapToGridAction"].isChecked();
              SaveViewSettings(view_);
              ApplyViewSettings();
@@ -190,7 +201,8 @@ std::vector<ActionRow> MainWindow::ActionRows() {
         {"&Refresh", {}, "Refresh1", Guard([this] { parts_->Edit().Refresh(); })},
     };
     for (std::size_t output = 0; output < Outputs.size(); ++output)
-        rows.push_back({FromLatin1(Outputs[output].Caption), {},
+        rows.push_back({FromLatin1(Outputs[output].Caption),
+                        {},
                         FromLatin1(Outputs[output].EntryName),
                         Guard([this, output] { OutputClick(output); })});
     return rows;
@@ -205,20 +217,21 @@ void MainWindow::BuildMenu() {
     actions_ = std::make_unique<ActionTable>(*this, ActionRows());
     recentMenu_ = new QMenu(QStringLiteral("Open &Recent"), this);
     recentMenu_->setObjectName(QStringLiteral("OpenRecent1"));
-    std::vector<QString> file = {"New1", "Open1", "OpenRecent1", "Save1", "SaveAs1",
-                                 "RecoverUnsaved1"};
+    std::vector<QString> file = {"New1",  "Open1",   "OpenRecent1",
+                                 "Save1", "SaveAs1", "RecoverUnsaved1"};
     for (const Output& output : Outputs)
         file.push_back(FromLatin1(output.EntryName));
     file.push_back("Exit1");
     const MenuPlace menus[] = {
         {"&File", "File1", file},
-        {"&Edit", "Edit1",
-         {"Undo1", "Redo1", Separator, "cutAction", "copyAction", "pasteAction",
-          "duplicateAction", Separator, "propertiesAction", Separator, "bringToFrontAction",
-          "sendToBackAction", "moveUpAction", "moveDownAction"}},
-        {"&View", "viewMenu",
-         {"showSelectionAction", "snapToGridAction", "gridSizeAction", Separator,
-          "widgetsAction"}},
+        {"&Edit",
+         "Edit1",
+         {"Undo1", "Redo1", Separator, "cutAction", "copyAction", "pasteAction", "duplicateAction",
+          Separator, "propertiesAction", Separator, "bringToFrontAction", "sendToBackAction",
+          "moveUpAction", "moveDownAction"}},
+        {"&View",
+         "viewMenu",
+         {"showSelectionAction", "snapToGridAction", "gridSizeAction", Separator, "widgetsAction"}},
         {{}, {}, {"Test1"}},
         {"Test &in", "TestIn1", {"TestInMotif1", "TestInAthena1", "TestInTk1"}},
         {{}, {}, {"Refresh1"}},
@@ -246,15 +259,9 @@ void MainWindow::BuildMenu() {
 // The component names of the window's first design, which tests find the controls by.
 void MainWindow::NameControls() {
     const std::pair<QObject*, const char*> names[] = {
-        {widgetPanel_, "Panel1"},
-        {layoutArea_, "CreationArea"},
-        {canvasView_, "Image1"},
-        {widgetGroup_, "GroupBox1"},
-        {classLabel_, "Label1"},
-        {textLabel_, "Label4"},
-        {classList_, "ClassList"},
-        {textField_, "TextProp"},
-        {deleteButton_, "Button2"},
+        {widgetPanel_, "Panel1"},    {layoutArea_, "CreationArea"}, {canvasView_, "Image1"},
+        {widgetGroup_, "GroupBox1"}, {classLabel_, "Label1"},       {textLabel_, "Label4"},
+        {classList_, "ClassList"},   {textField_, "TextProp"},      {deleteButton_, "Button2"},
         {renameButton_, "Button1"},
     };
     for (const auto& [control, name] : names)
@@ -334,11 +341,13 @@ void MainWindow::FormCreate() {
     for (const CatalogueEntry& entry : Catalogue)
         editorClassList_->Add(entry.ClassName, entry.Class);
     editorClassList_->SelectAt(0);
-    editorTextField_->SetText(NameProposal(editorClassList_->Text(), parts_->Model().WidgetCounter));
+    editorTextField_->SetText(
+        NameProposal(editorClassList_->Text(), parts_->Model().WidgetCounter));
 }
 
 void MainWindow::ClassListChange() {
-    editorTextField_->SetText(NameProposal(editorClassList_->Text(), parts_->Model().WidgetCounter));
+    editorTextField_->SetText(
+        NameProposal(editorClassList_->Text(), parts_->Model().WidgetCounter));
 }
 
 void MainWindow::ExitClick() {
@@ -377,7 +386,8 @@ void MainWindow::OutputClick(std::size_t output) {
 void MainWindow::TestClick() {
     QtControlFactory factory(*this);
     const ParentSize area = parts_->Measures().Area();
-    OpenTestForm(factory, parts_->Model().Widgets, parts_->Measures().TextHeight(), area.Width, area.Height);
+    OpenTestForm(factory, parts_->Model().Widgets, parts_->Measures().TextHeight(), area.Width,
+                 area.Height);
 }
 
 // The dialog as the Output command writes it, at the layout area's size now.
@@ -386,20 +396,14 @@ void MainWindow::TestInClick(Toolkit toolkit) {
     try {
         // A run that ends is let go once its own handler has returned.
         *run = std::make_unique<TestInRun>(
-            this, messages_, toolkit, parts_->Model().Widgets, parts_->Measures().TextHeight(), parts_->Measures().Area(),
+            this, messages_, toolkit, parts_->Model().Widgets, parts_->Measures().TextHeight(),
+            parts_->Measures().Area(),
             [this, run] { QTimer::singleShot(0, this, [this, run] { testInRuns_.erase(run); }); });
     } catch (...) {
         testInRuns_.erase(run);
         throw;
     }
 }
-
-
-
-
-
-
-
 
 void MainWindow::ShowFileMenu() {
     (*actions_)["RecoverUnsaved1"].setEnabled(!parts_->Recovery().Left().empty());
@@ -432,10 +436,6 @@ void MainWindow::ShowHistory() {
     undo.setText(QStringLiteral("&") + QString::fromStdString(parts_->Edit().UndoText()));
     redo.setText(QStringLiteral("&") + QString::fromStdString(parts_->Edit().RedoText()));
 }
-
-
-
-
 
 void MainWindow::OpenLayoutFile(const std::string& path) {
     Handle([&] { parts_->Document().OpenFile(path); });

@@ -308,8 +308,8 @@ TEST_F(PreciseEditingForm, AGridSizeOutOfRangeInTheConfigurationStartsInRange) {
         int stored;
         Int16 size, left, top; // a click at 45,31 lands on left,top
     };
-    const Case cases[] = {{0, 2, 46, 32}, {1, 2, 46, 32}, {-8, 2, 46, 32},
-                          {65, 64, 64, 0}, {1000000, 64, 64, 0}};
+    const Case cases[] = {
+        {0, 2, 46, 32}, {1, 2, 46, 32}, {-8, 2, 46, 32}, {65, 64, 64, 0}, {1000000, 64, 64, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
         {

@@ -64,7 +64,8 @@ TEST(UnderWindowManager, WidgetListSelectsWithoutMovingAndBringToFrontIsUndone) 
     main.OutputMotif((folder / "front.c").string());
     const std::string front = ReadFile(folder / "front.c");
     EXPECT_LT(front.find("w_Second=XmCreatePushButton"), front.find("w_First=XmCreatePushButton"));
-    EXPECT_GT(before.find("w_Second=XmCreatePushButton"), before.find("w_First=XmCreatePushButton"));
+    EXPECT_GT(before.find("w_Second=XmCreatePushButton"),
+              before.find("w_First=XmCreatePushButton"));
 
     main.Focus();
     session.input.Keys({"alt+e", "u"});

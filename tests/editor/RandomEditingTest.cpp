@@ -232,8 +232,8 @@ class RandomEditing {
     // the same widgets, the selected one still selected.
     Kind Reordered() {
         if (Pick(0, 3) == 0 && layout_.Widgets.Count() > 0) {
-            editor_.Select(static_cast<std::size_t>(
-                Pick(0, static_cast<int>(layout_.Widgets.Count()) - 1)));
+            editor_.Select(
+                static_cast<std::size_t>(Pick(0, static_cast<int>(layout_.Widgets.Count()) - 1)));
             return Kind::Other;
         }
         const std::vector<Build> before = Copies(layout_);
