@@ -14,7 +14,7 @@ struct FieldCase {
 };
 
 Build Geometry(Int16 left, Int16 top, Int16 width, Int16 height, std::string text = "W") {
-    return {left, top, height, width, std::move(text), ClassId::Button};
+    return {left, top, height, width, std::move(text), ClassId::Button, Anchors{}};
 }
 
 } // namespace

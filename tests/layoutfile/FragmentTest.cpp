@@ -5,7 +5,7 @@ using namespace vorlentia;
 
 // The clipboard's form of a widget: the widget object of the layout file.
 TEST(LayoutFragment, IsTheFilesWidgetObjectAndComesBackAsItWas) {
-    const Build widget{-32768, 32767, 0, 76, "Caf\xe9 \"q\"", ClassId::CheckBox};
+    const Build widget{-32768, 32767, 0, 76, "Caf\xe9 \"q\"", ClassId::CheckBox, Anchors{}};
     const std::string text = DumpFragment(widget);
     EXPECT_EQ(text, "{\"class\": \"CheckBox\", \"text\": \"Caf\xc3\xa9 \\\"q\\\"\", \"left\": "
                     "-32768, \"top\": 32767, \"width\": 76, \"height\": 0}\n");

@@ -1,6 +1,7 @@
 #include "preview/TestForm.h"
 #include "model/Build.h"
 #include "model/Layout.h"
+#include "preview/TestFormControls.h"
 #include "support/TestWidgets.h"
 #include <gtest/gtest.h>
 #include <memory>
@@ -189,4 +190,19 @@ TEST(TestForm, AFailureWhileBuildingEndsTestAndTheFormIsNeverShown) {
     EXPECT_THROW(OpenTestForm(factory, list, 13, 420, 218), std::runtime_error);
     EXPECT_EQ(factory.trace, (Lines{"form 420 x 218", "make #0 PushButton", "#0 Left 0", "#0 Top 0",
                                     "#0 Height 30", "#0 Width 28", "#0 Text A"}));
+}
+
+// Each item follows its widget's anchors on its own, at its new-control size.
+TEST(TestForm, PlacesAtSizeMoveEveryControlByItsWidgetsAnchors) {
+    WidgetList list;
+    AddWidget(list, "Button", "Stretched", 10, 20, 76, 30).Anchored = {true, true, true, true};
+    AddWidget(list, "CheckBox", "Opt", 300, 100, 50, 26).Anchored = {false, true, true, false};
+    AddWidget(list, "Label", "Kept", 5, 5, 40, 13);
+    const auto controls = TestFormControls(list, 13);
+    EXPECT_EQ(PlacesAtSize(controls, {420, 218}, {840, 436}),
+              (std::vector<ControlBox>{
+                  {10, 20, 496, 248}, {720, 113, 97, 17}, {720, 126, 97, 17}, {5, 5, 40, 13}}));
+    EXPECT_EQ(PlacesAtSize(controls, {420, 218}, {420, 218}),
+              (std::vector<ControlBox>{
+                  {10, 20, 76, 30}, {300, 113, 97, 17}, {300, 126, 97, 17}, {5, 5, 40, 13}}));
 }
