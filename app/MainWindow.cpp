@@ -289,6 +289,9 @@ void MainWindow::WireHandlers() {
     propertiesWindow_->OnText = [this](const std::string& text) {
         Handle([&] { parts_->Edit().SetText(text); });
     };
+    propertiesWindow_->OnAnchors = [this](Anchors anchors) {
+        Handle([&] { parts_->Edit().SetAnchors(anchors); });
+    };
     widgetListWindow_->OnChoose = [this](std::size_t index) {
         Handle([&] { parts_->Edit().Select(index); });
     };

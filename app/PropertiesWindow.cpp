@@ -2,12 +2,15 @@
 #include "ToolWindowPlace.h"
 #include "model/Text.h"
 #include "qt/Latin1.h"
+#include <QCheckBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <utility>
 
 namespace vorlentia {
 
@@ -30,6 +33,7 @@ PropertiesWindow::PropertiesWindow(QWidget& owner) : QWidget(&owner, Qt::Tool) {
     top_ = AddNumber(QStringLiteral("T&op:"), "propertyTop", Editor::Property::Top);
     width_ = AddNumber(QStringLiteral("&Width:"), "propertyWidth", Editor::Property::Width);
     height_ = AddNumber(QStringLiteral("&Height:"), "propertyHeight", Editor::Property::Height);
+    AddAnchors();
     itemsLabel_ = new QLabel(QStringLiteral("Items:"), this);
     items_ = new QLabel(this);
     items_->setObjectName(QStringLiteral("propertyItems"));
@@ -38,6 +42,9 @@ PropertiesWindow::PropertiesWindow(QWidget& owner) : QWidget(&owner, Qt::Tool) {
     setTabOrder(left_, top_);
     setTabOrder(top_, width_);
     setTabOrder(width_, height_);
+    QWidget* previous = height_;
+    for (QCheckBox* box : anchors_)
+        setTabOrder(std::exchange(previous, box), box);
     Show(nullptr, 0);
 }
 
@@ -52,6 +59,30 @@ QSpinBox* PropertiesWindow::AddNumber(const QString& label, const char* objectNa
             OnProperty(property, Wrap16(box->value()));
     });
     return box;
+}
+
+void PropertiesWindow::AddAnchors() {
+    const std::pair<const char*, const char*> sides[] = {{"Left", "propertyAnchorLeft"},
+                                                         {"Top", "propertyAnchorTop"},
+                                                         {"Right", "propertyAnchorRight"},
+                                                         {"Bottom", "propertyAnchorBottom"}};
+    auto* row = new QHBoxLayout;
+    for (std::size_t i = 0; i < anchors_.size(); ++i) {
+        anchors_[i] = new QCheckBox(QString::fromLatin1(sides[i].first), this);
+        anchors_[i]->setObjectName(QString::fromLatin1(sides[i].second));
+        row->addWidget(anchors_[i]);
+        // clicked comes from the user alone, never from showing a widget's values.
+        connect(anchors_[i], &QCheckBox::clicked, this, [this] {
+            if (OnAnchors)
+                OnAnchors(CheckedAnchors());
+        });
+    }
+    form_->addRow(QStringLiteral("Anchors:"), row);
+}
+
+Anchors PropertiesWindow::CheckedAnchors() const {
+    return {anchors_[0]->isChecked(), anchors_[1]->isChecked(), anchors_[2]->isChecked(),
+            anchors_[3]->isChecked()};
 }
 
 void PropertiesWindow::Show(const Build* widget, Int16 textHeight) {
@@ -70,6 +101,12 @@ void PropertiesWindow::Show(const Build* widget, Int16 textHeight) {
     for (const auto& [box, value] : numbers) {
         const QSignalBlocker quiet(box);
         box->setValue(value);
+    }
+    const Anchors anchors = shown ? widget->Anchored : Anchors{false, false, false, false};
+    const bool sides[] = {anchors.Left, anchors.Top, anchors.Right, anchors.Bottom};
+    for (std::size_t i = 0; i < anchors_.size(); ++i) {
+        anchors_[i]->setEnabled(shown);
+        anchors_[i]->setChecked(sides[i]);
     }
     const bool itemList = shown && IsItemList(*widget);
     itemsLabel_->setVisible(itemList);

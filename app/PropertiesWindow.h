@@ -1,9 +1,11 @@
 #pragma once
 #include "editor/Editor.h"
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <string>
 
+class QCheckBox;
 class QFormLayout;
 class QLabel;
 class QLineEdit;
@@ -26,9 +28,13 @@ class PropertiesWindow final : public QWidget {
 
     std::function<void(Editor::Property, Int16)> OnProperty;
     std::function<void(const std::string&)> OnText;
+    // A check box of the anchors clicked: all four sides as they now stand.
+    std::function<void(Anchors)> OnAnchors;
 
   private:
     QSpinBox* AddNumber(const QString& label, const char* objectName, Editor::Property property);
+    void AddAnchors();
+    Anchors CheckedAnchors() const;
     void PlaceBesideOwner();
 
     QLabel* class_;
@@ -37,6 +43,8 @@ class PropertiesWindow final : public QWidget {
     QSpinBox* top_;
     QSpinBox* width_;
     QSpinBox* height_;
+    // Left, top, right and bottom.
+    std::array<QCheckBox*, 4> anchors_;
     QLabel* itemsLabel_;
     QLabel* items_;
     QFormLayout* form_;

@@ -63,6 +63,8 @@ class Editor {
     enum class Property { Left, Top, Width, Height };
     void SetProperty(Property property, Int16 value);
     void SetText(std::string_view text);
+    // The sides the selected widget keeps its distances to, as one step.
+    void SetAnchors(Anchors anchors);
 
     // View > Snap to Grid and Grid Size.
     void SetGrid(GridOptions grid) { grid_ = grid; }

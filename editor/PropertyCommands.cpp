@@ -48,4 +48,16 @@ void Editor::SetText(std::string_view text) {
     Changed();
 }
 
+// The canvas draws no anchors: only the marks of a shown selection change.
+void Editor::SetAnchors(Anchors anchors) {
+    history_.Close();
+    if (!layout_.HasSelection() || layout_.SelectedWidget->Anchored == anchors)
+        return;
+    Build& widget = *layout_.SelectedWidget;
+    const Build before = widget;
+    widget.Anchored = anchors;
+    RecordChange(before, "Anchors");
+    Changed();
+}
+
 } // namespace vorlentia

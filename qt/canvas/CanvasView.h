@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QPainter;
 
@@ -37,10 +38,12 @@ class CanvasView : public QWidget {
         CanvasView& view_;
     };
 
-    // The shown selection: a dashed outline and eight handles.
+    // The shown selection: a dashed outline, eight handles, and a tie from the
+    // middle of each side the widget is anchored to, toward that side of the dialog.
     struct SelectionMark {
         QRect Outline;
         std::array<QRect, 8> Handles;
+        std::vector<QRect> Ties;
         bool operator==(const SelectionMark&) const = default;
     };
     // Marks painted on the view above the raster, never on it: the selection, and

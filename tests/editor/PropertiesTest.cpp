@@ -81,3 +81,25 @@ TEST_F(EditorTest, PropertiesAreNotSnapped) {
     editor.SetProperty(Property::Width, 13);
     EXPECT_EQ(layout.Widgets[0], Geometry(13, 16, 13, 40));
 }
+
+// The anchors are one step each time they change, and only the marks of a shown
+// selection picture them: the canvas is not painted.
+TEST_F(EditorTest, AnchorsAreOneStepAndPaintNothing) {
+    Place(10, 20, 50, 30);
+    editor.SetAnchors({true, true, true, false});
+    EXPECT_EQ(layout.Widgets[0].Anchored, DefaultAnchors); // nothing selected
+    editor.Press(ShiftKey::Left, 15, 25);
+    editor.Release(10, 20);
+    canvas.Calls.clear();
+    editor.SetAnchors(DefaultAnchors);
+    EXPECT_FALSE(editor.CanUndo());
+    editor.SetAnchors({false, false, true, true});
+    EXPECT_EQ(layout.Widgets[0].Anchored, (Anchors{false, false, true, true}));
+    EXPECT_EQ(editor.UndoText(), "Undo Anchors");
+    EXPECT_EQ(canvas.Calls, Calls{});
+    editor.Undo();
+    EXPECT_EQ(layout.Widgets[0], Geometry(10, 20, 50, 30));
+    EXPECT_FALSE(editor.CanUndo());
+    editor.Redo();
+    EXPECT_EQ(layout.Widgets[0].Anchored, (Anchors{false, false, true, true}));
+}
