@@ -5,6 +5,7 @@
 #include "preview/FollowAnchors.h"
 #include "xharness/Process.h"
 #include <cstdlib>
+#include <ostream>
 #include <poll.h>
 #include <sstream>
 #include <stdexcept>
@@ -13,6 +14,10 @@
 #include <vector>
 
 namespace vorlentia {
+
+inline void PrintTo(const ControlBox& box, std::ostream* out) {
+    *out << "(" << box.Left << ", " << box.Top << ") " << box.Width << " x " << box.Height;
+}
 
 struct ResizeReport {
     ParentSize Size;
