@@ -327,14 +327,19 @@ void MainWindow::GridSizeClick() {
 }
 
 void MainWindow::ShowSelection() {
-    const Build* selected = layout_.SelectedWidget;
+    const std::vector<Build*> selection = layout_.Selection();
     // Measuring makes the raster: only an item list's count needs it, and it has been painted.
-    const bool itemList = selected && IsItemList(*selected);
-    propertiesWindow_->Show(selected, itemList ? measures_->TextHeight() : Int16{0});
-    std::optional<CanvasView::SelectionMark> mark;
-    if (selected && view_.ShowSelection)
-        mark = SelectionMarkOf(*selected);
-    canvasView_->SetMarks(mark, view_.Grid.Snap ? view_.Grid.Size : 0);
+    const bool itemList =
+        std::ranges::any_of(selection, [](const Build* w) { return IsItemList(*w); });
+    propertiesWindow_->Show(selection, itemList ? measures_->TextHeight() : Int16{0});
+    std::vector<CanvasView::SelectionMark> marks;
+    std::optional<QRect> band;
+    if (view_.ShowSelection) {
+        marks = SelectionMarksOf(layout_);
+        if (const std::optional<Editor::Band> drawn = editor_->RubberBand())
+            band = BandArea(*drawn);
+    }
+    canvasView_->SetMarks(std::move(marks), band, view_.Grid.Snap ? view_.Grid.Size : 0);
 }
 
 void MainWindow::FormCreate() {

@@ -152,7 +152,7 @@ void MarkedResizeStep(benchmark::State& state, double floor) {
     view.show();
     const auto step = [&](Int16 x) {
         drag.editor.Move(ShiftKey::Right, x, x);
-        view.SetMarks(SelectionMarkOf(*drag.layout.SelectedWidget), 8);
+        view.SetMarks({SelectionMarkOf(*drag.layout.SelectedWidget)}, std::nullopt, 8);
         view.Flush();
         QApplication::processEvents();
     };
