@@ -6,8 +6,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
+#include <array>
 #include <gtest/gtest.h>
 
 using namespace vorlentia;
@@ -15,16 +18,16 @@ using namespace vorlentia;
 namespace {
 
 constexpr QRgb Ink = qRgb(0, 0, 0);
-constexpr QRgb Paper = qRgb(255, 255, 255);
 
-// Buttons A at 20,20 and B at 120,40 made by clicks, with View > Show Selection on.
+// Buttons A at 20,20 (28 wide) and Bee at 120,40 (44 wide) made by clicks, with View > Show
+// Selection on.
 class ArrangeForm : public ::testing::Test {
   protected:
     ArrangeForm() {
         form.show();
         QApplication::setActiveWindow(&form);
         EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
-        for (const auto& [text, x, y] : {std::tuple{"A", 20, 20}, std::tuple{"B", 120, 40}}) {
+        for (const auto& [text, x, y] : {std::tuple{"A", 20, 20}, std::tuple{"Bee", 120, 40}}) {
             textField->setText(text);
             Click(x, y);
         }
@@ -36,6 +39,16 @@ class ArrangeForm : public ::testing::Test {
         QTest::mouseClick(canvasView, Qt::LeftButton, modifiers, QPoint(x, y));
     }
     QImage Shown() { return canvasView->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    // The pixels of the area where the view shows other than the raster.
+    int Marked(const QRect& area) {
+        const QImage shown = Shown();
+        const QImage raster = form.Canvas().Raster()->convertToFormat(QImage::Format_RGB32);
+        int marked = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                marked += shown.pixel(x, y) != raster.pixel(x, y) ? 1 : 0;
+        return marked;
+    }
     const Build& Widget(std::size_t index) const { return form.Model().Widgets[index]; }
 
     // The options' defaults, before the window reads them.
@@ -60,16 +73,15 @@ int BlackInRow(const QImage& image, int y, int fromX, int toX) {
 
 // Several selected show their outlines and no handles, since handles resize one alone.
 TEST_F(ArrangeForm, SeveralSelectedShowTheirOutlinesOnly) {
-    const QImage one = Shown();
-    EXPECT_EQ(one.pixel(120, 40), Ink); // B's corner handle
-    EXPECT_EQ(one.pixel(20, 20), Paper);
+    const QRect outlineOfA(20, 20, 28, 30);
+    const QRect handleBeyondBee(118, 38, 2, 2);
+    EXPECT_EQ(Marked(outlineOfA), 0);
+    EXPECT_EQ(Marked(handleBeyondBee), 4);
     Click(25, 25, Qt::ControlModifier);
-    const QImage both = Shown();
-    EXPECT_EQ(both.pixel(20, 20), Ink); // A's outline starts at its corner
-    EXPECT_EQ(both.pixel(120, 40), Ink);
-    EXPECT_EQ(both.pixel(118, 38), Paper); // no handle reaches past B
+    EXPECT_GT(Marked(outlineOfA), 20);
+    EXPECT_EQ(Marked(handleBeyondBee), 0);
     Action("showSelectionAction")->trigger();
-    EXPECT_EQ(Shown().pixel(20, 20), Paper);
+    EXPECT_EQ(Marked(outlineOfA), 0);
 }
 
 // The band shows as a dotted outline while the button is down, and selects at the release.
@@ -92,12 +104,12 @@ TEST_F(ArrangeForm, PropertiesShowWhatTheSelectionSharesAndApplyToAll) {
     Click(25, 25, Qt::ControlModifier);
     Action("propertiesAction")->trigger();
     auto* left = Child<QSpinBox>(form, "propertyLeft");
-    auto* width = Child<QSpinBox>(form, "propertyWidth");
+    auto* height = Child<QSpinBox>(form, "propertyHeight");
     auto* text = Child<QLineEdit>(form, "propertyText");
     EXPECT_EQ(left->text(), "");
     EXPECT_EQ(text->text(), "");
-    EXPECT_EQ(width->value(), Widget(0).Width);
-    EXPECT_NE(width->text(), "");
+    EXPECT_EQ(height->value(), 30);
+    EXPECT_EQ(height->text(), "30");
     emit left->editingFinished();
     emit text->editingFinished();
     EXPECT_EQ(Widget(0).Left, 20);
@@ -113,4 +125,118 @@ TEST_F(ArrangeForm, PropertiesShowWhatTheSelectionSharesAndApplyToAll) {
     undoAction->trigger();
     EXPECT_EQ(Widget(0).Left, 20);
     EXPECT_EQ(Widget(1).Left, 120);
+}
+
+namespace {
+
+QStringList Captions(const QMenu& menu) {
+    QStringList captions;
+    for (const QAction* action : menu.actions())
+        captions << action->text();
+    return captions;
+}
+
+} // namespace
+
+// The entries are greyed where they would do nothing: align and same size want two
+// selected, distribute three, a nudge one; align says to which widget it aligns.
+TEST_F(ArrangeForm, ArrangeEntriesAreGreyedUntilEnoughAreSelected) {
+    const auto* arrange = Child<QMenu>(form, "arrangeMenu");
+    EXPECT_EQ(Captions(*arrange), (QStringList{"Align &Left",
+                                               "Align &Right",
+                                               "Align &Top",
+                                               "Align &Bottom",
+                                               "Align Horizontal &Centres",
+                                               "Align &Vertical Centres",
+                                               "",
+                                               "Distribute &Horizontally",
+                                               "Distribute Verticall&y",
+                                               "",
+                                               "Same &Width",
+                                               "Same H&eight",
+                                               "Same &Size",
+                                               "",
+                                               "Nudge Left",
+                                               "Nudge Right",
+                                               "Nudge Up",
+                                               "Nudge Down",
+                                               "Narrower",
+                                               "Wider",
+                                               "Shorter",
+                                               "Taller"}));
+    EXPECT_TRUE(Action("alignLeftAction")->statusTip().endsWith("to the widget selected first"));
+    const auto enabled = [&] {
+        return std::array{Action("alignLeftAction")->isEnabled(),
+                          Action("distributeVerticallyAction")->isEnabled(),
+                          Action("nudgeLeftAction")->isEnabled()};
+    };
+    EXPECT_EQ(enabled(), (std::array{false, false, true}));
+    Click(25, 25, Qt::ControlModifier);
+    EXPECT_EQ(enabled(), (std::array{true, false, true}));
+    textField->setText("C");
+    Click(200, 100);
+    Action("selectAllAction")->trigger();
+    EXPECT_EQ(enabled(), (std::array{true, true, true}));
+    Child<QPushButton>(form, "Button2")->click(); // Delete, of all three
+    EXPECT_EQ(enabled(), (std::array{false, false, false}));
+    EXPECT_FALSE(Action("selectAllAction")->isEnabled());
+}
+
+// Each entry is one step over the selection, undone by one Undo.
+TEST_F(ArrangeForm, EachEntryIsOneUndoStep) {
+    Click(25, 25, Qt::ControlModifier); // Bee first, then A
+    const auto boxes = [&] {
+        return std::array{Widget(0).Left, Widget(0).Top, Widget(0).Width,
+                          Widget(1).Left, Widget(1).Top, Widget(1).Width};
+    };
+    const std::array<Int16, 6> before{20, 20, 28, 120, 40, 44};
+    const std::pair<const char*, std::array<Int16, 6>> entries[] = {
+        {"alignTopAction", {20, 40, 28, 120, 40, 44}},
+        {"alignRightAction", {136, 20, 28, 120, 40, 44}},
+        {"sameWidthAction", {20, 20, 44, 120, 40, 44}},
+        {"nudgeDownAction", {20, 21, 28, 120, 41, 44}},
+        {"widerAction", {20, 20, 29, 120, 40, 45}},
+    };
+    ASSERT_EQ(boxes(), before);
+    for (const auto& [name, after] : entries) {
+        SCOPED_TRACE(name);
+        Action(name)->trigger();
+        EXPECT_EQ(boxes(), after);
+        undoAction->trigger();
+        EXPECT_EQ(boxes(), before);
+    }
+}
+
+// The keys: Alt+arrows move by a pixel, or by the grid size while snapping is on;
+// Alt+Shift+arrows resize.
+TEST_F(ArrangeForm, NudgeKeysMoveAndResizeByAPixelOrTheGrid) {
+    const Build before = Widget(1);
+    QTest::keyClick(textField, Qt::Key_Right, Qt::AltModifier);
+    EXPECT_EQ(Widget(1).Left, before.Left + 1);
+    QTest::keyClick(textField, Qt::Key_Down, Qt::AltModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Widget(1).Height, before.Height + 1);
+    Action("snapToGridAction")->trigger();
+    QTest::keyClick(textField, Qt::Key_Up, Qt::AltModifier);
+    EXPECT_EQ(Widget(1).Top, before.Top - 8);
+    EXPECT_EQ(textField->cursorPosition(), textField->text().size()); // the field kept nothing
+    undoAction->trigger();
+    undoAction->trigger();
+    undoAction->trigger();
+    EXPECT_EQ(Widget(1), before);
+}
+
+// With Show Selection on, Ctrl+A in Text/Caption selects its text first and the
+// widgets next; with it off, the field keeps the key.
+TEST_F(ArrangeForm, CtrlAInTheTextFieldSelectsItsTextThenTheWidgets) {
+    textField->setFocus();
+    QTest::keyClick(textField, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(textField->selectedText(), textField->text());
+    EXPECT_EQ(form.Model().SelectionCount(), 1u);
+    QTest::keyClick(textField, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(form.Model().SelectionCount(), 2u);
+    Click(25, 25);
+    Action("showSelectionAction")->trigger();
+    textField->selectAll();
+    QTest::keyClick(textField, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(form.Model().SelectionCount(), 1u);
 }
