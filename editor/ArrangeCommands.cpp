@@ -90,7 +90,7 @@ void Editor::DistributeVertically() {
 
 // In the order of their near edges (list order among equals), the widgets get the
 // free room between the first one's near edge and the last one's far edge in equal
-// gaps, the remainder of the division spread from the start.
+// gaps; each widget's share of the room is rounded down, so the later gaps take the rest.
 void Editor::Distribute(bool horizontally) {
     history_.Close();
     if (!CanDistribute())
