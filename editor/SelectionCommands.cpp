@@ -52,8 +52,9 @@ bool Editor::StartBuilderPress(ShiftState shift, Int16 x, Int16 y) {
         }
         return true;
     }
-    if (shift != ShiftKey::Left || layout_.SelectionCount() < 2 || !hit ||
-        !layout_.IsSelected(*hit))
+    // The second press of a quick second click counts as a click.
+    const bool leftAlone = shift == ShiftKey::Left || shift == (ShiftKey::Left | ShiftKey::Double);
+    if (!leftAlone || layout_.SelectionCount() < 2 || !hit || !layout_.IsSelected(*hit))
         return false;
     gesture_ = Gesture::Group;
     groupHit_ = hit;
