@@ -69,9 +69,9 @@ inline const std::vector<ApartStep>& ApartSteps() {
 }
 
 // The user's code put into every block in use that has none yet: after the
-// function's "{", a line that prints the callback's name, so that a click
-// shows which body ran.
-inline std::string EditBodies(const std::string& text) {
+// function's "{", a line that prints the callback's name and `since` (the
+// step that wrote it), so that a click shows which body ran.
+inline std::string EditBodies(const std::string& text, const std::string& since = "") {
     const CallbacksText file = ReadCallbacksText(text, "callbacks");
     std::string edited;
     for (const CallbacksText::Piece& piece : file.Pieces) {
@@ -80,7 +80,8 @@ inline std::string EditBodies(const std::string& text) {
             bytes.find("printf") == std::string::npos) {
             const std::string& name = file.Blocks[piece.Block].Name;
             bytes.insert(bytes.find("{\r\n") + 3,
-                         "printf(\"ran " + name + "\\n\");fflush(stdout); /* mine */\r\n");
+                         "printf(\"ran " + name + " since " + since +
+                             "\\n\");fflush(stdout); /* mine */\r\n");
         }
         edited += bytes;
     }
