@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
             WriteFile(callbacks, text);
             WriteMotifApart(creation, widgets, 16, {420, 218});
 
-            char name[8];
+            char name[16];
             std::snprintf(name, sizeof name, "%02d", number++);
             const std::filesystem::path kept = folder / name;
             std::filesystem::create_directory(kept);
