@@ -29,9 +29,10 @@ class Merged {
     std::string Take() { return std::move(text_); }
 
   private:
+    // A last line read without its LF may still have its CR.
     void EndLine() {
         if (!text_.empty() && text_.back() != '\n')
-            text_ += "\r\n";
+            text_ += text_.back() == '\r' ? "\n" : "\r\n";
     }
     std::string text_;
 };
