@@ -1,13 +1,17 @@
 // vorlentia-gen: writes source code from a layout file without a window.
+#include "Holds.h"
 #include "SameFile.h"
 #include "Target.h"
 #include "fileio/EndingSignals.h"
+#include "fileio/ReplaceTogether.h"
+#include "fileio/TextOutput.h"
 #include "layoutfile/LayoutFileIo.h"
 #include "outputs/Outputs.h"
 #include <CLI/CLI.hpp>
 #include <cerrno>
 #include <cstdio>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +21,8 @@ namespace {
 
 constexpr int UsageError = 2;
 constexpr int Failure = 1;
+// With --check: an output would change.
+constexpr int Stale = 1;
 
 // With the text height and dialog area saved in the file, the bytes are those
 // the editor wrote when it saved.
@@ -43,13 +49,19 @@ std::string RefuseOptionLike(const std::string& name) {
 }
 
 // No output may overwrite the layout or another output: the run would lose one of them.
-void CheckTargetsApart(const std::string& layoutPath, const std::vector<std::string>& targets) {
+// An output with files beside its own, and a check, need a file: standard output has
+// nothing beside it and keeps nothing to compare.
+void CheckTargetsApart(const std::string& layoutPath, const std::vector<std::string>& targets,
+                       bool check) {
     const NamedFile layout = Identify(layoutPath);
     std::vector<NamedFile> files(Outputs.size());
     for (std::size_t i = 0; i < Outputs.size(); ++i) {
         if (targets[i].empty())
             continue;
         const std::string option(Outputs[i].Option);
+        if (targets[i] == StandardOutput && (check || Outputs[i].Companions))
+            throw CLI::ValidationError(option, check ? "--check compares files, not standard output"
+                                                     : "writes a file beside its own: - has none");
         files[i] = Identify(targets[i]);
         if (SameFile(files[i], layout))
             throw CLI::ValidationError(option, targets[i] + " is the layout file");
@@ -75,18 +87,54 @@ int EndParse(const CLI::App& app, const CLI::ParseError& error) {
     return 0;
 }
 
-// Every output is written as ReplaceFile writes it; the first failure ends the run.
+std::vector<CompanionFile> Companions(const Output& output, const std::string& target,
+                                      const LayoutFile& layout) {
+    return output.Companions ? output.Companions(target, layout.Widgets)
+                             : std::vector<CompanionFile>();
+}
+
+// Every output is written as ReplaceFile writes it, with the files beside it
+// (ReplaceTogether); the first failure ends the run.
 int Generate(const std::string& layoutPath, const std::vector<std::string>& targets) {
     try {
         const LayoutFile layout = LoadLayoutFile(layoutPath);
         for (std::size_t i = 0; i < Outputs.size(); ++i)
             if (!targets[i].empty())
-                WriteTarget(targets[i], [&](OutputFile& file) { Write(Outputs[i], file, layout); });
+                ReplaceTogether(
+                    Companions(Outputs[i], targets[i], layout), FifoWithoutReader::Wait, [&] {
+                        WriteTarget(targets[i],
+                                    [&](OutputFile& file) { Write(Outputs[i], file, layout); });
+                    });
     } catch (const std::exception& error) {
         std::cerr << "vorlentia-gen: " << error.what() << "\n";
         return Failure;
     }
     return 0;
+}
+
+// Writes nothing: names each file that regeneration would change.
+int Check(const std::string& layoutPath, const std::vector<std::string>& targets) {
+    int code = 0;
+    try {
+        const LayoutFile layout = LoadLayoutFile(layoutPath);
+        for (std::size_t i = 0; i < Outputs.size(); ++i) {
+            if (targets[i].empty())
+                continue;
+            TextOutput text;
+            Write(Outputs[i], text, layout);
+            std::vector<CompanionFile> files = Companions(Outputs[i], targets[i], layout);
+            files.insert(files.begin(), {targets[i], std::nullopt, text.Text});
+            for (const CompanionFile& file : files)
+                if (file.Before ? file.Before != file.After : !Holds(file.Path, file.After)) {
+                    std::cerr << "vorlentia-gen: " << file.Path << " would change\n";
+                    code = Stale;
+                }
+        }
+    } catch (const std::exception& error) {
+        std::cerr << "vorlentia-gen: " << error.what() << "\n";
+        return Failure;
+    }
+    return code;
 }
 
 } // namespace
@@ -104,6 +152,11 @@ int main(int argc, char** argv) {
         ->disable_flag_override();
     std::string layoutPath;
     app.add_option("LAYOUT", layoutPath, "The layout file (.vlt)")->required();
+    bool check = false;
+    app.add_flag("--check", check,
+                 "Write nothing; exit 0 when every output named holds what it would be written "
+                 "with, 1 when one would change (named on standard error)")
+        ->disable_flag_override();
     CLI::App* outputs = app.add_option_group("Outputs", "The files to write; - is standard output");
     std::vector<std::string> targets(Outputs.size());
     for (std::size_t i = 0; i < Outputs.size(); ++i)
@@ -114,9 +167,9 @@ int main(int argc, char** argv) {
     outputs->require_option(1, 0);
     try {
         app.parse(argc, argv);
-        CheckTargetsApart(layoutPath, targets);
+        CheckTargetsApart(layoutPath, targets, check);
     } catch (const CLI::ParseError& error) {
         return EndParse(app, error);
     }
-    return Generate(layoutPath, targets);
+    return check ? Check(layoutPath, targets) : Generate(layoutPath, targets);
 }

@@ -1,6 +1,6 @@
 #include "CallbackBlocks.h"
-#include "TextOutput.h"
 #include "callbacksfile/Markers.h"
+#include "fileio/TextOutput.h"
 #include "generator/LineWriter.h"
 #include "generator/motif/CallbackSection.h"
 #include <unordered_set>
@@ -9,14 +9,22 @@ namespace vorlentia {
 
 std::string_view ClassWord(ClassId kind) {
     switch (kind) {
-    case ClassId::Button: return "PushButton";
-    case ClassId::Edit: return "TextField";
-    case ClassId::EditMultiLine: return "ScrolledText";
-    case ClassId::Label: return "Label";
-    case ClassId::ListBox: return "List";
-    case ClassId::CheckBox: return "CheckBox";
-    case ClassId::RadioButton: return "RadioBox";
-    case ClassId::DrawingArea: return "DrawingArea";
+    case ClassId::Button:
+        return "PushButton";
+    case ClassId::Edit:
+        return "TextField";
+    case ClassId::EditMultiLine:
+        return "ScrolledText";
+    case ClassId::Label:
+        return "Label";
+    case ClassId::ListBox:
+        return "List";
+    case ClassId::CheckBox:
+        return "CheckBox";
+    case ClassId::RadioButton:
+        return "RadioBox";
+    case ClassId::DrawingArea:
+        return "DrawingArea";
     }
     return "Widget";
 }

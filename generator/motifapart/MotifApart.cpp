@@ -1,13 +1,11 @@
 #include "MotifApart.h"
 #include "CallbackBlocks.h"
 #include "CreationFile.h"
-#include "TextOutput.h"
 #include "callbacksfile/CallbacksText.h"
 #include "layoutfile/LayoutFileIo.h"
 #include <cerrno>
 #include <optional>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace vorlentia {
 
@@ -30,25 +28,6 @@ std::optional<std::string> ReadCallbacksFile(const std::string& path) {
     }
 }
 
-void Replace(const std::string& path, const std::string& text, FifoWithoutReader fifo) {
-    ReplaceFile(path, [&](OutputFile& file) { file.WriteBytes(text); }, fifo);
-}
-
-// After a failed creation file, the callbacks file as it was before: its old
-// bytes, or no file. The failure that made it go back is the one reported.
-void PutBack(const std::string& path, const std::optional<std::string>& before, bool changed,
-             FifoWithoutReader fifo) {
-    if (!changed)
-        return;
-    try {
-        if (before)
-            Replace(path, *before, fifo);
-        else
-            ::unlink(path.c_str());
-    } catch (const std::exception&) {
-    }
-}
-
 } // namespace
 
 std::string CallbacksPathFor(const std::string& creationPath) {
@@ -58,25 +37,23 @@ std::string CallbacksPathFor(const std::string& creationPath) {
     return std::string(stem) + "_callbacks.c";
 }
 
-void WriteMotifApart(const std::string& creationPath, const WidgetList& widgets, Int16 textHeight,
-                     ParentSize parent, FifoWithoutReader fifo) {
+std::vector<CompanionFile> CallbacksBeside(const std::string& creationPath,
+                                           const WidgetList& widgets) {
     const std::string callbacksPath = CallbacksPathFor(creationPath);
     const std::optional<std::string> before = ReadCallbacksFile(callbacksPath);
     const std::string fresh = before ? std::string() : FreshCallbacksHead(FileName(creationPath));
-    const std::string callbacks = MergeCallbacks(
-        ReadCallbacksText(before ? *before : fresh, callbacksPath), WantedBlocks(widgets));
-    TextOutput creation;
-    WriteCreationFile(creation, widgets, textHeight, parent);
+    std::string merged = MergeCallbacks(ReadCallbacksText(before ? *before : fresh, callbacksPath),
+                                        WantedBlocks(widgets));
+    return {{callbacksPath, before, std::move(merged)}};
+}
 
-    const bool changed = callbacks != before;
-    if (changed)
-        Replace(callbacksPath, callbacks, fifo);
-    try {
-        Replace(creationPath, creation.Text, fifo);
-    } catch (...) {
-        PutBack(callbacksPath, before, changed, fifo);
-        throw;
-    }
+void WriteMotifApart(const std::string& creationPath, const WidgetList& widgets, Int16 textHeight,
+                     ParentSize parent, FifoWithoutReader fifo) {
+    ReplaceTogether(CallbacksBeside(creationPath, widgets), fifo, [&] {
+        ReplaceFile(
+            creationPath,
+            [&](OutputFile& file) { WriteCreationFile(file, widgets, textHeight, parent); }, fifo);
+    });
 }
 
 } // namespace vorlentia

@@ -1,9 +1,9 @@
+#include "generator/motifapart/MotifApart.h"
 #include "callbacksfile/CallbacksText.h"
 #include "callbacksfile/Markers.h"
 #include "generator/motif/MotifFile.h"
 #include "generator/motifapart/CallbackBlocks.h"
 #include "generator/motifapart/CreationFile.h"
-#include "generator/motifapart/MotifApart.h"
 #include "support/ApartSteps.h"
 #include "support/Layouts.h"
 #include "support/RecordingFile.h"
@@ -31,12 +31,13 @@ TEST(MotifApart, TheCreationFileIsTheMotifFileWithTheCallbacksOnlyDeclared) {
     AddWidget(widgets, "ListBox", "List2", 10, 10, 100, 80);
     RecordingFile motif;
     WriteMotifFile(motif, widgets, TestTextHeight, Area);
-    const std::string bodies = "/* Callback */\r\n"
-                               "void f_Button0(Widget w,XtPointer client,XtPointer appel)\r\n{\r\n}\r\n"
-                               "void f_CheckBox1(Widget w,XtPointer client,XtPointer appel)\r\n{\r\n"
-                               "diag.t_CheckBox1[(int) client]=diag.t_CheckBox1[(int) client]&1;\r\n}\r\n"
-                               "void f_List2(Widget w,Widget label,XmListCallbackStruct *evt)\r\n{\r\n"
-                               "diag.List2=evt->item_position-1;\r\n}\r\n";
+    const std::string bodies =
+        "/* Callback */\r\n"
+        "void f_Button0(Widget w,XtPointer client,XtPointer appel)\r\n{\r\n}\r\n"
+        "void f_CheckBox1(Widget w,XtPointer client,XtPointer appel)\r\n{\r\n"
+        "diag.t_CheckBox1[(int) client]=diag.t_CheckBox1[(int) client]&1;\r\n}\r\n"
+        "void f_List2(Widget w,Widget label,XmListCallbackStruct *evt)\r\n{\r\n"
+        "diag.List2=evt->item_position-1;\r\n}\r\n";
     const std::string declarations =
         "/* Callback */\r\n"
         "void f_Button0(Widget w,XtPointer client,XtPointer appel);\r\n"
@@ -66,9 +67,10 @@ TEST(MotifApart, WidgetsOfOneTextShareOneBlockAndTextsAreEscapedInMarkers) {
     AddWidget(widgets, "Label", "a\\b\nc", 0, 0, 10, 10);
     const std::vector<WantedBlock> blocks = WantedBlocks(widgets);
     ASSERT_EQ(blocks.size(), 2u);
-    EXPECT_EQ(blocks[0].FreshText, "/* vorlentia: begin f_Go (PushButton) */\r\n"
-                                   "void f_Go(Widget w,XtPointer client,XtPointer appel)\r\n{\r\n}\r\n"
-                                   "/* vorlentia: end f_Go */\r\n");
+    EXPECT_EQ(blocks[0].FreshText,
+              "/* vorlentia: begin f_Go (PushButton) */\r\n"
+              "void f_Go(Widget w,XtPointer client,XtPointer appel)\r\n{\r\n}\r\n"
+              "/* vorlentia: end f_Go */\r\n");
     EXPECT_EQ(blocks[1].Name, "f_a\\134b\\012c");
     // What the markers write reads back as the same block.
     const CallbacksText read = ReadCallbacksText(blocks[1].FreshText, "f.c");
@@ -143,16 +145,20 @@ TEST(MotifApart, RefusesABrokenCallbacksFileAndWritesNothing) {
         {"no end", [](const std::string& p, const std::string& b) { WriteFile(p, "x\n" + b); },
          ":2: the block of f_Ok has no end marker"},
         {"edited",
-         [](const std::string& p, const std::string& b) { WriteFile(p, b + "/* vorlentia: end Ok */\n"); },
+         [](const std::string& p, const std::string& b) {
+             WriteFile(p, b + "/* vorlentia: end Ok */\n");
+         },
          ":2: a marker changed by hand: the line is none of the vorlentia markers"},
         {"repeated",
          [](const std::string& p, const std::string& b) {
              WriteFile(p, b + "/* vorlentia: end f_Ok */\n" + b + "/* vorlentia: end f_Ok */\n");
          },
          ":3: a second block of f_Ok (PushButton), the first begins at line 1"},
-        {"NUL", [](const std::string& p, const std::string&) { WriteFile(p, std::string("a\n\0", 3)); },
+        {"NUL",
+         [](const std::string& p, const std::string&) { WriteFile(p, std::string("a\n\0", 3)); },
          ":2: a NUL byte: this is no text file"},
-        {"FIFO", [](const std::string& p, const std::string&) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+        {"FIFO",
+         [](const std::string& p, const std::string&) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
          ": not a regular file"},
         {"200 MB",
          [](const std::string& p, const std::string&) {
@@ -168,8 +174,13 @@ TEST(MotifApart, RefusesABrokenCallbacksFileAndWritesNothing) {
         const std::string callbacks = dir / "dialog_callbacks.c";
         WriteFile(creation, "the creation file as it was\n");
         c.Make(callbacks, begin);
+        // The 200 MB file is compared by its size and time, not read whole.
         const bool regular = std::filesystem::is_regular_file(callbacks);
-        const std::string before = regular ? ReadFile(callbacks) : "";
+        const bool small = regular && std::filesystem::file_size(callbacks) < 1024;
+        const auto size = regular ? std::filesystem::file_size(callbacks) : 0;
+        const auto time = regular ? std::filesystem::last_write_time(callbacks)
+                                  : std::filesystem::file_time_type();
+        const std::string before = small ? ReadFile(callbacks) : "";
         try {
             WriteMotifApart(creation, ApartLayout(), TestTextHeight, Area);
             ADD_FAILURE() << "written";
@@ -180,7 +191,11 @@ TEST(MotifApart, RefusesABrokenCallbacksFileAndWritesNothing) {
         }
         EXPECT_EQ(ReadFile(creation), "the creation file as it was\n");
         if (regular) {
-            EXPECT_EQ(ReadFile(callbacks), before);
+            EXPECT_EQ(std::filesystem::file_size(callbacks), size);
+            EXPECT_EQ(std::filesystem::last_write_time(callbacks), time);
+            EXPECT_EQ(small ? ReadFile(callbacks) : "", before);
+        } else {
+            EXPECT_TRUE(std::filesystem::is_fifo(callbacks));
         }
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 2);
     }
@@ -193,12 +208,14 @@ TEST(MotifApart, ACreationFileThatCannotBeWrittenLeavesTheCallbacksFileAsItWas) 
     const std::string creation = dir / "dialog.c";
     const std::string callbacks = dir / "dialog_callbacks.c";
     std::filesystem::create_directory(creation);
-    EXPECT_THROW(WriteMotifApart(creation, ApartLayout(), TestTextHeight, Area), std::runtime_error);
+    EXPECT_THROW(WriteMotifApart(creation, ApartLayout(), TestTextHeight, Area),
+                 std::runtime_error);
     EXPECT_FALSE(std::filesystem::exists(callbacks));
 
     const std::string before = "/* mine */\n";
     WriteFile(callbacks, before);
-    EXPECT_THROW(WriteMotifApart(creation, ApartLayout(), TestTextHeight, Area), std::runtime_error);
+    EXPECT_THROW(WriteMotifApart(creation, ApartLayout(), TestTextHeight, Area),
+                 std::runtime_error);
     EXPECT_EQ(ReadFile(callbacks), before);
 }
 

@@ -1,11 +1,11 @@
 #pragma once
-#include "fileio/OutputFile.h"
+#include "OutputFile.h"
 #include <string>
 
 namespace vorlentia {
 
-// A generated file kept in memory: both files of a regeneration are made
-// whole before either is replaced.
+// A generated file kept in memory, to be compared or put together before
+// anything is written.
 class TextOutput final : public OutputFile {
   public:
     std::string Text;
