@@ -1,9 +1,11 @@
-// Runs the steps of the callbacks-apart table on one dialog through the
-// library entry point, editing the bodies as a user would, and keeps the two
-// files of each step in <folder>/<nn>/ with the buttons to click, one a line:
-// "<x> <y> <what its body prints>": the name of its callback and the step that
-// first wrote the body. Usage: write_apart_steps <folder>
+// Runs the steps of the callbacks-apart table on one dialog, regenerating
+// through the editor's command or vorlentia-gen, editing the bodies as a user
+// would, and keeps the two files of each step in <folder>/<nn>/ with the
+// buttons to click, one a line: "<x> <y> <what its body prints>": the name of
+// its callback and the step that first wrote the body.
+// Usage: write_apart_steps editor|vorlentia-gen <folder> <vorlentia-gen>
 #include "generator/motifapart/MotifApart.h"
+#include "support/ApartColumns.h"
 #include "support/ApartSteps.h"
 #include "support/TempDir.h"
 #include <cstdio>
@@ -15,11 +17,14 @@
 using namespace vorlentia;
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <folder>\n", argv[0]);
+    const std::string_view column = argc == 4 ? argv[1] : "";
+    if (column != "editor" && column != "vorlentia-gen") {
+        std::fprintf(stderr, "usage: %s editor|vorlentia-gen <folder> <vorlentia-gen>\n", argv[0]);
         return 2;
     }
-    const std::filesystem::path folder = argv[1];
+    const ApartColumn by = column == "editor" ? ApartColumn::Editor : ApartColumn::VorlentiaGen;
+    const std::filesystem::path folder = argv[2];
+    const std::string gen = argv[3];
     const std::string creation = (folder / "dialog.c").string();
     const std::string callbacks = CallbacksPathFor(creation);
     try {
@@ -28,7 +33,7 @@ int main(int argc, char** argv) {
         int number = 0;
         for (const ApartStep& step : ApartSteps()) {
             step.Apply(widgets);
-            WriteMotifApart(creation, widgets, 16, {420, 218});
+            Regenerate(by, creation, widgets, gen);
             for (const Build& widget : widgets.All())
                 if (widget.WidgetClass == ClassId::Button)
                     since.try_emplace(widget.Text, number);
@@ -36,7 +41,7 @@ int main(int argc, char** argv) {
             if (std::string_view(step.Name) == "edit a body")
                 text = EditOkAgain(text);
             WriteFile(callbacks, text);
-            WriteMotifApart(creation, widgets, 16, {420, 218});
+            Regenerate(by, creation, widgets, gen);
 
             char name[16];
             std::snprintf(name, sizeof name, "%02d", number++);
@@ -48,8 +53,9 @@ int main(int argc, char** argv) {
             clicks << step.Name << "\n";
             for (const Build& widget : widgets.All())
                 if (widget.WidgetClass == ClassId::Button)
-                    clicks << widget.Left + widget.Width / 2 << " " << widget.Top + widget.Height / 2
-                           << " ran f_" << widget.Text << " since " << since.at(widget.Text) << "\n";
+                    clicks << widget.Left + widget.Width / 2 << " "
+                           << widget.Top + widget.Height / 2 << " ran f_" << widget.Text
+                           << " since " << since.at(widget.Text) << "\n";
         }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());

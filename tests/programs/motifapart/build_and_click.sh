@@ -4,16 +4,18 @@
 # it under a virtual X server of its own (one program at a time, so its
 # window is the one of class Dialog), clicks each button and checks that
 # the program prints what that button's body prints.
-# Usage: build_and_click.sh <write_apart_steps> <motif dir>
+# Usage: build_and_click.sh <write_apart_steps> editor|vorlentia-gen <vorlentia-gen> <motif dir>
 set -eu
 writer=$1
-motif=$2
+column=$2
+gen=$3
+motif=$4
 work=$(mktemp -d)
 xvfb=
 program=
 trap '[ -z "$program" ] || kill "$program" 2>/dev/null; [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
 
-"$writer" "$work"
+"$writer" "$column" "$work" "$gen"
 
 # Xvfb picks a free display itself and writes its number to fd 3 once it
 # accepts connections, so parallel runs cannot race for the same display.
