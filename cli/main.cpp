@@ -87,54 +87,83 @@ int EndParse(const CLI::App& app, const CLI::ParseError& error) {
     return 0;
 }
 
-std::vector<CompanionFile> Companions(const Output& output, const std::string& target,
-                                      const LayoutFile& layout) {
-    return output.Companions ? output.Companions(target, layout.Widgets)
-                             : std::vector<CompanionFile>();
+using CompanionsOfOutputs = std::vector<std::vector<CompanionFile>>;
+
+// The files beside each output named, read and merged before anything is written.
+CompanionsOfOutputs CompanionsOf(const std::vector<std::string>& targets,
+                                 const LayoutFile& layout) {
+    CompanionsOfOutputs companions(Outputs.size());
+    for (std::size_t i = 0; i < Outputs.size(); ++i)
+        if (!targets[i].empty() && Outputs[i].Companions)
+            companions[i] = Outputs[i].Companions(targets[i], layout.Widgets);
+    return companions;
+}
+
+// A file beside an output may not be the layout or an output named either: the
+// run would lose one of them. Empty when none is.
+std::string Clash(const std::string& layoutPath, const std::vector<std::string>& targets,
+                  const CompanionsOfOutputs& companions) {
+    for (std::size_t i = 0; i < Outputs.size(); ++i)
+        for (const CompanionFile& companion : companions[i]) {
+            const NamedFile file = Identify(companion.Path);
+            const std::string beside = std::string(Outputs[i].Option) + ": " + companion.Path +
+                                       ", the file beside " + targets[i] + ", ";
+            if (SameFile(file, Identify(layoutPath)))
+                return beside + "is the layout file";
+            for (std::size_t j = 0; j < Outputs.size(); ++j)
+                if (!targets[j].empty() && SameFile(file, Identify(targets[j])))
+                    return beside + "is the same file as " + std::string(Outputs[j].Option);
+        }
+    return "";
 }
 
 // Every output is written as ReplaceFile writes it, with the files beside it
 // (ReplaceTogether); the first failure ends the run.
-int Generate(const std::string& layoutPath, const std::vector<std::string>& targets) {
+void Generate(const std::vector<std::string>& targets, const LayoutFile& layout,
+              const CompanionsOfOutputs& companions) {
+    for (std::size_t i = 0; i < Outputs.size(); ++i)
+        if (!targets[i].empty())
+            ReplaceTogether(companions[i], FifoWithoutReader::Wait, [&] {
+                WriteTarget(targets[i], [&](OutputFile& file) { Write(Outputs[i], file, layout); });
+            });
+}
+
+// Writes nothing: names each file that regeneration would change.
+bool Current(const std::vector<std::string>& targets, const LayoutFile& layout,
+             const CompanionsOfOutputs& companions) {
+    bool current = true;
+    for (std::size_t i = 0; i < Outputs.size(); ++i) {
+        if (targets[i].empty())
+            continue;
+        TextOutput text;
+        Write(Outputs[i], text, layout);
+        std::vector<CompanionFile> files = companions[i];
+        files.insert(files.begin(), {targets[i], std::nullopt, text.Text});
+        for (const CompanionFile& file : files)
+            if (file.Before ? file.Before != file.After : !Holds(file.Path, file.After)) {
+                std::cerr << "vorlentia-gen: " << file.Path << " would change\n";
+                current = false;
+            }
+    }
+    return current;
+}
+
+int Run(const std::string& layoutPath, const std::vector<std::string>& targets, bool check) {
     try {
         const LayoutFile layout = LoadLayoutFile(layoutPath);
-        for (std::size_t i = 0; i < Outputs.size(); ++i)
-            if (!targets[i].empty())
-                ReplaceTogether(
-                    Companions(Outputs[i], targets[i], layout), FifoWithoutReader::Wait, [&] {
-                        WriteTarget(targets[i],
-                                    [&](OutputFile& file) { Write(Outputs[i], file, layout); });
-                    });
+        const CompanionsOfOutputs companions = CompanionsOf(targets, layout);
+        if (const std::string clash = Clash(layoutPath, targets, companions); !clash.empty()) {
+            std::cerr << "vorlentia-gen: " << clash << "\n";
+            return UsageError;
+        }
+        if (check)
+            return Current(targets, layout, companions) ? 0 : Stale;
+        Generate(targets, layout, companions);
     } catch (const std::exception& error) {
         std::cerr << "vorlentia-gen: " << error.what() << "\n";
         return Failure;
     }
     return 0;
-}
-
-// Writes nothing: names each file that regeneration would change.
-int Check(const std::string& layoutPath, const std::vector<std::string>& targets) {
-    int code = 0;
-    try {
-        const LayoutFile layout = LoadLayoutFile(layoutPath);
-        for (std::size_t i = 0; i < Outputs.size(); ++i) {
-            if (targets[i].empty())
-                continue;
-            TextOutput text;
-            Write(Outputs[i], text, layout);
-            std::vector<CompanionFile> files = Companions(Outputs[i], targets[i], layout);
-            files.insert(files.begin(), {targets[i], std::nullopt, text.Text});
-            for (const CompanionFile& file : files)
-                if (file.Before ? file.Before != file.After : !Holds(file.Path, file.After)) {
-                    std::cerr << "vorlentia-gen: " << file.Path << " would change\n";
-                    code = Stale;
-                }
-        }
-    } catch (const std::exception& error) {
-        std::cerr << "vorlentia-gen: " << error.what() << "\n";
-        return Failure;
-    }
-    return code;
 }
 
 } // namespace
@@ -171,5 +200,5 @@ int main(int argc, char** argv) {
     } catch (const CLI::ParseError& error) {
         return EndParse(app, error);
     }
-    return check ? Check(layoutPath, targets) : Generate(layoutPath, targets);
+    return Run(layoutPath, targets, check);
 }

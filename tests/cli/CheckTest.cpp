@@ -118,15 +118,23 @@ TEST(Check, NamesEachOutputThatWouldChangeAndWritesNothing) {
     }
 }
 
-TEST(Check, UsageErrors) {
+TEST(CheckAndApart, UsageErrorsWriteNothing) {
     TempDir dir;
     WriteEveryOutput(dir);
+    std::filesystem::copy_file(dir / "dialog.vlt", dir / "dialog.vlt_callbacks.c");
     const auto before = Folder(dir);
     const std::pair<std::string, std::string> cases[] = {
         {"--check --motif - dialog.vlt", "--motif: --check compares files, not standard output\n"},
         {"--motif-apart - dialog.vlt", "--motif-apart: writes a file beside its own: - has none\n"},
         {"--check dialog.vlt", "At least 1 option from ["},
         {"--check=1 --motif m.c dialog.vlt", "check was given a disallowed flag override\n"},
+        // The callbacks file may not be another output or the layout.
+        {"--motif-apart dialog.c --motif dialog_callbacks.c dialog.vlt",
+         "vorlentia-gen: --motif-apart: dialog_callbacks.c, the file beside dialog.c, is the same "
+         "file as --motif\n"},
+        {"--motif-apart dialog.vlt.c dialog.vlt_callbacks.c",
+         "vorlentia-gen: --motif-apart: dialog.vlt_callbacks.c, the file beside dialog.vlt.c, is "
+         "the layout file\n"},
     };
     for (const auto& [arguments, err] : cases) {
         const GenRun run = Gen(dir, arguments);
