@@ -69,11 +69,12 @@ std::string EndMarker(std::string_view markerName) {
 }
 
 bool ReadBeginMarker(std::string_view line, std::string& markerName, std::string& classWord) {
-    constexpr std::string_view Tail = ")" " */";
+    constexpr std::string_view Tail = ")"
+                                      " */";
     if (!line.starts_with(BeginHead) || !line.ends_with(Tail))
         return false;
-    const std::string_view inner = line.substr(BeginHead.size(),
-                                               line.size() - BeginHead.size() - Tail.size());
+    const std::string_view inner =
+        line.substr(BeginHead.size(), line.size() - BeginHead.size() - Tail.size());
     const std::size_t open = inner.rfind(" (");
     if (open == std::string_view::npos)
         return false;

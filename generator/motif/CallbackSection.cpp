@@ -8,8 +8,9 @@ namespace {
 // The function's head; a list box's callback has a signature of its own.
 template <class... Tail> void WriteHead(LineWriter& out, const Build& widget, const Tail&... tail) {
     if (widget.WidgetClass == ClassId::ListBox)
-        WriteLine(out, Piece("void f_", widget.Text, "(Widget w,Widget label,XmListCallbackStruct *evt)"),
-                  tail...);
+        WriteLine(
+            out, Piece("void f_", widget.Text, "(Widget w,Widget label,XmListCallbackStruct *evt)"),
+            tail...);
     else
         WriteLine(out, Piece("void f_", widget.Text, "(Widget w,XtPointer client,XtPointer appel)"),
                   tail...);

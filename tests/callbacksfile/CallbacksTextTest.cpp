@@ -18,7 +18,9 @@ std::string Refusal(const std::string& text) {
 #define END_A "/* vorlentia: end f_A */\n"
 #define BEGIN_B "/* vorlentia: begin f_B (PushButton) */\n"
 #define END_B "/* vorlentia: end f_B */\n"
-#define UNUSED "#if 0 /* vorlentia: no longer used: the widgets of these blocks are gone, their code is kept here */\n"
+#define UNUSED                                                                                     \
+    "#if 0 /* vorlentia: no longer used: the widgets of these blocks are gone, their code is "     \
+    "kept here */\n"
 #define UNUSED_END "#endif /* vorlentia: end of no longer used */\n"
 
 TEST(CallbacksText, RefusesBrokenMarkersWithTheFileAndLine) {
@@ -37,16 +39,18 @@ TEST(CallbacksText, RefusesBrokenMarkersWithTheFileAndLine) {
         {BEGIN_A END_A "/* vorlentia: begin f_A (List) */\n" END_A,
          "dialog_callbacks.c:3: a second block in use of f_A, the first begins at line 1"},
         {"/* vorlentia: begin f_A PushButton */\n",
-         "dialog_callbacks.c:1: a marker changed by hand: the line is none of the vorlentia markers"},
-        {BEGIN_A "/* vorlentia: end  f_A */\n",
-         "dialog_callbacks.c:2: a marker changed by hand: the line is none of the vorlentia markers"},
-        {"  /* vorlentia: end f_A */\n",
-         "dialog_callbacks.c:1: a marker changed by hand: the line is none of the vorlentia markers"},
+         "dialog_callbacks.c:1: a marker changed by hand: the line is none of the vorlentia "
+         "markers"},
+        {BEGIN_A "/* vorlentia: end  f_A */\n", "dialog_callbacks.c:2: a marker changed by hand: "
+                                                "the line is none of the vorlentia markers"},
+        {"  /* vorlentia: end f_A */\n", "dialog_callbacks.c:1: a marker changed by hand: the line "
+                                         "is none of the vorlentia markers"},
         {UNUSED UNUSED_END UNUSED UNUSED_END,
          "dialog_callbacks.c:3: a second section no longer used, the first begins at line 1"},
         {"\n" UNUSED BEGIN_A END_A,
          "dialog_callbacks.c:2: the section no longer used has no end marker"},
-        {UNUSED_END, "dialog_callbacks.c:1: the end of the section no longer used without its begin"},
+        {UNUSED_END,
+         "dialog_callbacks.c:1: the end of the section no longer used without its begin"},
         {BEGIN_A UNUSED, "dialog_callbacks.c:2: the section no longer used inside the block of f_A "
                          "begun at line 1"},
         {UNUSED UNUSED_END BEGIN_A END_A,
@@ -54,11 +58,10 @@ TEST(CallbacksText, RefusesBrokenMarkersWithTheFileAndLine) {
         {"a\nb\nc\0d\n", "dialog_callbacks.c:3: a NUL byte: this is no text file"},
     };
     for (const auto& c : cases) {
-        const std::string text(c.Text, std::char_traits<char>::length(c.Text) +
-                                           (std::string_view(c.Message).find("NUL") !=
-                                                    std::string_view::npos
-                                                ? 3
-                                                : 0));
+        const std::string text(
+            c.Text,
+            std::char_traits<char>::length(c.Text) +
+                (std::string_view(c.Message).find("NUL") != std::string_view::npos ? 3 : 0));
         EXPECT_EQ(Refusal(text), c.Message) << c.Text;
     }
 }

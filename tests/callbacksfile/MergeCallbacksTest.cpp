@@ -1,5 +1,5 @@
-#include "callbacksfile/Markers.h"
 #include "callbacksfile/MergeCallbacks.h"
+#include "callbacksfile/Markers.h"
 #include <gtest/gtest.h>
 
 using namespace vorlentia;
@@ -55,8 +55,8 @@ TEST(MergeCallbacks, BringsABlockBackFromTheSectionNoLongerUsed) {
     const std::string text = Head + A + "\r\n" + Open + B + "\r\n" + C + "\r\n" + Close + "tail\n";
     EXPECT_EQ(Merge(text, {Wanted("f_A"), Wanted("f_B")}),
               Head + A + "\r\n" + B + "\r\n" + Open + "\r\n" + C + "\r\n" + Close + "tail\n");
-    EXPECT_EQ(Merge(text, {Wanted("f_C")}),
-              Head + "\r\n" + C + "\r\n" + Open + B + "\r\n" + "\r\n" + A + "\r\n" + Close + "tail\n");
+    EXPECT_EQ(Merge(text, {Wanted("f_C")}), Head + "\r\n" + C + "\r\n" + Open + B + "\r\n" +
+                                                "\r\n" + A + "\r\n" + Close + "tail\n");
 }
 
 TEST(MergeCallbacks, EndsALastLineThatHasNoLineEndBeforeAddingToIt) {

@@ -79,9 +79,8 @@ inline std::string EditBodies(const std::string& text, const std::string& since 
         if (piece.What == CallbacksText::Kind::Block && !file.Blocks[piece.Block].Unused &&
             bytes.find("printf") == std::string::npos) {
             const std::string& name = file.Blocks[piece.Block].Name;
-            bytes.insert(bytes.find("{\r\n") + 3,
-                         "printf(\"ran " + name + " since " + since +
-                             "\\n\");fflush(stdout); /* mine */\r\n");
+            bytes.insert(bytes.find("{\r\n") + 3, "printf(\"ran " + name + " since " + since +
+                                                      "\\n\");fflush(stdout); /* mine */\r\n");
         }
         edited += bytes;
     }
