@@ -17,8 +17,8 @@ struct CompanionFile {
 
 // Replaces each companion whose bytes change as ReplaceFile does, then runs
 // `writeNamed`, which writes the named file. When either throws, every
-// companion already replaced is put back as it was (its old bytes, or no
-// file) and the first failure goes on, a companion's with its path before
+// companion already replaced is put back as it was (its old bytes and times,
+// or no file) and the first failure goes on, a companion's with its path before
 // the message.
 void ReplaceTogether(const std::vector<CompanionFile>& companions, FifoWithoutReader fifo,
                      const std::function<void()>& writeNamed);

@@ -161,3 +161,20 @@ TEST(MotifApartOption, RefusesABrokenCallbacksFileAndWritesNeitherFile) {
         EXPECT_TRUE(Folder(dir) == before);
     }
 }
+
+// The creation file cannot be written (it is a folder): the callbacks file,
+// merged and replaced first, is put back as it was.
+TEST(MotifApartOption, ACreationFileThatCannotBeWrittenLeavesTheCallbacksFileAsItWas) {
+    TempDir dir;
+    WriteEveryOutput(dir);
+    WidgetList widgets = ApartLayout();
+    AddWidget(widgets, "Button", "Help", 100, 160, 80, 30);
+    SaveLayoutFile(dir / "dialog.vlt", {420, 218, 16, 6}, widgets);
+    std::filesystem::remove(dir / "dialog.c");
+    std::filesystem::create_directory(dir / "dialog.c");
+    const auto before = Folder(dir);
+    const GenRun run = Gen(dir, "--motif-apart dialog.c dialog.vlt");
+    EXPECT_EQ(run.code, 1);
+    EXPECT_EQ(run.err, "vorlentia-gen: dialog.c: is a folder\n");
+    EXPECT_TRUE(Folder(dir) == before);
+}

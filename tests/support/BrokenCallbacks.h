@@ -53,11 +53,11 @@ inline const std::vector<BrokenCallbacks>& BrokenCallbacksFiles() {
     return files;
 }
 
-// What a callbacks file is, to see that a refusal left it alone: a FIFO stays
-// one, a regular file keeps its size and time, and a small one its bytes (the
-// 200 MB file is not read whole).
+// What a file is, to see that a refusal left it alone: a FIFO or a folder
+// stays one, a regular file keeps its size and time, and a small one its bytes
+// (the 200 MB file is not read whole).
 struct FileState {
-    bool Fifo = false;
+    std::filesystem::file_type Type = std::filesystem::file_type::none;
     std::uintmax_t Size = 0;
     std::filesystem::file_time_type Time;
     std::string Bytes;
@@ -66,8 +66,8 @@ struct FileState {
 
 inline FileState StateOf(const std::string& path) {
     FileState state;
-    state.Fifo = std::filesystem::is_fifo(path);
-    if (state.Fifo)
+    state.Type = std::filesystem::status(path).type();
+    if (state.Type != std::filesystem::file_type::regular)
         return state;
     state.Size = std::filesystem::file_size(path);
     state.Time = std::filesystem::last_write_time(path);
