@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 #include "Session.h"
+#include "WindowManager.h"
 #include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -13,21 +14,6 @@ namespace {
 std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
-// twm maps a window before it puts it into its frame: waits for the framed one.
-TopLevel Framed(Session& session, const std::string& title, const std::vector<WindowId>& known) {
-    std::optional<TopLevel> framed;
-    WaitUntil(
-        [&] {
-            for (const TopLevel& window : session.screen.VisibleWindows(title))
-                if (std::ranges::find(known, window.id) == known.end() &&
-                    window.frame.height > window.geometry.height)
-                    framed = window;
-            return framed.has_value();
-        },
-        "twm to frame a new window");
-    return *framed;
 }
 
 } // namespace
