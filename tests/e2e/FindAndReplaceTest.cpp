@@ -3,7 +3,6 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
-#include <regex>
 
 using namespace e2e;
 
@@ -50,9 +49,12 @@ std::string ExpectedFile(const std::string& textHeight) {
 }
 
 std::string TextHeightOf(const std::string& file) {
-    std::smatch found;
-    return std::regex_search(file, found, std::regex("\"textHeight\": (\\d+)")) ? found[1].str()
-                                                                                : "?";
+    const std::string key = "\"textHeight\": ";
+    const std::size_t at = file.find(key);
+    if (at == std::string::npos)
+        return "?";
+    const std::size_t from = at + key.size();
+    return file.substr(from, file.find(',', from) - from);
 }
 
 // A user's input to the editor, counted: each key chord, typed character, click and drag
