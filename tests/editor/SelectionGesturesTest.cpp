@@ -226,11 +226,17 @@ class SeveralSelected : public EditorTest {
 
 } // namespace
 
+// Each is erased, then the rest painted again, as one step.
 TEST_F(SeveralSelected, DeleteAndCutRemoveThemAllAsOneStep) {
     for (const bool cut : {false, true}) {
         SCOPED_TRACE(cut ? "Cut" : "Delete");
+        canvas.Calls.clear();
         cut ? editor.Cut(clipboard) : editor.Delete();
         EXPECT_EQ(Texts(), "B D ");
+        EXPECT_EQ(canvas.Calls,
+                  (Calls{"Pen FFFFFF", "Rectangle 0 0 10 10", "Pen 000000", "Pen FFFFFF",
+                         "Rectangle 20 0 30 10", "Pen 000000", "StretchDraw 10 0 20 10 Button",
+                         "TextOut 12 1 B", "StretchDraw 30 0 40 10 Button", "TextOut 32 1 D"}));
         EXPECT_FALSE(layout.HasSelection());
         editor.Undo();
         EXPECT_EQ(Texts(), "A B C D ");
