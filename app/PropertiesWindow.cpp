@@ -10,6 +10,8 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <algorithm>
+#include <string>
 #include <utility>
 
 namespace vorlentia {
@@ -26,7 +28,7 @@ PropertiesWindow::PropertiesWindow(QWidget& owner) : QWidget(&owner, Qt::Tool) {
     text_->setMaxLength(MaxTextLength);
     form_->addRow(QStringLiteral("&Text:"), text_);
     connect(text_, &QLineEdit::editingFinished, this, [this] {
-        if (OnText && text_->isEnabled())
+        if (OnText && text_->isEnabled() && (!textBlank_ || text_->isModified()))
             OnText(ToLatin1(text_->text()));
     });
     left_ = AddNumber(QStringLiteral("&Left:"), "propertyLeft", Editor::Property::Left);
@@ -45,7 +47,7 @@ PropertiesWindow::PropertiesWindow(QWidget& owner) : QWidget(&owner, Qt::Tool) {
     QWidget* previous = height_;
     for (QCheckBox* box : anchors_)
         setTabOrder(std::exchange(previous, box), box);
-    Show(nullptr, 0);
+    Show({}, 0);
 }
 
 QSpinBox* PropertiesWindow::AddNumber(const QString& label, const char* objectName,
@@ -55,9 +57,13 @@ QSpinBox* PropertiesWindow::AddNumber(const QString& label, const char* objectNa
     box->setRange(-32768, 32767);
     form_->addRow(label, box);
     connect(box, &QSpinBox::editingFinished, this, [this, box, property] {
-        if (OnProperty && box->isEnabled())
+        if (OnProperty && box->isEnabled() && std::ranges::find(blank_, box) == blank_.end())
             OnProperty(property, Wrap16(box->value()));
     });
+    // Typed or stepped, a blank field has a value; Show sets values quietly.
+    const auto given = [this, box] { std::erase(blank_, box); };
+    connect(box, &QSpinBox::valueChanged, this, given);
+    connect(box->findChild<QLineEdit*>(), &QLineEdit::textEdited, this, given);
     return box;
 }
 
@@ -68,50 +74,86 @@ void PropertiesWindow::AddAnchors() {
                                                          {"Bottom", "propertyAnchorBottom"}};
     auto* row = new QHBoxLayout;
     for (std::size_t i = 0; i < anchors_.size(); ++i) {
-        anchors_[i] = new QCheckBox(QString::fromLatin1(sides[i].first), this);
-        anchors_[i]->setObjectName(QString::fromLatin1(sides[i].second));
-        row->addWidget(anchors_[i]);
-        // clicked comes from the user alone, never from showing a widget's values.
-        connect(anchors_[i], &QCheckBox::clicked, this, [this] {
-            if (OnAnchors)
-                OnAnchors(CheckedAnchors());
+        QCheckBox* box = anchors_[i] = new QCheckBox(QString::fromLatin1(sides[i].first), this);
+        box->setObjectName(QString::fromLatin1(sides[i].second));
+        row->addWidget(box);
+        // clicked comes from the user alone, never from showing the widgets' values;
+        // from a side they do not share it goes to checked.
+        connect(box, &QCheckBox::clicked, this, [this, box, i] {
+            if (OnAnchor)
+                OnAnchor(static_cast<Editor::Side>(i), box->checkState() == Qt::Checked);
         });
     }
     form_->addRow(QStringLiteral("Anchors:"), row);
 }
 
-Anchors PropertiesWindow::CheckedAnchors() const {
-    return {anchors_[0]->isChecked(), anchors_[1]->isChecked(), anchors_[2]->isChecked(),
-            anchors_[3]->isChecked()};
+namespace {
+
+// What every widget has alike, or nothing when they differ or there are none.
+template <class Value, class Of>
+std::optional<Value> Shared(std::span<const Build* const> widgets, Of of) {
+    if (widgets.empty())
+        return std::nullopt;
+    const Value first = of(*widgets.front());
+    for (const Build* widget : widgets.subspan(1))
+        if (of(*widget) != first)
+            return std::nullopt;
+    return first;
 }
 
-void PropertiesWindow::Show(const Build* widget, Int16 textHeight) {
-    const bool shown = widget != nullptr;
+} // namespace
+
+void PropertiesWindow::Show(std::span<const Build* const> widgets, Int16 textHeight) {
+    const bool shown = !widgets.empty();
     for (QWidget* field : std::initializer_list<QWidget*>{text_, left_, top_, width_, height_})
         field->setEnabled(shown);
+    const auto className = Shared<ClassId>(widgets, [](const Build& w) { return w.WidgetClass; });
+    class_->setText(className ? FromLatin1(ClassNameOf(*className)) : QString());
+    const auto text = Shared<std::string>(widgets, [](const Build& w) { return w.Text; });
     const QSignalBlocker quietText(text_);
-    class_->setText(shown ? FromLatin1(ClassNameOf(widget->WidgetClass)) : QString());
-    text_->setText(shown ? FromLatin1(widget->Text) : QString());
-    const std::pair<QSpinBox*, Int16> numbers[] = {
-        {left_, shown ? widget->Left : Int16{0}},
-        {top_, shown ? widget->Top : Int16{0}},
-        {width_, shown ? widget->Width : Int16{0}},
-        {height_, shown ? widget->Height : Int16{0}},
-    };
-    for (const auto& [box, value] : numbers) {
-        const QSignalBlocker quiet(box);
-        box->setValue(value);
-    }
-    const Anchors anchors = shown ? widget->Anchored : Anchors{false, false, false, false};
-    const bool sides[] = {anchors.Left, anchors.Top, anchors.Right, anchors.Bottom};
+    text_->setText(text ? FromLatin1(*text) : QString());
+    textBlank_ = shown && !text;
+    blank_.clear();
+    ShowNumber(*left_, Shared<Int16>(widgets, [](const Build& w) { return w.Left; }));
+    ShowNumber(*top_, Shared<Int16>(widgets, [](const Build& w) { return w.Top; }));
+    ShowNumber(*width_, Shared<Int16>(widgets, [](const Build& w) { return w.Width; }));
+    ShowNumber(*height_, Shared<Int16>(widgets, [](const Build& w) { return w.Height; }));
+    const bool itemLists =
+        shown && std::ranges::all_of(widgets, [](const Build* w) { return IsItemList(*w); });
+    const auto items =
+        itemLists ? Shared<Int16>(widgets, [&](const Build& w) { return ItemCount(w, textHeight); })
+                  : std::nullopt;
+    ShowAnchors(widgets);
+    itemsLabel_->setVisible(itemLists);
+    items_->setVisible(itemLists);
+    items_->setText(items ? QString::number(*items) : QString());
+}
+
+// A side some of the widgets are anchored to and some not is partly checked.
+void PropertiesWindow::ShowAnchors(std::span<const Build* const> widgets) {
+    constexpr bool Anchors::*Sides[] = {&Anchors::Left, &Anchors::Top, &Anchors::Right,
+                                        &Anchors::Bottom};
     for (std::size_t i = 0; i < anchors_.size(); ++i) {
-        anchors_[i]->setEnabled(shown);
-        anchors_[i]->setChecked(sides[i]);
+        const auto side =
+            Shared<bool>(widgets, [&](const Build& w) { return w.Anchored.*Sides[i]; });
+        QCheckBox& box = *anchors_[i];
+        box.setEnabled(!widgets.empty());
+        // Partly checked makes the box tristate; a shared side's box is checked or not.
+        box.setTristate(false);
+        box.setCheckState(!side   ? (widgets.empty() ? Qt::Unchecked : Qt::PartiallyChecked)
+                          : *side ? Qt::Checked
+                                  : Qt::Unchecked);
     }
-    const bool itemList = shown && IsItemList(*widget);
-    itemsLabel_->setVisible(itemList);
-    items_->setVisible(itemList);
-    items_->setText(itemList ? QString::number(ItemCount(*widget, textHeight)) : QString());
+}
+
+// A value not shared shows as an empty field.
+void PropertiesWindow::ShowNumber(QSpinBox& box, std::optional<Int16> value) {
+    const QSignalBlocker quiet(box);
+    box.setValue(value.value_or(0));
+    if (value || !box.isEnabled())
+        return;
+    box.findChild<QLineEdit*>()->clear();
+    blank_.push_back(&box);
 }
 
 void PropertiesWindow::Open() {

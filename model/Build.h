@@ -16,7 +16,7 @@ struct Build {
     Int16 Width = 0;
     std::string Text;
     ClassId WidgetClass = ClassId::Button;
-    Anchors Anchored;
+    Anchors Anchored = DefaultAnchors;
 
     bool operator==(const Build&) const = default;
 };

@@ -2,6 +2,8 @@
 #include "Output.h"
 #include "generator/athena/AthenaProgram.h"
 #include "generator/motif/MotifFile.h"
+#include "generator/motifapart/CreationFile.h"
+#include "generator/motifapart/MotifApart.h"
 #include "generator/tcltk/TclTkScript.h"
 #include <algorithm>
 #include <array>
@@ -19,6 +21,9 @@ inline constexpr auto Outputs = std::to_array<Output>({
      "Write an Athena C program", WriteAthenaProgram},
     {"OutPut Tcl-tk", "OutPutTcltk1", "Tcl/Tk script *.tcl", "*.tcl", "--tcltk",
      "Write a Tcl/Tk script", WriteTclTkScript},
+    {"Output MOTIF, Callbacks Apart", "OutputMOTIFApart1", "C Motif *.c", "*.c", "--motif-apart",
+     "Write OSF/Motif C source with the callbacks in a file beside it, merged with their code",
+     WriteCreationFile, CallbacksBeside},
 });
 
 // The row whose File menu command has this caption. Used as a constant, a

@@ -33,7 +33,8 @@ class AnchorsForm : public ::testing::Test {
 
 } // namespace
 
-// Each click on a side's box is one step; the boxes follow the selection.
+// Each click on a side's box is one step; the boxes follow the selection, a
+// side the selected widgets do not share partly checked, and checked by a click.
 TEST_F(AnchorsForm, TheFourBoxesShowAndSetTheSelectedWidgetsAnchors) {
     QTest::mouseClick(canvasView, Qt::LeftButton, {}, QPoint(40, 30));
     QTest::mouseClick(canvasView, Qt::LeftButton, {}, QPoint(40, 100));
@@ -52,8 +53,17 @@ TEST_F(AnchorsForm, TheFourBoxesShowAndSetTheSelectedWidgetsAnchors) {
     EXPECT_EQ(form.Model().Widgets[1].Anchored, (Anchors{true, true, true, false}));
     EXPECT_TRUE(Box("Top")->isChecked());
 
-    QTest::mouseClick(canvasView, Qt::LeftButton, {}, QPoint(45, 35));
-    EXPECT_FALSE(Box("Right")->isChecked());
+    Child<QAction>(form, "selectAllAction")->trigger();
+    EXPECT_EQ(Box("Right")->checkState(), Qt::PartiallyChecked);
+    EXPECT_EQ(Box("Left")->checkState(), Qt::Checked);
+    Box("Right")->click();
+    EXPECT_EQ(form.Model().Widgets[0].Anchored, (Anchors{true, true, true, false}));
+    EXPECT_EQ(Box("Right")->checkState(), Qt::Checked);
+    Box("Right")->click();
+    EXPECT_EQ(Box("Right")->checkState(), Qt::Unchecked);
+    EXPECT_EQ(form.Model().Widgets[1].Anchored, DefaultAnchors);
+    Box("Right")->click(); // no longer partly checked on the way
+    EXPECT_EQ(Box("Right")->checkState(), Qt::Checked);
 }
 
 // A tie reaches out from the middle of each anchored side, on the view only;

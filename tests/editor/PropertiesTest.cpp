@@ -14,7 +14,7 @@ struct FieldCase {
 };
 
 Build Geometry(Int16 left, Int16 top, Int16 width, Int16 height, std::string text = "W") {
-    return {left, top, height, width, std::move(text), ClassId::Button, Anchors{}};
+    return {left, top, height, width, std::move(text), ClassId::Button};
 }
 
 } // namespace
@@ -82,24 +82,27 @@ TEST_F(EditorTest, PropertiesAreNotSnapped) {
     EXPECT_EQ(layout.Widgets[0], Geometry(13, 16, 13, 40));
 }
 
-// The anchors are one step each time they change, and only the marks of a shown
-// selection picture them: the canvas is not painted.
-TEST_F(EditorTest, AnchorsAreOneStepAndPaintNothing) {
-    Place(10, 20, 50, 30);
-    editor.SetAnchors({true, true, true, false});
-    EXPECT_EQ(layout.Widgets[0].Anchored, DefaultAnchors); // nothing selected
-    editor.Press(ShiftKey::Left, 15, 25);
-    editor.Release(10, 20);
-    canvas.Calls.clear();
-    editor.SetAnchors(DefaultAnchors);
-    EXPECT_FALSE(editor.CanUndo());
-    editor.SetAnchors({false, false, true, true});
-    EXPECT_EQ(layout.Widgets[0].Anchored, (Anchors{false, false, true, true}));
+// A side's anchor is set for every selected widget as one step, their other
+// sides as they were.
+TEST_F(EditorTest, AnAnchorIsOneStepForEverySelectedWidget) {
+    Place(10, 20, 50, 30).Anchored = {false, true, false, false};
+    Place(100, 20, 50, 30);
+    editor.SetAnchor(Editor::Side::Right, true);
+    EXPECT_FALSE(editor.CanUndo()); // nothing selected
+    editor.SelectAll();
+    editor.SetAnchor(Editor::Side::Top, true);
+    EXPECT_FALSE(editor.CanUndo()); // every one has it already
+    editor.SetAnchor(Editor::Side::Right, true);
+    EXPECT_EQ(layout.Widgets[0].Anchored, (Anchors{false, true, true, false}));
+    EXPECT_EQ(layout.Widgets[1].Anchored, (Anchors{true, true, true, false}));
     EXPECT_EQ(editor.UndoText(), "Undo Anchors");
-    EXPECT_EQ(canvas.Calls, Calls{});
+    editor.SetAnchor(Editor::Side::Left, false);
+    EXPECT_EQ(layout.Widgets[1].Anchored, (Anchors{false, true, true, false}));
     editor.Undo();
-    EXPECT_EQ(layout.Widgets[0], Geometry(10, 20, 50, 30));
+    editor.Undo();
+    EXPECT_EQ(layout.Widgets[0].Anchored, (Anchors{false, true, false, false}));
+    EXPECT_EQ(layout.Widgets[1].Anchored, DefaultAnchors);
     EXPECT_FALSE(editor.CanUndo());
     editor.Redo();
-    EXPECT_EQ(layout.Widgets[0].Anchored, (Anchors{false, false, true, true}));
+    EXPECT_EQ(layout.Widgets[1].Anchored, (Anchors{true, true, true, false}));
 }

@@ -137,7 +137,7 @@ TEST(LayoutFile, EveryCombinationOfAnchorsComesBackAsItWas) {
     for (int sides = 0; sides < 16; ++sides) {
         Build& widget = AddWidget(widgets, "ListBox", "l", Wrap16(sides), 2, 3, 4);
         widget.Anchored = {(sides & 1) != 0, (sides & 2) != 0, (sides & 4) != 0, (sides & 8) != 0};
-        EXPECT_EQ(ParseFragment(DumpFragment(widget), "clipboard").Anchored, widget.Anchored)
+        EXPECT_EQ(ParseFragment(DumpFragment(widget), "clipboard").at(0).Anchored, widget.Anchored)
             << sides;
     }
     TempDir dir;
