@@ -15,6 +15,9 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <algorithm>
+#include <string>
+#include <utility>
 
 namespace vorlentia {
 
@@ -30,13 +33,14 @@ PropertiesWindow::PropertiesWindow(QWidget& owner) : QWidget(&owner, Qt::Tool) {
     text_->setMaxLength(MaxTextLength);
     form_->addRow(QStringLiteral("&Text:"), text_);
     connect(text_, &QLineEdit::editingFinished, this, [this] {
-        if (OnText && text_->isEnabled())
+        if (OnText && text_->isEnabled() && (!textBlank_ || text_->isModified()))
             OnText(ToLatin1(text_->text()));
     });
     left_ = AddNumber(QStringLiteral("&Left:"), "propertyLeft", Editor::Property::Left);
     top_ = AddNumber(QStringLiteral("T&op:"), "propertyTop", Editor::Property::Top);
     width_ = AddNumber(QStringLiteral("&Width:"), "propertyWidth", Editor::Property::Width);
     height_ = AddNumber(QStringLiteral("&Height:"), "propertyHeight", Editor::Property::Height);
+    AddAnchors();
     itemsLabel_ = new QLabel(QStringLiteral("Items:"), this);
     items_ = new QLabel(this);
     items_->setObjectName(QStringLiteral("propertyItems"));
@@ -61,9 +65,10 @@ PropertiesWindow::PropertiesWindow(QWidget& owner) : QWidget(&owner, Qt::Tool) {
     sensitive_ = new QCheckBox(QStringLiteral("&Sensitive"), this);
     sensitive_->setObjectName(QStringLiteral("propertySensitive"));
     form_->addRow(QString(), sensitive_);
-    connect(sensitive_, &QCheckBox::clicked, this, [this](bool on) {
+    // From a value the widgets do not share it goes to checked.
+    connect(sensitive_, &QCheckBox::clicked, this, [this] {
         if (OnSensitive)
-            OnSensitive(on);
+            OnSensitive(sensitive_->checkState() == Qt::Checked);
     });
     mnemonic_ = new QLineEdit(this);
     mnemonic_->setObjectName(QStringLiteral("propertyMnemonic"));
@@ -76,7 +81,7 @@ PropertiesWindow::PropertiesWindow(QWidget& owner) : QWidget(&owner, Qt::Tool) {
     form_->addRow(mnemonicLabel_, mnemonic_);
     connect(mnemonic_, &QLineEdit::editingFinished, this, [this] {
         const std::string typed = ToLatin1(mnemonic_->text());
-        if (OnMnemonic && mnemonic_->isEnabled())
+        if (OnMnemonic && mnemonic_->isEnabled() && (!mnemonicBlank_ || mnemonic_->isModified()))
             OnMnemonic(typed.empty() ? '\0' : typed[0]);
     });
     role_ = new QComboBox(this);
@@ -94,12 +99,15 @@ PropertiesWindow::PropertiesWindow(QWidget& owner) : QWidget(&owner, Qt::Tool) {
     setTabOrder(left_, top_);
     setTabOrder(top_, width_);
     setTabOrder(width_, height_);
-    setTabOrder(height_, fitHeight_);
+    QWidget* previous = height_;
+    for (QCheckBox* box : anchors_)
+        setTabOrder(std::exchange(previous, box), box);
+    setTabOrder(previous, fitHeight_);
     setTabOrder(fitHeight_, captions_);
     setTabOrder(captions_, sensitive_);
     setTabOrder(sensitive_, mnemonic_);
     setTabOrder(mnemonic_, role_);
-    Show(nullptr, 0);
+    Show({}, 0);
 }
 
 // The field that has the focus is left as the window goes, while it is still
@@ -107,6 +115,7 @@ PropertiesWindow::PropertiesWindow(QWidget& owner) : QWidget(&owner, Qt::Tool) {
 PropertiesWindow::~PropertiesWindow() {
     OnProperty = nullptr;
     OnText = nullptr;
+    OnAnchor = nullptr;
     OnItems = nullptr;
     OnSensitive = nullptr;
     OnMnemonic = nullptr;
@@ -122,66 +131,166 @@ QSpinBox* PropertiesWindow::AddNumber(const QString& label, const char* objectNa
     box->setRange(-32768, 32767);
     form_->addRow(label, box);
     connect(box, &QSpinBox::editingFinished, this, [this, box, property] {
-        if (OnProperty && box->isEnabled())
+        if (OnProperty && box->isEnabled() && std::ranges::find(blank_, box) == blank_.end())
             OnProperty(property, Wrap16(box->value()));
     });
+    // Typed or stepped, a blank field has a value; Show sets values quietly.
+    const auto given = [this, box] { std::erase(blank_, box); };
+    connect(box, &QSpinBox::valueChanged, this, given);
+    connect(box->findChild<QLineEdit*>(), &QLineEdit::textEdited, this, given);
     return box;
 }
 
-void PropertiesWindow::Show(const Build* widget, Int16 textHeight) {
-    const bool shown = widget != nullptr;
+void PropertiesWindow::AddAnchors() {
+    const std::pair<const char*, const char*> sides[] = {{"Left", "propertyAnchorLeft"},
+                                                         {"Top", "propertyAnchorTop"},
+                                                         {"Right", "propertyAnchorRight"},
+                                                         {"Bottom", "propertyAnchorBottom"}};
+    auto* row = new QHBoxLayout;
+    for (std::size_t i = 0; i < anchors_.size(); ++i) {
+        QCheckBox* box = anchors_[i] = new QCheckBox(QString::fromLatin1(sides[i].first), this);
+        box->setObjectName(QString::fromLatin1(sides[i].second));
+        row->addWidget(box);
+        // clicked comes from the user alone, never from showing the widgets' values;
+        // from a side they do not share it goes to checked.
+        connect(box, &QCheckBox::clicked, this, [this, box, i] {
+            if (OnAnchor)
+                OnAnchor(static_cast<Editor::Side>(i), box->checkState() == Qt::Checked);
+        });
+    }
+    form_->addRow(QStringLiteral("Anchors:"), row);
+}
+
+namespace {
+
+// What every widget has alike, or nothing when they differ or there are none.
+template <class Value, class Of>
+std::optional<Value> Shared(std::span<const Build* const> widgets, Of of) {
+    if (widgets.empty())
+        return std::nullopt;
+    const Value first = of(*widgets.front());
+    for (const Build* widget : widgets.subspan(1))
+        if (of(*widget) != first)
+            return std::nullopt;
+    return first;
+}
+
+} // namespace
+
+void PropertiesWindow::Show(std::span<const Build* const> widgets, Int16 textHeight) {
+    const bool shown = !widgets.empty();
     for (QWidget* field : std::initializer_list<QWidget*>{text_, left_, top_, width_, height_})
         field->setEnabled(shown);
+    const auto className = Shared<ClassId>(widgets, [](const Build& w) { return w.WidgetClass; });
+    class_->setText(className ? FromLatin1(ClassNameOf(*className)) : QString());
+    const auto text = Shared<std::string>(widgets, [](const Build& w) { return w.Text; });
     const QSignalBlocker quietText(text_);
-    class_->setText(shown ? FromLatin1(ClassNameOf(widget->WidgetClass)) : QString());
-    text_->setText(shown ? FromLatin1(widget->Text) : QString());
-    const std::pair<QSpinBox*, Int16> numbers[] = {
-        {left_, shown ? widget->Left : Int16{0}},
-        {top_, shown ? widget->Top : Int16{0}},
-        {width_, shown ? widget->Width : Int16{0}},
-        {height_, shown ? widget->Height : Int16{0}},
-    };
-    for (const auto& [box, value] : numbers) {
-        const QSignalBlocker quiet(box);
-        box->setValue(value);
-    }
-    const bool itemList = shown && IsItemList(*widget);
-    itemsLabel_->setVisible(itemList);
-    items_->setVisible(itemList);
-    const Int16 count = itemList ? ItemCount(*widget, textHeight) : Int16{0};
-    items_->setText(itemList ? QString::number(count) : QString());
-    heightForCaptions_ = itemList ? HeightForItems(*widget, textHeight) : Int16{0};
-    fitHeight_->setVisible(itemList);
-    fitHeight_->setEnabled(itemList && !widget->Items.empty() &&
-                           static_cast<std::size_t>(count) != widget->Items.size());
-    captionsLabel_->setVisible(itemList);
-    captions_->setVisible(itemList);
-    captions_->setEnabled(itemList);
+    text_->setText(text ? FromLatin1(*text) : QString());
+    textBlank_ = shown && !text;
+    blank_.clear();
+    ShowNumber(*left_, Shared<Int16>(widgets, [](const Build& w) { return w.Left; }));
+    ShowNumber(*top_, Shared<Int16>(widgets, [](const Build& w) { return w.Top; }));
+    ShowNumber(*width_, Shared<Int16>(widgets, [](const Build& w) { return w.Width; }));
+    ShowNumber(*height_, Shared<Int16>(widgets, [](const Build& w) { return w.Height; }));
+    const bool itemLists =
+        shown && std::ranges::all_of(widgets, [](const Build* w) { return IsItemList(*w); });
+    const auto items =
+        itemLists ? Shared<Int16>(widgets, [&](const Build& w) { return ItemCount(w, textHeight); })
+                  : std::nullopt;
+    ShowAnchors(widgets);
+    itemsLabel_->setVisible(itemLists);
+    items_->setVisible(itemLists);
+    items_->setText(items ? QString::number(*items) : QString());
+    ShowCaptions(itemLists ? widgets : std::span<const Build* const>(), textHeight);
+    ShowKeys(widgets);
+}
+
+// The captions of item lists alone; Height for Captions when they share the
+// captions and not every one has an item per caption.
+void PropertiesWindow::ShowCaptions(std::span<const Build* const> itemLists, Int16 textHeight) {
+    const bool shown = !itemLists.empty();
+    const auto captions =
+        Shared<std::vector<std::string>>(itemLists, [](const Build& w) { return w.Items; });
+    const auto height =
+        Shared<Int16>(itemLists, [&](const Build& w) { return HeightForItems(w, textHeight); });
+    heightForCaptions_ = height.value_or(0);
+    fitHeight_->setVisible(shown);
+    fitHeight_->setEnabled(captions && !captions->empty() && height &&
+                           std::ranges::any_of(itemLists, [&](const Build* w) {
+                               return static_cast<std::size_t>(ItemCount(*w, textHeight)) !=
+                                      captions->size();
+                           }));
+    captionsLabel_->setVisible(shown);
+    captions_->setVisible(shown);
+    captions_->setEnabled(shown);
+    captionsBlank_ = shown && !captions;
     QStringList lines;
-    if (itemList)
-        for (const std::string& caption : widget->Items)
-            lines << FromLatin1(caption);
+    for (const std::string& caption : captions.value_or(std::vector<std::string>()))
+        lines << FromLatin1(caption);
     if (captions_->toPlainText() != lines.join(u'\n'))
         captions_->setPlainText(lines.join(u'\n'));
+    captions_->document()->setModified(false);
+}
 
+// Sensitive for every widget, Mnemonic for buttons alone, and Role for one button.
+void PropertiesWindow::ShowKeys(std::span<const Build* const> widgets) {
+    const bool shown = !widgets.empty();
+    const auto sensitive = Shared<bool>(widgets, [](const Build& w) { return w.Sensitive; });
     sensitive_->setEnabled(shown);
-    sensitive_->setChecked(!shown || widget->Sensitive);
-    const bool button = shown && widget->WidgetClass == ClassId::Button;
+    sensitive_->setTristate(false);
+    // Partly checked when they differ; with none, checked as a new widget is.
+    sensitive_->setCheckState(!sensitive   ? (shown ? Qt::PartiallyChecked : Qt::Checked)
+                              : *sensitive ? Qt::Checked
+                                           : Qt::Unchecked);
+    const bool buttons = shown && std::ranges::all_of(widgets, [](const Build* w) {
+                             return w->WidgetClass == ClassId::Button;
+                         });
     for (QWidget* field :
          std::initializer_list<QWidget*>{mnemonicLabel_, mnemonic_, roleLabel_, role_})
-        field->setVisible(button);
-    mnemonic_->setEnabled(button);
+        field->setVisible(buttons);
+    mnemonic_->setEnabled(buttons);
+    const auto mnemonic =
+        buttons ? Shared<char>(widgets, [](const Build& w) { return w.Mnemonic; }) : std::nullopt;
+    mnemonicBlank_ = buttons && !mnemonic;
     const QSignalBlocker quietMnemonic(mnemonic_);
-    mnemonic_->setText(button && widget->Mnemonic != 0 ? QString(QChar(widget->Mnemonic))
-                                                       : QString());
-    role_->setCurrentIndex(button ? static_cast<int>(widget->Role) : 0);
+    mnemonic_->setText(mnemonic.value_or(0) != 0 ? QString(QChar(*mnemonic)) : QString());
+    // A dialog has one default and one cancel button: the role is one button's.
+    role_->setEnabled(buttons && widgets.size() == 1);
+    role_->setCurrentIndex(buttons && widgets.size() == 1 ? static_cast<int>(widgets[0]->Role) : 0);
 }
 
 bool PropertiesWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == captions_ && event->type() == QEvent::FocusOut && OnItems &&
-        captions_->isEnabled())
+        captions_->isEnabled() && (!captionsBlank_ || captions_->document()->isModified()))
         OnItems(ToLatin1(captions_->toPlainText()));
     return QWidget::eventFilter(watched, event);
+}
+
+// A side some of the widgets are anchored to and some not is partly checked.
+void PropertiesWindow::ShowAnchors(std::span<const Build* const> widgets) {
+    constexpr bool Anchors::*Sides[] = {&Anchors::Left, &Anchors::Top, &Anchors::Right,
+                                        &Anchors::Bottom};
+    for (std::size_t i = 0; i < anchors_.size(); ++i) {
+        const auto side =
+            Shared<bool>(widgets, [&](const Build& w) { return w.Anchored.*Sides[i]; });
+        QCheckBox& box = *anchors_[i];
+        box.setEnabled(!widgets.empty());
+        // Partly checked makes the box tristate; a shared side's box is checked or not.
+        box.setTristate(false);
+        box.setCheckState(!side   ? (widgets.empty() ? Qt::Unchecked : Qt::PartiallyChecked)
+                          : *side ? Qt::Checked
+                                  : Qt::Unchecked);
+    }
+}
+
+// A value not shared shows as an empty field.
+void PropertiesWindow::ShowNumber(QSpinBox& box, std::optional<Int16> value) {
+    const QSignalBlocker quiet(box);
+    box.setValue(value.value_or(0));
+    if (value || !box.isEnabled())
+        return;
+    box.findChild<QLineEdit*>()->clear();
+    blank_.push_back(&box);
 }
 
 void PropertiesWindow::Open() {

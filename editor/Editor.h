@@ -14,6 +14,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vorlentia {
 
@@ -37,6 +38,13 @@ class Editor {
 
     void Rename();
     void Delete();
+    // Selects the widget at that place in the list; it does not move.
+    void Select(std::size_t index);
+    // The selected widget's place in the list (the order of painting, of every
+    // output and of tabbing), as one step: to the end, to the start, one later, one
+    // earlier. A box "nothing selected" when there is none; no step where it is.
+    enum class Order { ToFront, ToBack, Up, Down };
+    void Reorder(Order order);
 
     // The selected widget onto the clipboard (Cut removes it as Delete does); a
     // box "nothing selected" when there is none.
@@ -61,11 +69,54 @@ class Editor {
     // the height stays, and with it the number of items.
     void SetItems(std::string_view lines);
     // The keys of the dialog: Sensitive for any widget, a button's Mnemonic
-    // (0 for none) and its role. A button made the default or the cancel button
-    // takes the role from the one that had it, in the same step.
+    // (0 for none), each for every selected widget they apply to, and the role
+    // of the button selected first. A button made the default or the cancel
+    // button takes the role from the one that had it, in the same step.
     void SetSensitive(bool sensitive);
     void SetMnemonic(char mnemonic);
     void SetRole(ButtonRole role);
+
+    // Whether the selected widgets keep their distance to that side, as one step.
+    enum class Side { Left, Top, Right, Bottom };
+    void SetAnchor(Side side, bool anchored);
+
+    // Several widgets at once. With View > Show Selection on, a press with Ctrl and
+    // the left button adds the widget under it to the selection or takes it out,
+    // and one on free canvas starts a band that at the release adds what it touches;
+    // with two or more selected, a left press on one of them and a release elsewhere
+    // move them all by the pointer's travel, and one without travel selects it alone.
+    // Delete, Cut, Copy, Paste, Duplicate and the Properties fields act on all of them.
+    void SelectAll();
+    // The band being drawn, in canvas pixels from corner to corner, both included.
+    struct Band {
+        Int16 X1 = 0;
+        Int16 Y1 = 0;
+        Int16 X2 = 0;
+        Int16 Y2 = 0;
+    };
+    std::optional<Band> RubberBand() const { return band_; }
+
+    // Edges, centres and sizes lined up with the widget selected first; each one
+    // step, and only with two or more selected (CanAlign).
+    void AlignLeft();
+    void AlignRight();
+    void AlignTop();
+    void AlignBottom();
+    void AlignHorizontalCentres();
+    void AlignVerticalCentres();
+    void SameWidth();
+    void SameHeight();
+    void SameSize();
+    bool CanAlign() const { return layout_.SelectionCount() >= 2; }
+    // Equal gaps between neighbours, the two outermost staying where they are; only
+    // with three or more selected (CanDistribute).
+    void DistributeHorizontally();
+    void DistributeVertically();
+    bool CanDistribute() const { return layout_.SelectionCount() >= 3; }
+    // Every selected widget moved, or resized to no less than 1 x 1, by these pixels,
+    // as one step.
+    void Nudge(Int16 dx, Int16 dy);
+    void NudgeSize(Int16 dw, Int16 dh);
 
     // View > Snap to Grid and Grid Size.
     void SetGrid(GridOptions grid) { grid_ = grid; }
@@ -109,28 +160,35 @@ class Editor {
     std::string UndoText() const;
     std::string RedoText() const;
 
-    bool Resizing() const { return resizing_ || handle_.has_value(); }
-    Int16 LastX() const { return lastX_; }
-    Int16 LastY() const { return lastY_; }
-
   private:
     Build* WidgetAt(Int16 x, Int16 y);
-    Build& Create(Int16 x, Int16 y, std::ptrdiff_t selectedBefore);
+    Build& Create(Int16 x, Int16 y, std::ptrdiff_t selectedBefore,
+                  std::vector<std::size_t> othersBefore);
     bool StartHandleDrag(ShiftState shift, Int16 x, Int16 y);
     void ResizeStep(Build& widget, Int16 x, Int16 y);
     void SnappedResizeStep(Build& widget, Int16 dW, Int16 dH);
     void HandleStep(Build& widget, Int16 x, Int16 y);
     void Repaint(Build& widget, const Build& values);
-    // One step that gives the selected widget these values, when they differ.
-    void ChangeSelected(const Build& values, std::string_view stepName);
-    void Append(Build widget, std::string_view stepName);
     std::ptrdiff_t SelectedIndex() const;
+    // The positions of the selection after the first, in selection order.
+    std::vector<std::size_t> OtherPlaces() const;
     // True when the widget changed, and so a step was recorded.
     bool RecordChange(const Build& before, std::string_view stepName);
     void RecordResize(const Build& before);
     void EndPress();
     void RepaintAll();
     void Changed();
+    // Several widgets at once.
+    bool StartBuilderPress(ShiftState shift, Int16 x, Int16 y);
+    void EndBuilderPress(Int16 x, Int16 y);
+    void ChangeSelected(std::string_view stepName,
+                        const std::function<void(std::size_t index, Build&)>& change);
+    void Arrange(std::string_view stepName,
+                 const std::function<void(const Build& first, Build&)>& change);
+    void Distribute(bool horizontally);
+    void RemoveSelected(std::string_view stepName);
+    void AppendAll(std::vector<Build> widgets, std::string_view stepName);
+    std::vector<Build> SelectedCopies() const;
 
     Layout& layout_;
     Canvas& canvas_;
@@ -157,8 +215,14 @@ class Editor {
     Build handleStart_;
     Int16 handleX_ = 0;
     Int16 handleY_ = 0;
-    // The widget this editor last put on the clipboard.
-    std::optional<Build> copied_;
+    // The widgets this editor last put on the clipboard.
+    std::vector<Build> copied_;
+    // A press that selects (Ctrl), draws a band, or drags several widgets.
+    enum class Gesture { None, Toggle, Band, Group };
+    Gesture gesture_ = Gesture::None;
+    std::optional<Band> band_;
+    // The widget a group drag was pressed on.
+    Build* groupHit_ = nullptr;
     History history_;
 };
 

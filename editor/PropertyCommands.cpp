@@ -1,4 +1,5 @@
 #include "Editor.h"
+#include "SelectionPlaces.h"
 #include "model/Text.h"
 #include <algorithm>
 #include <vector>
@@ -6,48 +7,37 @@
 namespace vorlentia {
 
 void Editor::SetProperty(Property property, Int16 value) {
-    history_.Close();
-    if (!layout_.HasSelection)
-        return;
-    Build& widget = *layout_.SelectedWidget;
-    Build values = widget;
     const bool move = property == Property::Left || property == Property::Top;
-    switch (property) {
-    case Property::Left:
-        values.Left = value;
-        break;
-    case Property::Top:
-        values.Top = value;
-        break;
-    case Property::Width:
-        values.Width = value;
-        break;
-    case Property::Height:
-        values.Height = value;
-        break;
-    }
-    if (values == widget)
-        return;
-    const Build before = widget;
-    Repaint(widget, values);
-    RecordChange(before, move ? "Move" : "Resize");
-    Changed();
+    ChangeSelected(move ? "Move" : "Resize", [property, value](std::size_t, Build& widget) {
+        switch (property) {
+        case Property::Left:
+            widget.Left = value;
+            break;
+        case Property::Top:
+            widget.Top = value;
+            break;
+        case Property::Width:
+            widget.Width = value;
+            break;
+        case Property::Height:
+            widget.Height = value;
+            break;
+        }
+    });
 }
 
 // The rule of "change name": the width stays what the first text gave it.
 void Editor::SetText(std::string_view text) {
-    history_.Close();
-    if (!layout_.HasSelection)
-        return;
-    Build& widget = *layout_.SelectedWidget;
-    Build values = widget;
-    values.Text = Cut255(text);
-    if (values == widget)
-        return;
-    const Build before = widget;
-    Repaint(widget, values);
-    RecordChange(before, "Rename");
-    Changed();
+    ChangeSelected("Rename",
+                   [text = Cut255(text)](std::size_t, Build& widget) { widget.Text = text; });
+}
+
+void Editor::SetAnchor(Side side, bool anchored) {
+    constexpr bool Anchors::*Sides[] = {&Anchors::Left, &Anchors::Top, &Anchors::Right,
+                                        &Anchors::Bottom};
+    ChangeSelected("Anchors",
+                   [member = Sides[static_cast<std::size_t>(side)],
+                    anchored](std::size_t, Build& widget) { widget.Anchored.*member = anchored; });
 }
 
 namespace {
@@ -67,70 +57,52 @@ std::vector<std::string> CaptionLines(std::string_view lines) {
 
 } // namespace
 
-void Editor::ChangeSelected(const Build& values, std::string_view stepName) {
-    Build& widget = *layout_.SelectedWidget;
-    if (values == widget)
-        return;
-    const Build before = widget;
-    Repaint(widget, values);
-    RecordChange(before, stepName);
-    Changed();
-}
-
 void Editor::SetItems(std::string_view lines) {
-    history_.Close();
-    if (!layout_.HasSelection || !IsItemList(*layout_.SelectedWidget))
-        return;
-    Build values = *layout_.SelectedWidget;
-    values.Items = CaptionLines(lines);
-    ChangeSelected(values, "Captions");
+    ChangeSelected("Captions", [captions = CaptionLines(lines)](std::size_t, Build& widget) {
+        if (IsItemList(widget))
+            widget.Items = captions;
+    });
 }
 
 void Editor::SetSensitive(bool sensitive) {
-    history_.Close();
-    if (!layout_.HasSelection)
-        return;
-    Build values = *layout_.SelectedWidget;
-    values.Sensitive = sensitive;
-    ChangeSelected(values, "Sensitive");
+    ChangeSelected("Sensitive",
+                   [sensitive](std::size_t, Build& widget) { widget.Sensitive = sensitive; });
 }
 
 void Editor::SetMnemonic(char mnemonic) {
-    history_.Close();
-    if (!layout_.HasSelection || layout_.SelectedWidget->WidgetClass != ClassId::Button ||
-        (mnemonic != 0 && !IsMnemonicCharacter(mnemonic)))
+    if (mnemonic != 0 && !IsMnemonicCharacter(mnemonic)) {
+        history_.Close();
         return;
-    Build values = *layout_.SelectedWidget;
-    values.Mnemonic = mnemonic;
-    ChangeSelected(values, "Mnemonic");
+    }
+    ChangeSelected("Mnemonic", [mnemonic](std::size_t, Build& widget) {
+        if (widget.WidgetClass == ClassId::Button)
+            widget.Mnemonic = mnemonic;
+    });
 }
 
-// The step covers the list from the role's old holder to the selected widget.
+// The first selected button takes the role, and the button that had it loses it,
+// in one step.
 void Editor::SetRole(ButtonRole role) {
     history_.Close();
-    if (!layout_.HasSelection || layout_.SelectedWidget->WidgetClass != ClassId::Button ||
+    if (!layout_.HasSelection() || layout_.SelectedWidget->WidgetClass != ClassId::Button ||
         layout_.SelectedWidget->Role == role)
         return;
-    const auto selected = static_cast<std::size_t>(SelectedIndex());
-    std::size_t first = selected, last = selected;
-    for (std::size_t i = 0; i < layout_.Widgets.Count(); ++i)
-        if (role != ButtonRole::None && i != selected && layout_.Widgets[i].Role == role) {
-            first = std::min(first, i);
-            last = std::max(last, i);
-        }
-    Step step{first, {}, {}, SelectedIndex(), SelectedIndex()};
-    for (std::size_t i = first; i <= last; ++i) {
+    const SelectionPlaces places = PlacesOf(layout_);
+    const std::size_t selected = places.InOrder.front();
+    Step step;
+    for (std::size_t i = 0; i < layout_.Widgets.Count(); ++i) {
         const Build& widget = layout_.Widgets[i];
+        if (i != selected && (role == ButtonRole::None || widget.Role != role))
+            continue;
+        step.Positions.push_back(i);
         step.Before.push_back(widget);
         step.After.push_back(widget);
-        if (i == selected)
-            step.After.back().Role = role;
-        else if (widget.Role == role)
-            step.After.back().Role = ButtonRole::None;
+        step.After.back().Role = i == selected ? role : ButtonRole::None;
     }
+    for (std::size_t i = 0; i < step.Positions.size(); ++i)
+        layout_.Widgets[step.Positions[i]].Role = step.After[i].Role;
+    SetSelection(step, places);
     step.Name = "Role";
-    for (std::size_t i = first; i <= last; ++i)
-        layout_.Widgets[i].Role = step.After[i - first].Role;
     history_.Record(std::move(step));
     Changed();
 }

@@ -1,20 +1,23 @@
 #pragma once
+#include "LayoutText.h"
 #include "model/DialogArea.h"
 #include "model/Int16.h"
 #include "model/Layout.h"
+#include "model/TextHeight.h"
 #include <cstddef>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vorlentia {
 
 inline constexpr std::string_view LayoutFormatName = "Vorlentia layout";
-// The newest version read and written. A layout that uses nothing newer is
-// written as version 1, byte for byte as before: item captions and the keys
-// of a dialog came with 2.
+// The newest version this reader reads. A file is written as version 1, byte
+// for byte as before and read by every reader, unless a widget has anchors other
+// than left and top, item captions or keys of the dialog: those came with 2.
 inline constexpr int LayoutFormatVersion = 2;
-inline constexpr int KeysFormatVersion = 2;
 
 // Bounds of what a layout file may hold, all far beyond any real dialog (the
 // dialog area's are in model/DialogArea.h).
@@ -51,13 +54,18 @@ class LayoutFileError : public std::runtime_error {
 std::string DumpLayout(const LayoutHeader& header, const WidgetList& widgets);
 
 // Reads a whole file's text, or throws LayoutFileError naming `fileName` and the
-// place; texts longer than 255 characters keep their first 255; unknown keys are
-// skipped.
+// place of the first fault in the text, found as soon as it is read; texts longer
+// than 255 characters keep their first 255; unknown keys are skipped; of a key
+// given twice the last counts, but every value given is checked.
 LayoutFile ParseLayout(std::string_view text, std::string_view fileName);
+// The same of a text read only as far as it must be.
+LayoutFile ParseLayout(LayoutText& text, std::string_view fileName);
 
 // One widget as the file writes it among its widgets: a layout fragment, as the
-// clipboard carries it. ParseFragment throws LayoutFileError naming `source`.
+// clipboard carries it. Several are a JSON array of those objects, one a line.
 std::string DumpFragment(const Build& widget);
-Build ParseFragment(std::string_view text, std::string_view source);
+std::string DumpFragment(std::span<const Build> widgets);
+// The widgets of either form, at least one; throws LayoutFileError naming `source`.
+std::vector<Build> ParseFragment(std::string_view text, std::string_view source);
 
 } // namespace vorlentia

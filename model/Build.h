@@ -1,4 +1,5 @@
 #pragma once
+#include "Anchors.h"
 #include "Catalogue.h"
 #include "Int16.h"
 #include <memory>
@@ -23,7 +24,7 @@ struct Build {
     // The captions a CheckBox or RadioButton gives its items, first item first;
     // an item past them, and every item when there are none, shows the text and
     // its number. The height alone decides how many items there are.
-    std::vector<std::string> Items;
+    std::vector<std::string> Items{};
     // The keys of the dialog. An insensitive control takes neither input nor
     // the focus. A button's mnemonic, a letter or digit of its text, activates
     // it with Alt; one that its text no longer holds does nothing. Only
@@ -31,6 +32,7 @@ struct Build {
     bool Sensitive = true;
     char Mnemonic = 0;
     ButtonRole Role = ButtonRole::None;
+    Anchors Anchored = DefaultAnchors;
 
     bool operator==(const Build&) const = default;
 };

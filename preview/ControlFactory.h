@@ -1,4 +1,5 @@
 #pragma once
+#include "FollowAnchors.h"
 #include "model/Build.h"
 #include "model/Catalogue.h"
 #include "model/Int16.h"
@@ -21,6 +22,10 @@ class PreviewControl {
     // nor the focus; a button's mnemonic (a place in its text, -1 for none)
     // activates it with Alt, and its role binds Return or Escape in the form.
     virtual void SetKeys(bool sensitive, int mnemonic, ButtonRole role) = 0;
+    // The control follows these anchors from its laid-out place when the form
+    // is larger than the layout area; only a control anchored other than left
+    // and top is told.
+    virtual void Anchor(Anchors anchors, ControlBox laidOut) = 0;
 };
 
 // A top-level form that owns its controls; hidden until shown.
@@ -39,7 +44,8 @@ class PreviewForm {
 class ControlFactory {
   public:
     virtual ~ControlFactory() = default;
-    // A new hidden form of that outer size, frame and caption included.
+    // A new hidden form of that outer size, frame and caption included: the
+    // layout area's size, from which its anchored controls follow a resize.
     virtual PreviewForm& MakeForm(int outerWidth, int outerHeight) = 0;
 };
 

@@ -18,6 +18,9 @@ void Realise(PreviewForm& form, const PlannedControl& planned) {
     control.SetText(planned.Text);
     if (!planned.Sensitive || planned.Mnemonic >= 0 || planned.Role != ButtonRole::None)
         control.SetKeys(planned.Sensitive, planned.Mnemonic, planned.Role);
+    if (planned.Anchored != DefaultAnchors)
+        control.Anchor(planned.Anchored,
+                       {planned.Left, planned.Top, planned.Width, planned.Height});
 }
 
 } // namespace

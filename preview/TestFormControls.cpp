@@ -21,6 +21,7 @@ void PlanItems(std::vector<PlannedControl>& controls, const Build& widget, Int16
                             std::string(ItemCaption(widget, item, false).Text()),
                             true,
                             {},
+                            widget.Anchored,
                             widget.Sensitive});
     }
     if (items > 0 && !HasOwnCaption(widget, Int16(items - 1))) {
@@ -38,6 +39,7 @@ void PlanSingle(std::vector<PlannedControl>& controls, const Build& widget) {
                         widget.Text,
                         false,
                         {},
+                        widget.Anchored,
                         widget.Sensitive,
                         MnemonicIndex(widget),
                         widget.WidgetClass == ClassId::Button ? widget.Role : ButtonRole::None});
@@ -58,6 +60,16 @@ std::vector<PlannedControl> TestFormControls(const WidgetList& widgets, Int16 te
             PlanSingle(controls, widget);
     }
     return controls;
+}
+
+std::vector<ControlBox> PlacesAtSize(const std::vector<PlannedControl>& controls, ParentSize area,
+                                     ParentSize size) {
+    std::vector<ControlBox> places;
+    places.reserve(controls.size());
+    for (const PlannedControl& control : controls)
+        places.push_back(FollowAnchors({control.Left, control.Top, control.Width, control.Height},
+                                       control.Anchored, area, size));
+    return places;
 }
 
 std::size_t ControlCount(const Build& widget, Int16 textHeight) {

@@ -18,6 +18,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QSpinBox>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -161,19 +162,26 @@ TEST_F(PreciseEditingForm, TheKeysOfTheDialogAreSetInProperties) {
 
 TEST_F(PreciseEditingForm, EditAndViewMenusHoldTheNewEntriesWithTheirKeys) {
     EXPECT_EQ(Captions(editMenu->actions()),
-              (QStringList{"&Undo", "&Redo", "", "Cu&t", "&Copy", "&Paste", "&Duplicate", "",
-                           "&Properties..."}));
+              (QStringList{"&Undo", "&Redo", "", "Cu&t", "&Copy", "&Paste", "&Duplicate",
+                           "Select &All", "", "&Properties...", "", "Bring to &Front",
+                           "Send to &Back", "Mo&ve Up", "Move Do&wn"}));
     const std::pair<const char*, const char*> keys[] = {{"cutAction", "Ctrl+X"},
                                                         {"copyAction", "Ctrl+C"},
                                                         {"pasteAction", "Ctrl+V"},
                                                         {"duplicateAction", "Ctrl+D"},
-                                                        {"propertiesAction", "F4"}};
+                                                        {"propertiesAction", "F4"},
+                                                        {"bringToFrontAction", "Ctrl+Shift+F"},
+                                                        {"sendToBackAction", "Ctrl+Shift+B"},
+                                                        {"moveUpAction", "F3"},
+                                                        {"moveDownAction", "F2"},
+                                                        {"selectAllAction", "Ctrl+A"}};
     for (const auto& [name, key] : keys)
         EXPECT_EQ(Action(name)->shortcut(), QKeySequence(QString::fromLatin1(key))) << name;
     QMenu* view = Child<QMenu>(form, "viewMenu");
     EXPECT_EQ(form.menuBar()->actions()[2]->menu(), view);
     EXPECT_EQ(Captions(view->actions()),
-              (QStringList{"Show &Selection", "Snap to &Grid", "Grid &Size..."}));
+              (QStringList{"Show &Selection", "Snap to &Grid", "Grid &Size...", "", "&Widgets", "",
+                           "&Arrange"}));
     EXPECT_TRUE(Action("showSelectionAction")->isCheckable());
     EXPECT_FALSE(Action("showSelectionAction")->isChecked());
     EXPECT_FALSE(Action("snapToGridAction")->isChecked());
@@ -215,6 +223,28 @@ TEST_F(PreciseEditingForm, F4OpensPropertiesWithTheFocusInTextAndEnterAppliesAFi
     Child<QPushButton>(form, "Button2")->click(); // Delete
     EXPECT_FALSE(left->isEnabled());
     EXPECT_FALSE(Child<QLineEdit>(form, "propertyText")->isEnabled());
+}
+
+// The fields take the whole 16-bit range, below zero too, typed as the user types.
+TEST_F(PreciseEditingForm, PropertiesTakeNegativeValuesAsTyped) {
+    Click(40, 30);
+    Action("propertiesAction")->trigger();
+    const std::pair<const char*, const char*> typed[] = {{"propertyLeft", "-32768"},
+                                                         {"propertyTop", "-5"},
+                                                         {"propertyWidth", "-1"},
+                                                         {"propertyHeight", "-30"}};
+    for (const auto& [name, keys] : typed) {
+        auto* field = Child<QSpinBox>(form, name);
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, keys);
+        QTest::keyClick(field, Qt::Key_Return);
+    }
+    const Build& widget = form.Model().Widgets[0];
+    EXPECT_EQ(widget.Left, -32768);
+    EXPECT_EQ(widget.Top, -5);
+    EXPECT_EQ(widget.Width, -1);
+    EXPECT_EQ(widget.Height, -30);
 }
 
 TEST_F(PreciseEditingForm, CopyInOneEditorPastesInAnother) {
@@ -347,4 +377,29 @@ TEST_F(PreciseEditingForm, GridSizeAsksForTheSpacingAndKeepsIt) {
     Click(31, 29);
     EXPECT_EQ(form.Model().Widgets[0].Left, 40);
     EXPECT_EQ(form.Model().Widgets[0].Top, 20);
+}
+
+// A size outside 2..64 in the configuration file, written by hand, starts as the
+// nearest size the menu offers, and snapping goes on with it.
+TEST_F(PreciseEditingForm, AGridSizeOutOfRangeInTheConfigurationStartsInRange) {
+    struct Case {
+        int stored;
+        Int16 size, left, top; // a click at 45,31 lands on left,top
+    };
+    const Case cases[] = {
+        {0, 2, 46, 32}, {1, 2, 46, 32}, {-8, 2, 46, 32}, {65, 64, 64, 0}, {1000000, 64, 64, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        {
+            QSettings store(QSettings::IniFormat, QSettings::UserScope, "Vorlentia", "Vorlentia");
+            store.setValue("view/snapToGrid", true);
+            store.setValue("view/gridSize", c.stored);
+        }
+        EXPECT_EQ(LoadViewSettings().Grid.Size, c.size);
+        MainWindow next{messages};
+        QTest::mouseClick(Child<CanvasView>(next, "Image1"), Qt::LeftButton, {}, QPoint(45, 31));
+        ASSERT_EQ(next.Model().Widgets.Count(), 1u);
+        EXPECT_EQ(next.Model().Widgets[0].Left, c.left);
+        EXPECT_EQ(next.Model().Widgets[0].Top, c.top);
+    }
 }

@@ -183,3 +183,56 @@ TEST_F(EditorTest, MnemonicsAreLettersOrDigitsOfButtonsAndAnyWidgetMayBeInsensit
     editor.Undo();
     EXPECT_TRUE(layout.Widgets[1].Sensitive);
 }
+
+// With several selected, each field goes to the widgets it applies to, as one
+// step; the role to the button selected first alone.
+TEST_F(EditorTest, TheKeysAndCaptionsOfSeveralSelectedWidgetsAreOneStep) {
+    Place(10, 20, 50, 30, "Ok");
+    AddWidget(layout.Widgets, TestWidget("CheckBox", 100, 20, 50, 32, "c"));
+    Place(200, 20, 50, 30, "No");
+    editor.SelectAll();
+    editor.SetSensitive(false);
+    EXPECT_EQ(editor.UndoText(), "Undo Sensitive");
+    for (const Build& widget : layout.Widgets.All())
+        EXPECT_FALSE(widget.Sensitive);
+    editor.SetMnemonic('N');
+    EXPECT_EQ(layout.Widgets[0].Mnemonic, 'N');
+    EXPECT_EQ(layout.Widgets[1].Mnemonic, 0);
+    EXPECT_EQ(layout.Widgets[2].Mnemonic, 'N');
+    editor.SetItems("a\nb");
+    EXPECT_EQ(layout.Widgets[1].Items, (std::vector<std::string>{"a", "b"}));
+    EXPECT_TRUE(layout.Widgets[0].Items.empty());
+    editor.SetRole(ButtonRole::Cancel);
+    EXPECT_EQ(Roles(layout), (std::vector{ButtonRole::Cancel, ButtonRole::None, ButtonRole::None}));
+    EXPECT_EQ(layout.SelectionCount(), 3u);
+    editor.Undo();
+    editor.Undo();
+    editor.Undo();
+    EXPECT_EQ(layout.Widgets[2].Mnemonic, 0);
+    EXPECT_EQ(layout.SelectionCount(), 3u);
+}
+
+// A side's anchor is set for every selected widget as one step, their other
+// sides as they were.
+TEST_F(EditorTest, AnAnchorIsOneStepForEverySelectedWidget) {
+    Place(10, 20, 50, 30).Anchored = {false, true, false, false};
+    Place(100, 20, 50, 30);
+    editor.SetAnchor(Editor::Side::Right, true);
+    EXPECT_FALSE(editor.CanUndo()); // nothing selected
+    editor.SelectAll();
+    editor.SetAnchor(Editor::Side::Top, true);
+    EXPECT_FALSE(editor.CanUndo()); // every one has it already
+    editor.SetAnchor(Editor::Side::Right, true);
+    EXPECT_EQ(layout.Widgets[0].Anchored, (Anchors{false, true, true, false}));
+    EXPECT_EQ(layout.Widgets[1].Anchored, (Anchors{true, true, true, false}));
+    EXPECT_EQ(editor.UndoText(), "Undo Anchors");
+    editor.SetAnchor(Editor::Side::Left, false);
+    EXPECT_EQ(layout.Widgets[1].Anchored, (Anchors{false, true, true, false}));
+    editor.Undo();
+    editor.Undo();
+    EXPECT_EQ(layout.Widgets[0].Anchored, (Anchors{false, true, false, false}));
+    EXPECT_EQ(layout.Widgets[1].Anchored, DefaultAnchors);
+    EXPECT_FALSE(editor.CanUndo());
+    editor.Redo();
+    EXPECT_EQ(layout.Widgets[1].Anchored, (Anchors{true, true, true, false}));
+}

@@ -39,6 +39,7 @@ void ExpectSameLayout(const LayoutFile& read, const LayoutHeader& header,
         EXPECT_EQ(std::tuple(a.Left, a.Top, a.Width, a.Height),
                   std::tuple(b.Left, b.Top, b.Width, b.Height))
             << i;
+        EXPECT_EQ(a.Anchored, b.Anchored) << i;
     }
     EXPECT_EQ(Motif(read.Header, read.Widgets), Motif(header, widgets));
 }
@@ -78,7 +79,7 @@ TEST(LayoutFile, RandomLayoutsComeBackAsTheyWere) {
                       Wrap16(pick(-100, 500)), Wrap16(pick(-100, 500)));
         }
         const LayoutHeader header{Wrap16(pick(1, MaxDialogSide)), Wrap16(pick(1, 2000)),
-                                  Wrap16(pick(-2, 40)), Wrap16(pick(-32768, 32767))};
+                                  Wrap16(pick(MinTextHeight, 40)), Wrap16(pick(-32768, 32767))};
         const LayoutFile read = ParseLayout(DumpLayout(header, widgets), "random.vlt");
         ExpectSameLayout(read, header, widgets);
     }
@@ -175,6 +176,83 @@ TEST(LayoutFile, LongCaptionsAreCutAndVersion1FilesMayHoldThem) {
     EXPECT_EQ(read.Widgets[0].Items, (std::vector<std::string>{std::string(255, 'a'), "\xe9"}));
 }
 
+// Anchors other than left and top make the file version 2, with the sides
+// listed on the widget's line; the widgets anchored as before have no key.
+TEST(LayoutFile, WritesAnchorsOnlyWhereTheyAreNotLeftAndTop) {
+    WidgetList widgets;
+    AddWidget(widgets, "Button", "Ok", 20, 20, 36, 30);
+    AddWidget(widgets, "Edit", "e", 1, 2, 3, 4).Anchored = {true, true, true, false};
+    AddWidget(widgets, "Label", "c", 1, 2, 3, 4).Anchored = {false, false, false, false};
+    EXPECT_EQ(DumpLayout(Header, widgets),
+              "{\n"
+              "  \"format\": \"Vorlentia layout\",\n"
+              "  \"version\": 2,\n"
+              "  \"dialog\": {\"width\": 420, \"height\": 218},\n"
+              "  \"textHeight\": 16,\n"
+              "  \"widgetCounter\": 9,\n"
+              "  \"widgets\": [\n"
+              "    {\"class\": \"Button\", \"text\": \"Ok\", \"left\": 20, \"top\": 20, "
+              "\"width\": 36, \"height\": 30},\n"
+              "    {\"class\": \"Edit\", \"text\": \"e\", \"left\": 1, \"top\": 2, \"width\": 3, "
+              "\"height\": 4, \"anchors\": [\"left\", \"top\", \"right\"]},\n"
+              "    {\"class\": \"Label\", \"text\": \"c\", \"left\": 1, \"top\": 2, \"width\": 3, "
+              "\"height\": 4, \"anchors\": []}\n"
+              "  ]\n"
+              "}\n");
+}
+
+// Every combination of the four sides, written and read, through a file and
+// through a clipboard fragment; a side listed in any order counts the same.
+TEST(LayoutFile, EveryCombinationOfAnchorsComesBackAsItWas) {
+    WidgetList widgets;
+    for (int sides = 0; sides < 16; ++sides) {
+        Build& widget = AddWidget(widgets, "ListBox", "l", Wrap16(sides), 2, 3, 4);
+        widget.Anchored = {(sides & 1) != 0, (sides & 2) != 0, (sides & 4) != 0, (sides & 8) != 0};
+        EXPECT_EQ(ParseFragment(DumpFragment(widget), "clipboard").at(0).Anchored, widget.Anchored)
+            << sides;
+    }
+    TempDir dir;
+    SaveLayoutFile(dir / "anchored.vlt", Header, widgets);
+    ExpectSameLayout(LoadLayoutFile(dir / "anchored.vlt"), Header, widgets);
+
+    const LayoutFile read = ParseLayout(
+        R"({"format": "Vorlentia layout", "version": 1, "dialog": {"width": 300, "height": 200},
+        "textHeight": 13, "widgetCounter": 2, "widgets": [{"class": "Label", "text": "a",
+        "left": 1, "top": 2, "width": 3, "height": 4, "anchors": ["bottom", "right"]}]})",
+        "either.vlt");
+    EXPECT_EQ(read.Widgets[0].Anchored, (Anchors{false, false, true, true}));
+}
+
+// A widget with captions, anchors and keys: the captions after the height, then
+// the anchors, then the keys; read back the same, scanned or not.
+TEST(LayoutFile, CaptionsAnchorsAndKeysShareAWidgetsLineInOneOrder) {
+    WidgetList widgets;
+    Build& options = AddWidget(widgets, "CheckBox", "o", 1, 2, 3, 32);
+    options.Items = {"Match case", "Wrap"};
+    options.Anchored = {false, true, true, false};
+    options.Sensitive = false;
+    Build& ok = AddWidget(widgets, "Button", "Ok", 5, 6, 7, 8);
+    ok.Anchored = {true, false, true, true};
+    ok.Mnemonic = 'O';
+    ok.Role = ButtonRole::Default;
+    const std::string text = DumpLayout(Header, widgets);
+    EXPECT_NE(text.find("\"version\": 2,\n"), std::string::npos) << text;
+    EXPECT_NE(
+        text.find("    {\"class\": \"CheckBox\", \"text\": \"o\", \"left\": 1, \"top\": 2, "
+                  "\"width\": 3, \"height\": 32, \"items\": [\"Match case\", \"Wrap\"], "
+                  "\"anchors\": [\"top\", \"right\"], \"sensitive\": false},\n"
+                  "    {\"class\": \"Button\", \"text\": \"Ok\", \"left\": 5, \"top\": 6, "
+                  "\"width\": 7, \"height\": 8, \"anchors\": [\"left\", \"right\", \"bottom\"], "
+                  "\"mnemonic\": \"O\", \"role\": \"default\"}\n"),
+        std::string::npos)
+        << text;
+    for (const std::string& form : {text, Respaced(text)}) {
+        const LayoutFile read = ParseLayout(form, "all.vlt");
+        ExpectSameLayout(read, Header, widgets);
+        EXPECT_EQ(DumpLayout(read.Header, read.Widgets), text);
+    }
+}
+
 TEST(LayoutFile, SkipsUnknownKeysAndCutsLongTexts) {
     const std::string text =
         R"({"format": "Vorlentia layout", "version": 1, "later": [1, 2],
@@ -194,8 +272,8 @@ TEST(LayoutFile, SkipsUnknownKeysAndCutsLongTexts) {
 // The ends of every range read back as they are written.
 TEST(LayoutFile, NumbersAtTheEndsOfTheirRangesComeBackAsTheyWere) {
     const std::pair<LayoutHeader, Int16> ends[] = {
-        {{1, 1, -32768, -32768}, -32768},
-        {{MaxDialogSide, MaxDialogSide, 32767, 32767}, 32767},
+        {{1, 1, MinTextHeight, -32768}, -32768},
+        {{MaxDialogSide, MaxDialogSide, MaxTextHeight, 32767}, 32767},
     };
     for (const auto& [header, number] : ends) {
         WidgetList widgets;
@@ -229,6 +307,9 @@ const Shape Shapes[] = {
     {"the widget list twice, the last counts",
      "{" + Header1 + R"(, "widgets": [)" + Label("a") + R"(], "widgets": [)" + Label("b") + "]}",
      {"b"}},
+    {"a widget list, then an empty one, the last counts",
+     "{" + Header1 + R"(, "widgets": [)" + Label("a") + R"(], "widgets": []})",
+     {}},
     {"the widgets first",
      R"({"widgets": [)" + Label("a") + "," + Label("b") + "], " + Header1 + "}",
      {"a", "b"}},

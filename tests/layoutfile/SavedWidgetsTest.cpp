@@ -37,6 +37,13 @@ std::string WithItems(const std::string& className, const std::string& captions)
     return line;
 }
 
+// A widget line as saved with these anchors.
+std::string Anchored(const std::string& anchors) {
+    return "    {\"class\": \"Edit\", \"text\": \"e\", \"left\": 1, \"top\": 2, \"width\": 3, "
+           "\"height\": 4, \"anchors\": " +
+           anchors + "}";
+}
+
 // The layout read, or the message it was refused with.
 using Outcome = std::variant<LayoutFile, std::string>;
 
@@ -98,6 +105,28 @@ const Form Forms[] = {
     {"captions of a label, refused", SavedFile(WithItems("Label", R"("a")")), false},
     {"a caption as number, refused", SavedFile(WithItems("CheckBox", "1")), false},
     {"captions without a space", SavedFile(WithItems("CheckBox", R"("a","b")")), false},
+    {"captions past the first 4096 bytes of a line",
+     SavedFile(WithItems("CheckBox",
+                         [] {
+                             std::string captions = "\"" + std::string(255, 'c') + "\"";
+                             for (int i = 1; i < 40; ++i)
+                                 captions += ", \"" + std::string(255, 'c') + "\"";
+                             return captions;
+                         }())),
+     true},
+    {"captions, then anchors", SavedFile(WithItems("CheckBox", R"("a"], "anchors": ["right")")),
+     true},
+    {"anchors, then captions", SavedFile(Anchored(R"(["right"], "items": ["a"])")), false},
+    {"the keys of a dialog, left to the general reading",
+     SavedFile(Line("Button", "Ok", "1", "4, \"sensitive\": false, \"role\": \"default\"")), false},
+    {"anchors as saved", SavedFile(Anchored(R"(["left", "top", "right"])")), true},
+    {"every side", SavedFile(Anchored(R"(["left", "top", "right", "bottom"])")), true},
+    {"no side", SavedFile(Anchored("[]")), true},
+    {"sides in another order", SavedFile(Anchored(R"(["right", "left"])")), false},
+    {"a side twice, refused", SavedFile(Anchored(R"(["top", "top"])")), false},
+    {"an unknown side, refused", SavedFile(Anchored(R"(["middle"])")), false},
+    {"sides spaced otherwise", SavedFile(Anchored(R"(["left","top"])")), false},
+    {"anchors not a list, refused", SavedFile(Anchored(R"("left")")), false},
     {"-0", SavedFile(Line("Label", "a", "-0")), false},
     {"a leading zero, refused", SavedFile(Line("Label", "a", "01")), false},
     {"one below the range, refused", SavedFile(Line("Label", "a", "-32769")), false},
@@ -136,7 +165,8 @@ const Form Forms[] = {
 
 TEST(SavedWidgets, ReadsWhatItTakesAsTheGeneralReadingDoesAndLeavesTheRest) {
     for (const Form& form : Forms) {
-        EXPECT_EQ(ScanSavedWidgets(form.text).has_value(), form.scanned) << form.what;
+        LayoutText text(form.text);
+        EXPECT_EQ(ScanSavedWidgets(text).has_value(), form.scanned) << form.what;
         ExpectSameOutcome(Read(form.text), Read(Respaced(form.text)), form.what);
     }
 }
@@ -146,11 +176,17 @@ TEST(SavedWidgets, ASavedLayoutIsScannedWhole) {
     for (const CatalogueEntry& entry : Catalogue)
         widgets.Append(NewBuild(-32768, 32767, std::string(entry.ClassName) + "1", entry.Class));
     widgets[2].Items = {"Match case", "", std::string(255, 'w')};
+    widgets[2].Anchored = {false, true, true, true};
+    widgets[3].Items.assign(100, std::string(255, 'r'));
+    for (int sides = 0; sides < 16; ++sides)
+        widgets.Append(NewBuild(1, 2, "a", ClassId::Edit)).Anchored = {
+            (sides & 1) != 0, (sides & 2) != 0, (sides & 4) != 0, (sides & 8) != 0};
     const std::string text = DumpLayout({420, 218, 16, 9}, widgets);
-    const std::optional<SavedWidgets> saved = ScanSavedWidgets(text);
+    LayoutText scanned(text);
+    const std::optional<WidgetList> saved = ScanSavedWidgets(scanned);
     ASSERT_TRUE(saved.has_value());
-    ASSERT_EQ(saved->Widgets.Count(), widgets.Count());
+    ASSERT_EQ(saved->Count(), widgets.Count());
     for (std::size_t i = 0; i < widgets.Count(); ++i)
-        EXPECT_EQ(saved->Widgets[i], widgets[i]);
-    EXPECT_EQ(saved->Head, text.substr(0, text.find('[') + 1) + "]\n}");
+        EXPECT_EQ((*saved)[i], widgets[i]);
+    EXPECT_EQ(SavedHeadOf(scanned), text.substr(0, text.find('[') + 1) + "]\n}");
 }
