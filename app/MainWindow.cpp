@@ -327,7 +327,7 @@ void MainWindow::GridSizeClick() {
 }
 
 void MainWindow::ShowSelection() {
-    const Build* selected = layout_.HasSelection ? layout_.SelectedWidget : nullptr;
+    const Build* selected = layout_.SelectedWidget;
     // Measuring makes the raster: only an item list's count needs it, and it has been painted.
     const bool itemList = selected && IsItemList(*selected);
     propertiesWindow_->Show(selected, itemList ? measures_->TextHeight() : Int16{0});

@@ -58,7 +58,7 @@ TestInRun::TestInRun(QWidget* window, MessageBoxes& messages, Toolkit toolkit,
                      std::function<void()> ended)
     : folder_(DefaultTemporaryFolder()), messages_(messages), toolkit_(toolkit),
       title_(std::string("Test in ") + Name(toolkit)),
-      steps_(StepsFor(toolkit, folder_.Path().string())), ended_(std::move(ended)),
+      steps_(StepsFor(toolkit, folder_.Path().string(), textHeight)), ended_(std::move(ended)),
       progress_(
           QString::fromStdString("Building the dialog for " + std::string(Name(toolkit)) + "..."),
           QStringLiteral("&Cancel"), 0, 0, window) {

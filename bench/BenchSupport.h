@@ -3,7 +3,7 @@
 // the floor of one write call they are measured against.
 #include "fileio/OutputFile.h"
 #include "fileio/PosixOutputFile.h"
-#include "generator/ParentSize.h"
+#include "model/ParentSize.h"
 #include "model/Catalogue.h"
 #include "model/Layout.h"
 #include <benchmark/benchmark.h>

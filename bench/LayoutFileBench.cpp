@@ -1,8 +1,11 @@
 // Saving and opening large layout files, against one write or read of the
-// same bytes and against nlohmann-json's own dump and parse of the same document.
+// same bytes and against nlohmann-json's own dump and parse of the same document;
+// and refusing a large file with a fault near its start, against reading it whole.
 #include "BenchSupport.h"
 #include "layoutfile/LayoutFileIo.h"
+#include <fstream>
 #include <nlohmann/json.hpp>
+#include <sys/wait.h>
 
 using namespace vorlentia;
 using namespace vorlentia::bench;
@@ -83,8 +86,125 @@ void BM_OpenLayout(benchmark::State& state) {
     state.counters["parse_vs_json_parse"] = parse / libraryParse;
 }
 
+// What loading a file cost a process of its own: the time, and how far its peak
+// resident memory rose above where it stood.
+struct LoadCost {
+    double Seconds = 0;
+    double PeakBytes = 0;
+};
+
+double StatusBytes(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind(field + ":", 0) == 0)
+            return std::stod(line.substr(field.size() + 1)) * 1024.0;
+    return 0;
+}
+
+LoadCost CostOfLoading(const std::string& path) {
+    int channel[2];
+    if (::pipe(channel) != 0)
+        throw std::runtime_error("no pipe");
+    const pid_t child = ::fork();
+    if (child == 0) {
+        // The peak starts again from what the child holds now.
+        std::ofstream("/proc/self/clear_refs") << "5";
+        const double before = StatusBytes("VmRSS");
+        const auto start = Clock::now();
+        try {
+            benchmark::DoNotOptimize(LoadLayoutFile(path));
+        } catch (const LayoutFileError&) {
+        }
+        const LoadCost cost{Seconds(Clock::now() - start), StatusBytes("VmHWM") - before};
+        const bool written = ::write(channel[1], &cost, sizeof cost) == sizeof cost;
+        ::_exit(written ? 0 : 1);
+    }
+    ::close(channel[1]);
+    LoadCost cost;
+    const bool read = ::read(channel[0], &cost, sizeof cost) == sizeof cost;
+    ::close(channel[0]);
+    ::waitpid(child, nullptr, 0);
+    if (!read)
+        throw std::runtime_error("the loading process failed");
+    return cost;
+}
+
+// The text with a fault in the left of the widget at `number` (from 1): 40000,
+// beyond 16 bits.
+std::string WithFaultAt(std::string text, std::size_t number) {
+    std::size_t at = text.find("\"widgets\": [");
+    for (std::size_t i = 0; i < number; ++i)
+        at = text.find("{\"class\"", at + 1);
+    const std::size_t value = text.find("\"left\": ", at) + 8;
+    text.replace(value, text.find(',', value) - value, "40000");
+    return text;
+}
+
+// Not the form the editor saves (a space before every line end), which the
+// JSON parser reads.
+std::string HandWritten(const std::string& text) {
+    std::string spaced;
+    spaced.reserve(text.size() + text.size() / 64);
+    for (const char c : text) {
+        if (c == '\n')
+            spaced += ' ';
+        spaced += c;
+    }
+    return spaced;
+}
+
+// Refusing a file of a million widgets whose widget 411 has a bad value, against
+// reading the same file without it, each in a process of its own: as saved by
+// the editor (0) and hand-written (1).
+void BM_RefuseEarlyFault(benchmark::State& state) {
+    const std::string valid = BenchPath("valid.vlt");
+    const std::string faulty = BenchPath("faulty.vlt");
+    // Written by a process of its own, so that the heap the loading processes
+    // start from holds none of it.
+    const pid_t writer = ::fork();
+    if (writer == 0) {
+        std::string text = DumpLayout(Header, BenchLayout(1'000'000));
+        std::string bad = WithFaultAt(text, 411);
+        if (state.range(0) == 1) {
+            text = HandWritten(text);
+            bad = HandWritten(bad);
+        }
+        WriteOnce(valid, text);
+        WriteOnce(faulty, bad);
+        ::_exit(0);
+    }
+    ::waitpid(writer, nullptr, 0);
+    state.counters["MB"] = double(std::filesystem::file_size(valid)) / 1e6;
+    LoadCost read, refused;
+    for (auto _ : state) {
+        const LoadCost readOnce = CostOfLoading(valid);
+        const LoadCost refusedOnce = CostOfLoading(faulty);
+        state.SetIterationTime(refusedOnce.Seconds);
+        read.Seconds += readOnce.Seconds;
+        read.PeakBytes = std::max(read.PeakBytes, readOnce.PeakBytes);
+        refused.Seconds += refusedOnce.Seconds;
+        refused.PeakBytes = std::max(refused.PeakBytes, refusedOnce.PeakBytes);
+    }
+    std::filesystem::remove(valid);
+    std::filesystem::remove(faulty);
+    const double runs = double(state.iterations());
+    state.counters["read_ms"] = read.Seconds / runs * 1e3;
+    state.counters["refuse_ms"] = refused.Seconds / runs * 1e3;
+    state.counters["read_peak_MiB"] = read.PeakBytes / (1024 * 1024);
+    state.counters["refuse_peak_MiB"] = refused.PeakBytes / (1024 * 1024);
+    state.counters["refuse_vs_read_time"] = refused.Seconds / read.Seconds;
+    state.counters["refuse_vs_read_peak"] = refused.PeakBytes / read.PeakBytes;
+}
+
 } // namespace
 
+BENCHMARK(BM_RefuseEarlyFault)
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveLayout)->Arg(1000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenLayout)->Arg(1000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -3,9 +3,10 @@
 # Includes name the folder from the top of the tree ("fileio/ReplaceFile.h"),
 # or a header of the same folder by its bare name.
 #
-# vorlentia_layer(<target>) publishes the folder of the current CMakeLists.txt:
-# the target's include folder holds one link, named by that folder's path, to
-# the folder itself. The layer graph (folder, targets, linked folders) goes to
+# vorlentia_layer(<target>) publishes the headers of the current CMakeLists.txt's
+# folder: the target's include folder holds, under that folder's path, one link
+# to each of them. Only the headers directly in the folder: a subfolder with a
+# target of its own ("generator/athena") is reached only by linking that target. The layer graph (folder, targets, linked folders) goes to
 # layers.txt in the build folder, which the include check reads.
 
 set_property(GLOBAL PROPERTY VORLENTIA_LAYERS "")
@@ -13,9 +14,14 @@ set_property(GLOBAL PROPERTY VORLENTIA_LAYERS "")
 function(vorlentia_layer target)
     file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
     set(root ${PROJECT_BINARY_DIR}/include/${target})
-    get_filename_component(parent ${root}/${folder} DIRECTORY)
-    file(MAKE_DIRECTORY ${parent})
-    file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${root}/${folder} SYMBOLIC)
+    # Made afresh, so that a header removed from the folder goes from here too.
+    file(REMOVE_RECURSE ${root})
+    file(MAKE_DIRECTORY ${root}/${folder})
+    file(GLOB headers CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}
+         ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+    foreach(header IN LISTS headers)
+        file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR}/${header} ${root}/${folder}/${header} SYMBOLIC)
+    endforeach()
     get_target_property(type ${target} TYPE)
     if(type STREQUAL "INTERFACE_LIBRARY")
         target_include_directories(${target} INTERFACE ${root})

@@ -1,6 +1,8 @@
 #include "TestIn.h"
 #include "outputs/Outputs.h"
 #include <array>
+#include <stdexcept>
+#include <string>
 #include <utility>
 
 namespace vorlentia {
@@ -21,13 +23,14 @@ std::vector<std::string> Joined(std::vector<std::string> command,
 // The compiler commands are the README's; -Wno-unused-variable is the one it gives
 // for a layout without check boxes or radio buttons. They run in the folder and
 // name its files as they stand, so that the compiler's messages name no folder.
-ToolkitSteps StepsFor(Toolkit toolkit, const std::string& folder) {
+ToolkitSteps StepsFor(Toolkit toolkit, const std::string& folder, Int16 textHeight) {
     const std::string program = folder + "/dialog";
     switch (toolkit) {
     case Toolkit::Motif:
         return {folder + "/dialog.c",
                 {"vorlentia_motif.h", "example.c"},
-                {"gcc", "-std=c99", "-Wall", "-Werror", "-Wno-unused-variable", "-I.", "-include",
+                {"gcc", "-std=c99", "-Wall", "-Werror", "-Wno-unused-variable",
+                 "-DVORLENTIA_TEXT_HEIGHT=" + std::to_string(textHeight), "-I.", "-include",
                  "vorlentia_motif.h", "dialog.c", "example.c", "-o", "dialog", "-lXm", "-lXt",
                  "-lX11"},
                 Joined({program}, TopLeft)};
@@ -53,10 +56,28 @@ std::string FirstLines(std::string_view output) {
     return std::string(output.substr(0, end + 1)) + "...\n";
 }
 
-// The toolkits are in the order of the outputs.
+namespace {
+
+const Output& OutputOf(Toolkit toolkit) {
+    static constexpr const Output& Motif = OutputNamed("Output MOTIF");
+    static constexpr const Output& Athena = OutputNamed("Output Athena");
+    static constexpr const Output& Tk = OutputNamed("OutPut Tcl-tk");
+    switch (toolkit) {
+    case Toolkit::Motif:
+        return Motif;
+    case Toolkit::Athena:
+        return Athena;
+    case Toolkit::Tk:
+        return Tk;
+    }
+    throw std::logic_error("no such toolkit");
+}
+
+} // namespace
+
 void WriteDialog(Toolkit toolkit, OutputFile& file, const WidgetList& widgets, Int16 textHeight,
                  ParentSize area) {
-    Outputs[static_cast<std::size_t>(toolkit)].Write(file, widgets, textHeight, area);
+    OutputOf(toolkit).Write(file, widgets, textHeight, area);
 }
 
 std::string MissingPackage(std::string_view output) {

@@ -1,6 +1,6 @@
 #pragma once
 #include "fileio/OutputFile.h"
-#include "generator/ParentSize.h"
+#include "model/ParentSize.h"
 #include "model/Layout.h"
 #include <string>
 #include <string_view>
@@ -8,8 +8,8 @@
 
 namespace vorlentia {
 
-// The toolkits of Test in, in the order of Outputs: each shows the dialog that
-// its Output command writes.
+// The toolkits of Test in: each shows the dialog that its Output command
+// writes.
 enum class Toolkit { Motif, Athena, Tk };
 
 // How Test in builds and starts the dialog in a folder of its own: the file the
@@ -22,7 +22,8 @@ struct ToolkitSteps {
     std::vector<std::string> Run;
 };
 
-ToolkitSteps StepsFor(Toolkit toolkit, const std::string& folder);
+// textHeight is the canvas line the Motif companion header steps items by.
+ToolkitSteps StepsFor(Toolkit toolkit, const std::string& folder, Int16 textHeight);
 
 // Writes the bytes of the toolkit's Output command.
 void WriteDialog(Toolkit toolkit, OutputFile& file, const WidgetList& widgets, Int16 textHeight,

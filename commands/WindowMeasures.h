@@ -1,5 +1,5 @@
 #pragma once
-#include "generator/ParentSize.h"
+#include "model/ParentSize.h"
 #include "model/Int16.h"
 
 namespace vorlentia {

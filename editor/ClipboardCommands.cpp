@@ -17,7 +17,7 @@ Build Offset(Build widget) {
 
 void Editor::Copy(Clipboard& clipboard) {
     history_.Close();
-    if (!layout_.HasSelection) {
+    if (!layout_.HasSelection()) {
         messages_.Warning("nothing selected");
         return;
     }
@@ -28,7 +28,7 @@ void Editor::Copy(Clipboard& clipboard) {
 // One step, named Cut, that removes the widget as Delete does.
 void Editor::Cut(Clipboard& clipboard) {
     history_.Close();
-    if (!layout_.HasSelection) {
+    if (!layout_.HasSelection()) {
         messages_.Warning("nothing selected");
         return;
     }
@@ -61,7 +61,7 @@ void Editor::Paste(Clipboard& clipboard) {
 
 void Editor::Duplicate() {
     history_.Close();
-    if (!layout_.HasSelection) {
+    if (!layout_.HasSelection()) {
         messages_.Warning("nothing selected");
         return;
     }

@@ -21,7 +21,7 @@ std::vector<Build> Copies(const WidgetList& widgets) {
 // The width stays what the first text gave it.
 void Editor::Rename() {
     history_.Close();
-    if (!layout_.HasSelection) {
+    if (!layout_.HasSelection()) {
         messages_.Warning("nothing selected");
         return;
     }
@@ -36,7 +36,7 @@ void Editor::Rename() {
 
 void Editor::Delete() {
     history_.Close();
-    if (layout_.HasSelection) {
+    if (layout_.HasSelection()) {
         EraseWidget(canvas_, *layout_.SelectedWidget);
         const auto index = layout_.Widgets.IndexOf(layout_.SelectedWidget);
         Step step{static_cast<std::size_t>(index), {*layout_.SelectedWidget}, {}, index, -1};

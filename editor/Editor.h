@@ -99,10 +99,6 @@ class Editor {
     std::string UndoText() const;
     std::string RedoText() const;
 
-    bool Resizing() const { return resizing_ || handle_.has_value(); }
-    Int16 LastX() const { return lastX_; }
-    Int16 LastY() const { return lastY_; }
-
   private:
     Build* WidgetAt(Int16 x, Int16 y);
     Build& Create(Int16 x, Int16 y, std::ptrdiff_t selectedBefore);

@@ -42,7 +42,7 @@ void Editor::Press(ShiftState shift, Int16 x, Int16 y) {
 
 // Only a shown selection has handles, and only the left button alone drags them.
 bool Editor::StartHandleDrag(ShiftState shift, Int16 x, Int16 y) {
-    if (!showSelection_ || !layout_.HasSelection || shift != ShiftKey::Left)
+    if (!showSelection_ || !layout_.HasSelection() || shift != ShiftKey::Left)
         return false;
     handle_ = HandleAt(*layout_.SelectedWidget, x, y);
     handleStart_ = *layout_.SelectedWidget;
@@ -78,11 +78,11 @@ Build& Editor::Create(Int16 x, Int16 y, std::ptrdiff_t selectedBefore) {
 }
 
 void Editor::Move(ShiftState shift, Int16 x, Int16 y) {
-    if (handle_ && layout_.HasSelection && shift == ShiftKey::Left) {
+    if (handle_ && layout_.HasSelection() && shift == ShiftKey::Left) {
         HandleStep(*layout_.SelectedWidget, x, y);
         return;
     }
-    if (!resizing_ || !layout_.HasSelection || !RightButtonAlone(shift))
+    if (!resizing_ || !layout_.HasSelection() || !RightButtonAlone(shift))
         return;
     Build& widget = *layout_.SelectedWidget;
     const Build before = widget;
@@ -171,7 +171,7 @@ void Editor::Release(Int16 x, Int16 y) {
     RedrawAll(canvas_, layout_.Widgets);
     const bool handleDrag = handle_.has_value();
     handle_.reset();
-    if (!layout_.HasSelection)
+    if (!layout_.HasSelection())
         return;
     if (resizing_ || pressEnded_ || handleDrag) {
         resizing_ = false;
@@ -190,7 +190,7 @@ void Editor::Release(Int16 x, Int16 y) {
 }
 
 std::ptrdiff_t Editor::SelectedIndex() const {
-    return layout_.HasSelection ? layout_.Widgets.IndexOf(layout_.SelectedWidget) : -1;
+    return layout_.HasSelection() ? layout_.Widgets.IndexOf(layout_.SelectedWidget) : -1;
 }
 
 // A change of the selected widget; none when it ends as it began.

@@ -5,7 +5,7 @@ namespace vorlentia {
 
 void Editor::SetProperty(Property property, Int16 value) {
     history_.Close();
-    if (!layout_.HasSelection)
+    if (!layout_.HasSelection())
         return;
     Build& widget = *layout_.SelectedWidget;
     Build values = widget;
@@ -35,7 +35,7 @@ void Editor::SetProperty(Property property, Int16 value) {
 // The rule of "change name": the width stays what the first text gave it.
 void Editor::SetText(std::string_view text) {
     history_.Close();
-    if (!layout_.HasSelection)
+    if (!layout_.HasSelection())
         return;
     Build& widget = *layout_.SelectedWidget;
     Build values = widget;

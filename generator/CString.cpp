@@ -11,13 +11,6 @@ bool IsPlain(unsigned char byte) {
 
 } // namespace
 
-std::string CStringLiteral(std::string_view text) {
-    std::string literal(CStringLiteralCapacity(text.size()), '\0');
-    literal.resize(
-        static_cast<std::size_t>(WriteCStringLiteral(literal.data(), text) - literal.data()));
-    return literal;
-}
-
 char* WriteCStringLiteral(char* out, std::string_view text) {
     *out++ = '"';
     while (!text.empty()) {

@@ -83,8 +83,11 @@ class LineWriter {
         size_ += part.size();
     }
     void Put(const std::string& part) { Put(std::string_view(part)); }
+    // Bounded by the room the number was given, not the buffer's end, so the
+    // compiler sees the parts after it land inside the buffer too.
     void Put(int number) {
-        size_ = End(std::to_chars(chars_.get() + size_, chars_.get() + Capacity, number).ptr);
+        char* const at = chars_.get() + size_;
+        size_ = End(std::to_chars(at, at + MostDigits, number).ptr);
     }
     template <FormattedPart Part> void Put(const Part& part) {
         size_ = End(part.WriteAt(chars_.get() + size_));

@@ -46,38 +46,66 @@ class ReadDescriptor {
     int descriptor_;
 };
 
-} // namespace
-
 // Only a regular file is read: opening a FIFO would wait for a writer, and a device
 // such as /dev/zero never ends. O_NONBLOCK keeps the open itself from waiting; a
 // regular file reads the same with it. The size is checked before the first read,
-// and again while reading, for a file that grows meanwhile.
-std::string ReadRegularFile(const std::string& path, ReadLimit limit, Links links) {
-    const ReadDescriptor file(path, links);
-    struct stat status {};
-    if (::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode))
-        throw LayoutFileError(path + ": not a regular file");
-    if (status.st_size > limit.Bytes)
-        FailTooLarge(path, limit);
-    std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(status.st_size));
-    char buffer[64 * 1024];
-    for (;;) {
-        const ssize_t got = ::read(file.Get(), buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            Fail(path, errno);
-        if (got == 0)
-            return bytes;
-        bytes.append(buffer, static_cast<std::size_t>(got));
-        if (bytes.size() > static_cast<std::size_t>(limit.Bytes))
+// and again while reading, for a file that grows meanwhile. The file is read as
+// its reader comes to its bytes, so that a fault near its start is refused without
+// reading the rest.
+class RegularFileText {
+  public:
+    RegularFileText(const std::string& path, ReadLimit limit, Links links)
+        : path_(path), limit_(limit), file_(path, links) {
+        struct stat status {};
+        if (::fstat(file_.Get(), &status) != 0 || !S_ISREG(status.st_mode))
+            throw LayoutFileError(path + ": not a regular file");
+        if (status.st_size > limit.Bytes)
             FailTooLarge(path, limit);
+        size_ = static_cast<std::size_t>(status.st_size);
     }
+
+    // Appends the next bytes; false at the file's end.
+    bool ReadMore(std::string& bytes) {
+        constexpr std::size_t Chunk = 64 * 1024;
+        // Room for the whole file at once; memory is taken only as it is read.
+        if (bytes.capacity() < size_ + Chunk)
+            bytes.reserve(size_ + Chunk);
+        const std::size_t before = bytes.size();
+        bytes.resize(before + Chunk);
+        for (;;) {
+            const ssize_t got = ::read(file_.Get(), bytes.data() + before, Chunk);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0)
+                Fail(path_, errno);
+            bytes.resize(before + static_cast<std::size_t>(got));
+            if (bytes.size() > static_cast<std::size_t>(limit_.Bytes))
+                FailTooLarge(path_, limit_);
+            return got > 0;
+        }
+    }
+
+  private:
+    const std::string& path_;
+    const ReadLimit limit_;
+    const ReadDescriptor file_;
+    std::size_t size_ = 0;
+};
+
+} // namespace
+
+std::string ReadRegularFile(const std::string& path, ReadLimit limit, Links links) {
+    RegularFileText file(path, limit, links);
+    std::string bytes;
+    while (file.ReadMore(bytes)) {
+    }
+    return bytes;
 }
 
 LayoutFile LoadLayoutFile(const std::string& path, Links links) {
-    return ParseLayout(ReadRegularFile(path, {MaxLayoutFileBytes, "a layout file"}, links), path);
+    RegularFileText file(path, {MaxLayoutFileBytes, "a layout file"}, links);
+    LayoutText text([&](std::string& bytes) { return file.ReadMore(bytes); });
+    return ParseLayout(text, path);
 }
 
 void SaveLayoutFile(const std::string& path, const LayoutHeader& header,

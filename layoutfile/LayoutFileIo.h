@@ -20,9 +20,9 @@ struct ReadLimit {
 // holds more than the limit.
 std::string ReadRegularFile(const std::string& path, ReadLimit limit, Links links);
 
-// Reads and checks the whole file before anything else sees it; throws
-// LayoutFileError naming the file when it cannot be read as ReadRegularFile
-// reads it, with MaxLayoutFileBytes as the limit.
+// Reads and checks the file before anything else sees it, no further than its
+// first fault; throws LayoutFileError naming the file when it cannot be read as
+// ReadRegularFile reads it, with MaxLayoutFileBytes as the limit.
 LayoutFile LoadLayoutFile(const std::string& path, Links links = Links::Follow);
 
 // Writes the file as ReplaceFile does, keeping what the named file is; a file

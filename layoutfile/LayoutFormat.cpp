@@ -2,7 +2,6 @@
 #include "LayoutJson.h"
 #include "Place.h"
 #include "SavedWidgets.h"
-#include "StreamedWidgets.h"
 #include "model/Catalogue.h"
 #include "model/Text.h"
 #include <algorithm>
@@ -11,6 +10,7 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
 #include <utility>
 
 namespace vorlentia {
@@ -86,17 +86,8 @@ const json& Member(const json& object, std::string_view key, const Place& place)
     return *found;
 }
 
-const json& ObjectMember(const json& object, std::string_view key, const Place& place) {
-    const json& value = Member(object, key, place);
-    if (!value.is_object())
-        place.Fail(key, "should be an object");
-    return value;
-}
-
-// Whole numbers within low..high; the value is quoted short, as the file spells it.
-Int16 NumberMember(const json& object, std::string_view key, const Place& place, int low,
-                   int high) {
-    const json& value = Member(object, key, place);
+// A whole number within low..high; the value is quoted short, as the file spells it.
+Int16 Number(const json& value, std::string_view key, const Place& place, int low, int high) {
     if (!value.is_number_integer())
         place.Fail(key, "should be a whole number, not " + Quoted(value));
     // An unsigned number may be too large for a signed one.
@@ -109,13 +100,13 @@ Int16 NumberMember(const json& object, std::string_view key, const Place& place,
 }
 
 Int16 Int16Member(const json& object, std::string_view key, const Place& place) {
-    return NumberMember(object, key, place, -32768, 32767);
+    return Number(Member(object, key, place), key, place, -32768, 32767);
 }
 
 // A side of the dialog area: the main window must be able to hold it, and a side
 // of 0 would leave no window to see.
 Int16 AreaSideMember(const json& object, std::string_view key, const Place& place) {
-    return NumberMember(object, key, place, 1, MaxDialogSide);
+    return Number(Member(object, key, place), key, place, 1, MaxDialogSide);
 }
 
 // UTF-8, checked by the parser already, back to Latin-1 bytes.
@@ -195,85 +186,181 @@ std::string DumpLayout(const LayoutHeader& header, const WidgetList& widgets) {
 
 namespace {
 
-// Everything but the widgets, checked in the order the strict reading checks.
-LayoutHeader ReadHeader(const json& document, std::string_view fileName) {
-    const Place place(fileName);
-    if (!document.is_object() || !document.contains("format") ||
-        document.at("format") != LayoutFormatName)
-        place.Fail({}, "not a Vorlentia layout file");
-    const json& version = Member(document, "version", place);
-    if (!version.is_number_integer() || version.get<std::int64_t>() < 1)
-        place.Fail("version", "should be a version number, not " + Quoted(version));
-    if (version.get<std::int64_t>() > LayoutFormatVersion)
-        place.Fail({}, "made by a newer Vorlentia (format version " + Quoted(version) +
-                           "); this one reads version " + Decimal(LayoutFormatVersion));
+constexpr std::string_view NotALayout = "not a Vorlentia layout file";
 
-    LayoutHeader header;
-    const json& dialog = ObjectMember(document, "dialog", place);
-    const Place inDialog(fileName, 0, "dialog");
-    header.DialogWidth = AreaSideMember(dialog, "width", inDialog);
-    header.DialogHeight = AreaSideMember(dialog, "height", inDialog);
-    header.TextHeight = Int16Member(document, "textHeight", place);
-    header.WidgetCounter = Int16Member(document, "widgetCounter", place);
-    const json& widgets = Member(document, "widgets", place);
-    if (!widgets.is_array())
-        place.Fail("widgets", "should be a list, not " + Quoted(widgets));
-    return header;
-}
+// Checks a file's values as the reader completes them, and builds the layout.
+// A fault is told at once when the file is known to be a layout of a version
+// this reader reads. Until then the first is kept and nothing more is built: a
+// file whose format or version comes late may be no such layout at all, and
+// that is what to say of it.
+class FileChecks final : public LayoutEvents {
+  public:
+    explicit FileChecks(std::string_view fileName) : fileName_(fileName), place_(fileName) {}
 
-// The whole document first, then the header, then each widget in turn: the
-// first fault in that order is the one reported.
-LayoutFile ReadStrictly(std::string_view text, std::string_view fileName) {
-    const json document = ReadLayoutJson(text, fileName);
-    LayoutFile file;
-    file.Header = ReadHeader(document, fileName);
-    const json& widgets = document.at("widgets");
-    for (std::size_t i = 0; i < widgets.size(); ++i)
-        file.Widgets.Append(ParseWidget(widgets[i], Place(fileName, i + 1)));
-    return file;
-}
+    void Begin(bool isObject) override {
+        if (!isObject)
+            place_.Fail({}, std::string(NotALayout));
+    }
 
-// Each widget made as soon as it is read, so that the JSON of no more than one
-// widget is held at a time. A fault, or a text of another shape, is left to the
-// strict reading, which finds the same layout or the first fault in its order.
-std::optional<LayoutFile> ReadInOnePass(std::string_view text, std::string_view fileName) {
-    LayoutFile file;
-    try {
-        const std::optional<json> document =
-            StreamedWidgets(text, [&](const json& entry, std::size_t index) {
-                file.Widgets.Append(ParseWidget(entry, Place(fileName, index + 1)));
+    void Member(const std::string& key, const json& value) override {
+        seen_.insert(key);
+        if (key == "format")
+            ReadFormat(value);
+        else if (key == "version")
+            ReadVersion(value);
+        else if (key == "dialog")
+            Check([&] { ReadDialog(value); });
+        else if (key == "textHeight")
+            Check([&] {
+                file_.Header.TextHeight = Number(value, key, place_, MinTextHeight, MaxTextHeight);
             });
-        if (!document)
-            return std::nullopt;
-        file.Header = ReadHeader(*document, fileName);
-    } catch (const LayoutFileError&) {
-        return std::nullopt;
+        else if (key == "widgetCounter")
+            Check([&] { file_.Header.WidgetCounter = Number(value, key, place_, -32768, 32767); });
+        else if (key == "widgets")
+            ReadWidgetList(value);
     }
-    return file;
+
+    void Widget(const json& entry, std::size_t index) override {
+        if (index == 0)
+            file_.Widgets = WidgetList();
+        inList_ = true;
+        Check([&] { file_.Widgets.Append(ParseWidget(entry, Place(fileName_, index + 1))); });
+    }
+
+    // At the document's end: what is missing, in the order the members are saved.
+    LayoutFile Finish() {
+        if (!format_)
+            place_.Fail({}, std::string(NotALayout));
+        for (const std::string_view key :
+             {"version", "dialog", "textHeight", "widgetCounter", "widgets"})
+            if (!seen_.contains(key))
+                place_.Fail(key, "missing");
+        return std::move(file_);
+    }
+
+  private:
+    bool Known() const { return format_ && version_; }
+
+    // A fault of `read` thrown when the file is known, else kept if the first.
+    template <class Read> void Check(Read read) {
+        if (Known())
+            read();
+        else if (!fault_ && !versionFault_)
+            Keep(fault_, read);
+    }
+
+    template <class Read> static void Keep(std::optional<LayoutFileError>& slot, Read read) {
+        try {
+            read();
+        } catch (const LayoutFileError& error) {
+            slot = error;
+        }
+    }
+
+    // What was kept, now that it is known to be told.
+    void Release() {
+        if (format_ && versionFault_)
+            throw *versionFault_;
+        if (Known() && fault_)
+            throw *fault_;
+    }
+
+    void ReadFormat(const json& value) {
+        if (value != LayoutFormatName)
+            place_.Fail({}, std::string(NotALayout));
+        format_ = true;
+        Release();
+    }
+
+    // A version told once the format is known, for only then is it this reader's.
+    void ReadVersion(const json& value) {
+        if (format_)
+            CheckVersion(value);
+        else if (!versionFault_)
+            Keep(versionFault_, [&] { CheckVersion(value); });
+    }
+
+    void CheckVersion(const json& value) {
+        if (!value.is_number_integer() || value.get<std::int64_t>() < 1)
+            place_.Fail("version", "should be a version number, not " + Quoted(value));
+        if (value.get<std::int64_t>() > LayoutFormatVersion)
+            place_.Fail({}, "made by a newer Vorlentia (format version " + Quoted(value) +
+                                "); this one reads version " + Decimal(LayoutFormatVersion));
+        version_ = true;
+        Release();
+    }
+
+    // A list's widgets came before it; a list given again holds only its own.
+    void ReadWidgetList(const json& value) {
+        if (!value.is_array())
+            Check([&] { place_.Fail("widgets", "should be a list, not " + Quoted(value)); });
+        else if (!inList_)
+            file_.Widgets = WidgetList();
+        inList_ = false;
+    }
+
+    void ReadDialog(const json& dialog) {
+        if (!dialog.is_object())
+            place_.Fail("dialog", "should be an object");
+        const Place inDialog(fileName_, 0, "dialog");
+        file_.Header.DialogWidth = AreaSideMember(dialog, "width", inDialog);
+        file_.Header.DialogHeight = AreaSideMember(dialog, "height", inDialog);
+    }
+
+    std::string_view fileName_;
+    Place place_;
+    LayoutFile file_;
+    std::set<std::string, std::less<>> seen_;
+    bool format_ = false;
+    bool version_ = false;
+    // A widget of the list being read has come.
+    bool inList_ = false;
+    std::optional<LayoutFileError> versionFault_;
+    std::optional<LayoutFileError> fault_;
+};
+
+// In one pass, each value checked as soon as it is read: the first fault in the
+// text is the one reported, once the file is known to be a layout this reader
+// reads, and the time and memory of a refusal are those of reading up to it.
+LayoutFile ReadFile(LayoutText& text, std::string_view fileName) {
+    FileChecks checks(fileName);
+    ReadLayoutJson(text, fileName, checks);
+    return checks.Finish();
 }
 
-// A file as the editor saved it: its widgets scanned line by line, far faster
-// than any JSON parser reads them, and what comes before them read as JSON.
-std::optional<LayoutFile> ReadSavedForm(std::string_view text, std::string_view fileName) {
-    std::optional<SavedWidgets> saved = ScanSavedWidgets(text);
-    if (!saved)
+// A file as the editor saved it: what comes before its widgets read as JSON,
+// then its widgets scanned line by line, far faster than any JSON parser reads
+// them. A fault, or a text of another shape, is left to the JSON reading, which
+// finds the same layout or the same first fault.
+std::optional<LayoutFile> ReadSavedForm(LayoutText& text, std::string_view fileName) {
+    const std::optional<std::string> head = SavedHeadOf(text);
+    if (!head)
         return std::nullopt;
+    LayoutFile file;
     try {
-        return LayoutFile{ReadHeader(ReadLayoutJson(saved->Head, fileName), fileName),
-                          std::move(saved->Widgets)};
+        LayoutText headText(*head);
+        file = ReadFile(headText, fileName);
     } catch (const LayoutFileError&) {
         return std::nullopt;
     }
+    std::optional<WidgetList> widgets = ScanSavedWidgets(text);
+    if (!widgets)
+        return std::nullopt;
+    file.Widgets = std::move(*widgets);
+    return file;
 }
 
 } // namespace
 
-LayoutFile ParseLayout(std::string_view text, std::string_view fileName) {
+LayoutFile ParseLayout(LayoutText& text, std::string_view fileName) {
     if (std::optional<LayoutFile> file = ReadSavedForm(text, fileName))
         return std::move(*file);
-    if (std::optional<LayoutFile> file = ReadInOnePass(text, fileName))
-        return std::move(*file);
-    return ReadStrictly(text, fileName);
+    return ReadFile(text, fileName);
+}
+
+LayoutFile ParseLayout(std::string_view text, std::string_view fileName) {
+    LayoutText whole(text);
+    return ParseLayout(whole, fileName);
 }
 
 std::string DumpFragment(const Build& widget) {

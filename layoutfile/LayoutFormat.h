@@ -1,7 +1,9 @@
 #pragma once
+#include "LayoutText.h"
 #include "model/DialogArea.h"
 #include "model/Int16.h"
 #include "model/Layout.h"
+#include "model/TextHeight.h"
 #include <cstddef>
 #include <stdexcept>
 #include <string>
@@ -46,9 +48,12 @@ class LayoutFileError : public std::runtime_error {
 std::string DumpLayout(const LayoutHeader& header, const WidgetList& widgets);
 
 // Reads a whole file's text, or throws LayoutFileError naming `fileName` and the
-// place; texts longer than 255 characters keep their first 255; unknown keys are
-// skipped.
+// place of the first fault in the text, found as soon as it is read; texts longer
+// than 255 characters keep their first 255; unknown keys are skipped; of a key
+// given twice the last counts, but every value given is checked.
 LayoutFile ParseLayout(std::string_view text, std::string_view fileName);
+// The same of a text read only as far as it must be.
+LayoutFile ParseLayout(LayoutText& text, std::string_view fileName);
 
 // One widget as the file writes it among its widgets: a layout fragment, as the
 // clipboard carries it. ParseFragment throws LayoutFileError naming `source`.

@@ -2,6 +2,7 @@
 #include "LayoutFormat.h"
 #include "Place.h"
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,13 +34,57 @@ std::string SyntaxError(const json::exception& error, const std::string& lastRea
     return at == std::string::npos ? what : what.substr(at);
 }
 
+// The bytes of a layout text for the parser, read on as it comes to them; the
+// default one stands for the end.
+class TextIterator {
+  public:
+    using iterator_category = std::input_iterator_tag;
+    using value_type = char;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const char*;
+    using reference = const char&;
+
+    TextIterator() = default;
+    explicit TextIterator(LayoutText& text) : text_(&text), bytes_(text.Upto(Chunk)) {}
+
+    reference operator*() const { return bytes_[at_]; }
+    TextIterator& operator++() {
+        if (++at_ == bytes_.size())
+            bytes_ = text_->Upto(at_ + Chunk);
+        return *this;
+    }
+    TextIterator operator++(int) {
+        TextIterator before = *this;
+        ++*this;
+        return before;
+    }
+    bool operator==(const TextIterator& other) const { return AtEnd() == other.AtEnd(); }
+
+  private:
+    static constexpr std::size_t Chunk = 64 * 1024;
+
+    bool AtEnd() const { return text_ == nullptr || at_ == bytes_.size(); }
+
+    LayoutText* text_ = nullptr;
+    std::string_view bytes_;
+    std::size_t at_ = 0;
+};
+
 // Builds the document from the parser's events as the library's own builder does,
-// and knows where in the layout it is, for messages.
+// and knows where in the layout it is, for messages. Given events, it tells them
+// each member of the document and each widget as soon as it is complete, and
+// keeps no widget.
 class Builder final : public json::json_sax_t {
   public:
-    explicit Builder(std::string_view fileName) : fileName_(fileName) {}
+    Builder(LayoutText& text, std::string_view fileName, LayoutEvents* events)
+        : text_(text), fileName_(fileName), events_(events) {}
 
     json TakeDocument() { return std::move(document_); }
+
+    [[noreturn]] void FailAtNul() const {
+        const std::size_t nul = *text_.Nul();
+        Place(fileName_).Fail({}, LineAndColumn(text_.Upto(nul), nul) + ": a NUL byte");
+    }
 
     bool null() override { return Add(nullptr); }
     bool boolean(bool value) override { return Add(value); }
@@ -57,8 +102,11 @@ class Builder final : public json::json_sax_t {
     bool start_array(std::size_t) override { return Open(json::array()); }
     bool end_array() override { return Close(); }
 
-    bool parse_error(std::size_t, const std::string& lastRead,
+    bool parse_error(std::size_t position, const std::string& lastRead,
                      const json::exception& error) override {
+        // The parser counts the end of the text as a byte.
+        if (text_.Nul() && position > *text_.Nul())
+            FailAtNul();
         if (dynamic_cast<const json::parse_error*>(&error) != nullptr)
             Place(fileName_).Fail({}, SyntaxError(error, lastRead));
         // The one other error of a text: a number beyond what a double holds.
@@ -71,6 +119,15 @@ class Builder final : public json::json_sax_t {
         json* value;
         std::string key;
     };
+
+    // Reading the elements of the document's "widgets" list.
+    bool InWidgetList() const {
+        return open_.size() == 2 && open_[0].value->is_object() && open_[0].key == "widgets" &&
+               open_[1].value->is_array();
+    }
+
+    // Reading a member of the document itself.
+    bool InDocument() const { return open_.size() == 1 && open_[0].value->is_object(); }
 
     // Where the value goes: the document, the end of a list or the key last read. A
     // plain value's key is needed no more and is moved into the object, which saves
@@ -91,7 +148,16 @@ class Builder final : public json::json_sax_t {
     }
 
     bool Add(json value) {
-        Insert(std::move(value), false);
+        if (events_ && open_.empty())
+            events_->Begin(false);
+        if (InWidgetList() && events_)
+            events_->Widget(value, widgets_);
+        else if (events_ && InDocument())
+            events_->Member(open_[0].key, Insert(std::move(value), true));
+        else
+            Insert(std::move(value), false);
+        if (InWidgetList())
+            ++widgets_;
         return true;
     }
 
@@ -99,12 +165,31 @@ class Builder final : public json::json_sax_t {
         if (open_.size() == MaxLayoutNesting)
             Fail("lists and objects nested more than " + std::to_string(MaxLayoutNesting) +
                  " deep");
+        if (events_ && open_.empty())
+            events_->Begin(container.is_object());
+        if (InWidgetList() && events_) {
+            // A widget is built apart, handed on when complete and dropped.
+            widget_ = std::move(container);
+            open_.push_back({&widget_, {}});
+            return true;
+        }
+        const bool widgetList = InDocument() && open_[0].key == "widgets" && container.is_array();
         open_.push_back({&Insert(std::move(container), true), {}});
+        if (widgetList)
+            widgets_ = 0;
         return true;
     }
 
     bool Close() {
+        const json& closed = *open_.back().value;
         open_.pop_back();
+        if (InWidgetList()) {
+            if (events_)
+                events_->Widget(widget_, widgets_);
+            ++widgets_;
+        } else if (events_ && InDocument()) {
+            events_->Member(open_[0].key, closed);
+        }
         return true;
     }
 
@@ -117,8 +202,8 @@ class Builder final : public json::json_sax_t {
             Place(fileName_).Fail(top, what);
         const json& inner = *open_[1].value;
         if (top == "widgets" && inner.is_array()) {
-            // A widget not yet added when it is the value being read.
-            const std::size_t widget = inner.size() + (open_.size() == 2 ? 1 : 0);
+            // A widget not yet complete when it is the value being read.
+            const std::size_t widget = widgets_ + 1;
             const bool inWidget = open_.size() > 2 && open_[2].value->is_object();
             Place(fileName_, widget).Fail(inWidget ? open_[2].key : std::string(), what);
         }
@@ -127,20 +212,34 @@ class Builder final : public json::json_sax_t {
         Place(fileName_).Fail(top, what);
     }
 
+    LayoutText& text_;
     std::string_view fileName_;
+    LayoutEvents* events_;
     json document_;
+    json widget_;
     std::vector<Unfinished> open_;
+    // Elements of the widget list being read completed so far.
+    std::size_t widgets_ = 0;
 };
+
+json Read(LayoutText& text, std::string_view fileName, LayoutEvents* events) {
+    Builder builder(text, fileName, events);
+    json::sax_parse(TextIterator(text), TextIterator(), &builder);
+    // A NUL byte right after the document ended the text there.
+    if (text.Nul())
+        builder.FailAtNul();
+    return builder.TakeDocument();
+}
 
 } // namespace
 
 json ReadLayoutJson(std::string_view text, std::string_view fileName) {
-    const auto nul = text.find('\0');
-    if (nul != std::string_view::npos)
-        Place(fileName).Fail({}, LineAndColumn(text, nul) + ": a NUL byte");
-    Builder builder(fileName);
-    json::sax_parse(text, &builder);
-    return builder.TakeDocument();
+    LayoutText whole(text);
+    return Read(whole, fileName, nullptr);
+}
+
+json ReadLayoutJson(LayoutText& text, std::string_view fileName, LayoutEvents& events) {
+    return Read(text, fileName, &events);
 }
 
 } // namespace vorlentia

@@ -13,6 +13,11 @@ namespace {
 constexpr std::string_view ListStart = "\n  \"widgets\": [\n";
 constexpr std::string_view ListEnd = "\n  ]\n}\n";
 
+// What the editor writes before the list takes about 150 bytes, and a widget
+// line at most about 400; a text that is longer is not in the saved form.
+constexpr std::size_t MostHeadBytes = 4096;
+constexpr std::size_t MostLineBytes = 4096;
+
 // Reads the expected bytes of the text in turn; after the first mismatch it
 // reads nothing more and every value is a dummy, so a widget is checked once at
 // its end.
@@ -92,21 +97,40 @@ std::unique_ptr<Build> ScanWidget(Scanner& in) {
 
 } // namespace
 
-std::optional<SavedWidgets> ScanSavedWidgets(std::string_view text) {
-    const std::size_t start = text.find(ListStart);
-    if (start == std::string_view::npos)
+std::optional<std::string> SavedHeadOf(LayoutText& text) {
+    const std::string_view start = text.Upto(MostHeadBytes);
+    const std::size_t list = start.find(ListStart);
+    if (list == std::string_view::npos)
         return std::nullopt;
     // Up to and with the list's opening bracket, then closed empty.
-    SavedWidgets saved{std::string(text.substr(0, start + ListStart.size() - 1)) + "]\n}", {}};
-    Scanner in(text.substr(start + ListStart.size()));
+    return std::string(start.substr(0, list + ListStart.size() - 1)) + "]\n}";
+}
+
+std::optional<WidgetList> ScanSavedWidgets(LayoutText& text) {
+    std::size_t at = text.Upto(MostHeadBytes).find(ListStart);
+    if (at == std::string_view::npos)
+        return std::nullopt;
+    at += ListStart.size();
+    WidgetList widgets;
     for (;;) {
+        const std::string_view rest = text.Upto(at + MostLineBytes).substr(at);
+        Scanner in(rest);
         std::unique_ptr<Build> widget = ScanWidget(in);
         if (!widget)
             return std::nullopt;
-        saved.Widgets.Append(std::move(widget));
-        if (in.Rest() == ListEnd)
-            return saved;
-        in.Expect(",\n");
+        widgets.Append(std::move(widget));
+        at += rest.size() - in.Rest().size();
+        if (in.Rest().starts_with(",\n")) {
+            at += 2;
+            continue;
+        }
+        // One byte more than the end is asked for: the text must end with it.
+        const std::string_view end = text.Upto(at + ListEnd.size() + 1).substr(at);
+        if (end == ListEnd)
+            return text.Nul() ? std::nullopt : std::optional(std::move(widgets));
+        if (!end.starts_with(",\n"))
+            return std::nullopt;
+        at += 2;
     }
 }
 

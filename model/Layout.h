@@ -38,18 +38,13 @@ class WidgetList {
 // The layout model: the widgets, the selection and the naming counter.
 struct Layout {
     WidgetList Widgets;
-    bool HasSelection = false;
+    // Null when nothing is selected: one state, so the two cannot disagree.
     Build* SelectedWidget = nullptr;
     Int16 WidgetCounter = 0;
 
-    void ClearSelection() {
-        HasSelection = false;
-        SelectedWidget = nullptr;
-    }
-    void Select(Build& widget) {
-        SelectedWidget = &widget;
-        HasSelection = true;
-    }
+    bool HasSelection() const { return SelectedWidget != nullptr; }
+    void ClearSelection() { SelectedWidget = nullptr; }
+    void Select(Build& widget) { SelectedWidget = &widget; }
     // The counter counts creations, not widgets, and wraps from 32767 to -32768.
     void CountCreation() { WidgetCounter = Add16(WidgetCounter, 1); }
 };

@@ -3,19 +3,31 @@
 #include "generator/athena/AthenaProgram.h"
 #include "generator/motif/MotifFile.h"
 #include "generator/tcltk/TclTkScript.h"
+#include <algorithm>
 #include <array>
+#include <stdexcept>
+#include <string_view>
 
 namespace vorlentia {
 
 // Every output, in the order of the File menu; the menu, its save dialogs and
 // vorlentia-gen's options are made from these rows.
-inline constexpr std::array<Output, 3> Outputs{{
+inline constexpr auto Outputs = std::to_array<Output>({
     {"Output MOTIF", "OutputMOTIF1", "C Motif *.c", "*.c", "--motif", "Write OSF/Motif C source",
      WriteMotifFile},
     {"Output Athena", "OutputAthena1", "C Athena *.c", "*.c", "--athena",
      "Write an Athena C program", WriteAthenaProgram},
     {"OutPut Tcl-tk", "OutPutTcltk1", "Tcl/Tk script *.tcl", "*.tcl", "--tcltk",
      "Write a Tcl/Tk script", WriteTclTkScript},
-}};
+});
+
+// The row whose File menu command has this caption. Used as a constant, a
+// caption that is no row's stops the build.
+constexpr const Output& OutputNamed(std::string_view caption) {
+    const auto row = std::ranges::find(Outputs, caption, &Output::Caption);
+    if (row == Outputs.end())
+        throw std::logic_error("no output of that caption");
+    return *row;
+}
 
 } // namespace vorlentia

@@ -1,6 +1,8 @@
 #pragma once
 #include "Picture.h"
 #include "model/Int16.h"
+#include "model/TextHeight.h"
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -53,7 +55,7 @@ class Canvas {
 // One line of the canvas font: the height of the text every measure of a line
 // has always been taken on, which counts and spaces the items of item lists.
 inline Int16 LineHeight(Canvas& canvas) {
-    return canvas.TextHeight("azer");
+    return Wrap16(std::clamp(int{canvas.TextHeight("azer")}, MinTextHeight, MaxTextHeight));
 }
 
 } // namespace vorlentia

@@ -1,6 +1,6 @@
 #pragma once
 #include "fileio/OutputFile.h"
-#include "generator/ParentSize.h"
+#include "model/ParentSize.h"
 #include "model/Int16.h"
 #include "model/Layout.h"
 

@@ -2,7 +2,7 @@
 #include "AthenaDialog.h"
 #include "generator/CString.h"
 #include "generator/LineWriter.h"
-#include "generator/ParentSize.h"
+#include "model/ParentSize.h"
 
 namespace vorlentia {
 

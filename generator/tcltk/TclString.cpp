@@ -43,10 +43,4 @@ char* WriteTclString(char* out, std::string_view text) {
     return out;
 }
 
-std::string TclString(std::string_view text) {
-    std::string word(TclStringCapacity(text.size()), '\0');
-    word.resize(static_cast<std::size_t>(WriteTclString(word.data(), text) - word.data()));
-    return word;
-}
-
 } // namespace vorlentia

@@ -60,7 +60,7 @@ class CanvasEditingForm : public ::testing::Test {
 TEST_F(CanvasEditingForm, ClickOnEmptyCanvasCreatesPaintsAndSelects) {
     QTest::mouseClick(canvasView, Qt::LeftButton, {}, QPoint(40, 30));
     EXPECT_EQ(Widgets(), (std::vector<Box>{{40, 30, 76, 30}}));
-    ASSERT_TRUE(form.Model().HasSelection);
+    ASSERT_TRUE(form.Model().HasSelection());
     EXPECT_EQ(Selected().Text, "Button0");
     EXPECT_EQ(Selected().WidgetClass, ClassId::Button);
     EXPECT_EQ(textField->text(), "Button1");
@@ -132,7 +132,7 @@ TEST_F(CanvasEditingForm, ChangeNameAndDeleteActOnTheSelection) {
 
     QTest::mouseClick(deleteButton, Qt::LeftButton);
     EXPECT_EQ(Widgets(), (std::vector<Box>{{300, 200, 76, 30}}));
-    EXPECT_FALSE(form.Model().HasSelection);
+    EXPECT_FALSE(form.Model().HasSelection());
     EXPECT_EQ(Painted(QRect(50, 40, 76, 30)), 0);
     EXPECT_TRUE(messages.warnings.empty());
     EXPECT_TRUE(messages.errors.empty());
@@ -159,7 +159,7 @@ TEST_F(CanvasEditingForm, NewAnsweredNoBlanksTheCanvasAndRefreshBringsWidgetsBac
     messages.answer = true;
     newAction->trigger();
     EXPECT_EQ(Widgets().size(), 0u);
-    EXPECT_FALSE(form.Model().HasSelection);
+    EXPECT_FALSE(form.Model().HasSelection());
 }
 
 // The real message boxes, closed by a timer once they are up.

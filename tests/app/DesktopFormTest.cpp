@@ -4,6 +4,7 @@
 #include "commands/RecoveryFolder.h"
 #include "commands/RecoveryPlan.h"
 #include "layoutfile/LayoutFileIo.h"
+#include "outputs/Outputs.h"
 #include "qt/canvas/CanvasView.h"
 #include "support/Child.h"
 #include "support/FakeMessageBoxes.h"
@@ -383,12 +384,11 @@ TEST_F(DesktopForm, WithoutAFileOrAFolderTheDialogsStartInTheWorkingFolder) {
 
 TEST_F(DesktopForm, EachOutputDialogIsTitledByItsCommand) {
     Running editor;
-    for (const auto& [action, title] :
-         {std::pair{"OutputMOTIF1", "Output MOTIF"}, std::pair{"OutputAthena1", "Output Athena"},
-          std::pair{"OutPutTcltk1", "OutPut Tcl-tk"}}) {
-        const Running::Shown shown = editor.Dialog(action);
-        EXPECT_EQ(shown.title, QString::fromLatin1(title));
-        EXPECT_EQ(shown.filters.size(), 1) << title;
+    for (const Output& output : Outputs) {
+        const Running::Shown shown = editor.Dialog(std::string(output.EntryName).c_str());
+        EXPECT_EQ(shown.title,
+                  QString::fromLatin1(output.Caption.data(), qsizetype(output.Caption.size())));
+        EXPECT_EQ(shown.filters.size(), 1) << output.Caption;
     }
 }
 

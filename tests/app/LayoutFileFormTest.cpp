@@ -116,7 +116,7 @@ TEST_F(LayoutFileForm, AnOpenedLayoutWritesTheSameMotifFileAsBeforeTheSave) {
     EXPECT_EQ(Child<QFrame>(fresh, "CreationArea")->width(), layoutArea->width());
     EXPECT_EQ(Child<QFrame>(fresh, "CreationArea")->height(), layoutArea->height());
     EXPECT_EQ(OutputMotif(fresh, dir / "after.c"), before);
-    EXPECT_FALSE(fresh.Model().HasSelection);
+    EXPECT_FALSE(fresh.Model().HasSelection());
     EXPECT_EQ(fresh.Model().WidgetCounter, 42);
     EXPECT_EQ(Child<QLineEdit>(fresh, "TextProp")->text(), "Button42");
     EXPECT_EQ(Title(fresh), "hostile.vlt - Vorlentia");

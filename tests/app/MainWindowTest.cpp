@@ -1,4 +1,5 @@
 #include "app/MainWindow.h"
+#include "outputs/Outputs.h"
 #include "qt/BitmapFile.h"
 #include "qt/canvas/CanvasView.h"
 #include "support/Child.h"
@@ -74,7 +75,7 @@ TEST_F(MainWindowTest, StartsWithSortedCatalogueAndFirstProposal) {
     EXPECT_EQ(classList->currentText(), "Button");
     EXPECT_EQ(textField->text(), "Button0");
     EXPECT_EQ(form.Model().Widgets.Count(), 0u);
-    EXPECT_FALSE(form.Model().HasSelection);
+    EXPECT_FALSE(form.Model().HasSelection());
     EXPECT_EQ(form.Model().WidgetCounter, 0);
     EXPECT_FALSE(classList->isEditable());
     EXPECT_TRUE(messages.errors.empty());
@@ -172,10 +173,13 @@ TEST_F(MainWindowTest, LabelAcceleratorsMoveTheFocus) {
 TEST_F(MainWindowTest, MenuBarHoldsTheListedEntries) {
     EXPECT_EQ(Captions(form.menuBar()->actions()),
               (QStringList{"&File", "&Edit", "&View", "Test", "Test &in", "&Refresh"}));
-    EXPECT_EQ(Captions(fileMenu->actions()),
-              (QStringList{"&New", "&Open...", "Open &Recent", "&Save", "Save &As...",
-                           "Re&cover Unsaved Layout...", "Output MOTIF", "Output Athena",
-                           "OutPut Tcl-tk", "&Exit"}));
+    // Every output's command, in the table's order, between the layout's and Exit.
+    QStringList fileEntries{"&New",  "&Open...",    "Open &Recent",
+                            "&Save", "Save &As...", "Re&cover Unsaved Layout..."};
+    for (const Output& output : Outputs)
+        fileEntries << QString::fromLatin1(output.Caption.data(), qsizetype(output.Caption.size()));
+    fileEntries << "&Exit";
+    EXPECT_EQ(Captions(fileMenu->actions()), fileEntries);
     EXPECT_EQ(testAction->menu(), nullptr);
     EXPECT_EQ(refreshAction->menu(), nullptr);
     const auto* testIn = form.findChild<QMenu*>(QStringLiteral("TestIn1"));

@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
+#include <QSettings>
 #include <QSpinBox>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -139,6 +140,28 @@ TEST_F(PreciseEditingForm, F4OpensPropertiesWithTheFocusInTextAndEnterAppliesAFi
     Child<QPushButton>(form, "Button2")->click(); // Delete
     EXPECT_FALSE(left->isEnabled());
     EXPECT_FALSE(Child<QLineEdit>(form, "propertyText")->isEnabled());
+}
+
+// The fields take the whole 16-bit range, below zero too, typed as the user types.
+TEST_F(PreciseEditingForm, PropertiesTakeNegativeValuesAsTyped) {
+    Click(40, 30);
+    Action("propertiesAction")->trigger();
+    const std::pair<const char*, const char*> typed[] = {{"propertyLeft", "-32768"},
+                                                         {"propertyTop", "-5"},
+                                                         {"propertyWidth", "-1"},
+                                                         {"propertyHeight", "-30"}};
+    for (const auto& [name, keys] : typed) {
+        auto* field = Child<QSpinBox>(form, name);
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, keys);
+        QTest::keyClick(field, Qt::Key_Return);
+    }
+    const Build& widget = form.Model().Widgets[0];
+    EXPECT_EQ(widget.Left, -32768);
+    EXPECT_EQ(widget.Top, -5);
+    EXPECT_EQ(widget.Width, -1);
+    EXPECT_EQ(widget.Height, -30);
 }
 
 TEST_F(PreciseEditingForm, CopyInOneEditorPastesInAnother) {
@@ -271,4 +294,29 @@ TEST_F(PreciseEditingForm, GridSizeAsksForTheSpacingAndKeepsIt) {
     Click(31, 29);
     EXPECT_EQ(form.Model().Widgets[0].Left, 40);
     EXPECT_EQ(form.Model().Widgets[0].Top, 20);
+}
+
+// A size outside 2..64 in the configuration file, written by hand, starts as the
+// nearest size the menu offers, and snapping goes on with it.
+TEST_F(PreciseEditingForm, AGridSizeOutOfRangeInTheConfigurationStartsInRange) {
+    struct Case {
+        int stored;
+        Int16 size, left, top; // a click at 45,31 lands on left,top
+    };
+    const Case cases[] = {{0, 2, 46, 32}, {1, 2, 46, 32}, {-8, 2, 46, 32},
+                          {65, 64, 64, 0}, {1000000, 64, 64, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        {
+            QSettings store(QSettings::IniFormat, QSettings::UserScope, "Vorlentia", "Vorlentia");
+            store.setValue("view/snapToGrid", true);
+            store.setValue("view/gridSize", c.stored);
+        }
+        EXPECT_EQ(LoadViewSettings().Grid.Size, c.size);
+        MainWindow next{messages};
+        QTest::mouseClick(Child<CanvasView>(next, "Image1"), Qt::LeftButton, {}, QPoint(45, 31));
+        ASSERT_EQ(next.Model().Widgets.Count(), 1u);
+        EXPECT_EQ(next.Model().Widgets[0].Left, c.left);
+        EXPECT_EQ(next.Model().Widgets[0].Top, c.top);
+    }
 }

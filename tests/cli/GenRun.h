@@ -34,6 +34,27 @@ struct GenStart {
     bool asNobody = false;
 };
 
+// vorlentia-gen where the user nobody can start it: the build folder may lie where
+// nobody cannot enter (a clone in root's home, mode 0700), so a copy goes into a fresh
+// folder that anyone may enter and only its owner may change, made once per test binary.
+class GenCopy {
+  public:
+    GenCopy() {
+        std::filesystem::permissions(dir_.Path(), std::filesystem::perms(0755));
+        std::filesystem::copy_file(VORLENTIA_GEN, path_);
+    }
+    const std::string& Path() const { return path_; }
+
+  private:
+    TempDir dir_;
+    std::string path_ = dir_ / "vorlentia-gen";
+};
+
+inline const std::string& GenForNobody() {
+    static const GenCopy copy;
+    return copy.Path();
+}
+
 // Starts vorlentia-gen through the shell, as a user starts it, in the folder, with the
 // arguments, which hold no characters the shell treats specially; -1 when it cannot be
 // started.
@@ -43,7 +64,8 @@ inline pid_t StartGen(const TempDir& dir, const std::string& arguments,
     std::filesystem::remove(dir / "stderr");
     const std::string out = start.stdoutTo.empty() ? dir / "stdout" : start.stdoutTo;
     const char* const redirections[] = {" >", " >>", " 1<"};
-    const std::string command = std::string(VORLENTIA_GEN) + " " + arguments +
+    const std::string program = start.asNobody ? GenForNobody() : VORLENTIA_GEN;
+    const std::string command = program + " " + arguments +
                                 redirections[static_cast<int>(start.opened)] + out + " 2>" +
                                 (dir / "stderr");
     const pid_t child = ::fork();

@@ -25,23 +25,24 @@ WidgetList EveryClass() {
     return widgets;
 }
 
+// The options of the table, as CLI11 lists them.
+std::string EveryOption() {
+    std::string options;
+    for (const Output& output : Outputs)
+        options += (options.empty() ? "" : ",") + std::string(output.Option);
+    return options;
+}
+
 } // namespace
 
 // Each of the editor's output commands, with the text height and area the file
 // holds, gives the same bytes as the option of the same output.
 TEST(VorlentiaGen, WritesTheBytesOfEachOutputCommand) {
-    const struct {
-        std::string option;
-        std::string sizeShown; // how the file gives the dialog area its height
-    } outputs[] = {
-        {"--motif", "XmHeight,251"},
-        {"--athena", "251"},
-        {"--tcltk", "-height 251"},
-    };
     TempDir dir;
     const WidgetList widgets = EveryClass();
     SaveLayoutFile(dir / "dialog.vlt", {437, 251, 17, 8}, widgets);
-    for (const auto& output : outputs) {
+    for (const Output& output : Outputs) {
+        const std::string option(output.Option);
         ScriptedSaveDialog dialog;
         dialog.Chosen = dir / "editor.out";
         FakeMessageBoxes messages;
@@ -49,18 +50,16 @@ TEST(VorlentiaGen, WritesTheBytesOfEachOutputCommand) {
         canvas.TextHeightValue = 17;
         const ParentSize area{437, 251};
         const CanvasMeasures measures(canvas, area);
-        const auto row = std::ranges::find(Outputs, output.option, &Output::Option);
-        ASSERT_NE(row, Outputs.end()) << output.option;
-        RunOutputCommand(*row, dialog, messages, widgets, measures);
+        RunOutputCommand(output, dialog, messages, widgets, measures);
 
-        const GenRun run =
-            Gen(dir, output.option + " " + (dir / "gen.out") + " " + (dir / "dialog.vlt"));
-        EXPECT_EQ(run.code, 0) << output.option << run.err;
-        EXPECT_EQ(run.err, "") << output.option;
-        EXPECT_EQ(ReadFile(dir / "gen.out"), ReadFile(dir / "editor.out")) << output.option;
-        EXPECT_NE(ReadFile(dir / "gen.out").find(output.sizeShown), std::string::npos)
-            << output.option;
+        const std::string written = dir / ("gen" + option);
+        const GenRun run = Gen(dir, option + " " + written + " " + (dir / "dialog.vlt"));
+        EXPECT_EQ(run.code, 0) << option << run.err;
+        EXPECT_EQ(run.err, "") << option;
+        EXPECT_EQ(ReadFile(written), ReadFile(dir / "editor.out")) << option;
     }
+    // The area is the file's, not a default, as the Motif file shows.
+    EXPECT_NE(ReadFile(dir / "gen--motif").find("XmHeight,251"), std::string::npos);
 }
 
 // One run writes every output asked for.
@@ -90,7 +89,7 @@ TEST(VorlentiaGen, ExitCodesAndMessages) {
         {"--help", 0, ""},
         {"--version", 0, ""},
         {"", 2, "LAYOUT is required"},
-        {layout, 2, "At least 1 option from [--motif,--athena,--tcltk] is required"},
+        {layout, 2, "At least 1 option from [" + EveryOption() + "] is required"},
         {"--motif", 2, "--motif: 1 required FILE missing"},
         {"--motif " + (dir / "a.c") + " --bogus " + layout, 2,
          "The following argument was not expected: --bogus"},

@@ -1,7 +1,38 @@
 #include "commands/TestIn.h"
+#include "generator/athena/AthenaProgram.h"
+#include "generator/motif/MotifFile.h"
+#include "generator/tcltk/TclTkScript.h"
+#include "support/Layouts.h"
+#include "support/RecordingFile.h"
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace vorlentia;
+
+// Each toolkit shows what its own Output command writes, wherever that output's
+// row stands in the table.
+TEST(TestIn, EachToolkitWritesItsOwnOutput) {
+    using Writer = void (*)(OutputFile&, const WidgetList&, Int16, ParentSize);
+    const std::pair<Toolkit, Writer> cases[] = {
+        {Toolkit::Motif, WriteMotifFile},
+        {Toolkit::Athena, WriteAthenaProgram},
+        {Toolkit::Tk, WriteTclTkScript},
+    };
+    const WidgetList widgets = WorkedExampleLayout();
+    for (const auto& [toolkit, writer] : cases) {
+        RecordingFile shown;
+        RecordingFile written;
+        WriteDialog(toolkit, shown, widgets, 13, {420, 218});
+        writer(written, widgets, 13, {420, 218});
+        EXPECT_TRUE(shown.Bytes == written.Bytes) << static_cast<int>(toolkit);
+    }
+}
+
+// The companion header steps Motif's items by the canvas line it is given.
+TEST(TestIn, MotifIsBuiltForTheCanvasLine) {
+    const std::vector<std::string> build = StepsFor(Toolkit::Motif, "/f", 13).Build;
+    EXPECT_EQ(std::ranges::count(build, "-DVORLENTIA_TEXT_HEIGHT=13"), 1);
+}
 
 // gcc 12's words for a missing header or library, and a plain compiler error.
 TEST(TestIn, MissingPackageIsReadFromTheCompilersWords) {

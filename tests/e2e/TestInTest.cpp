@@ -154,21 +154,18 @@ TEST_P(TestIn, ShowsTheDialogAtThePreviewsPlacesAndLeavesNothingBehind) {
     std::vector<Rect> want;
     for (const Placed& control : Controls)
         want.push_back(control.rect);
+    // Bottom first: a later control lies over an earlier one in every toolkit. Motif's
+    // companion header raises them just after they are mapped, so the order may settle late.
     std::vector<Rect> got;
-    WaitUntil(
-        [&] {
-            const std::vector<WindowId> inner = session.screen.ChildrenBottomFirst(shown.id);
-            got = inner.empty() ? std::vector<Rect>{} : session.screen.MappedChildren(inner[0]);
-            return got.size() == want.size();
-        },
-        "the dialog's controls");
-    // Motif, whose file stays as it is, stacks an earlier control over a later one.
-    if (GetParam() == 'm') {
-        const auto byPlace = [](const Rect& a, const Rect& b) {
-            return std::tie(a.x, a.y) < std::tie(b.x, b.y);
-        };
-        std::ranges::sort(got, byPlace);
-        std::ranges::sort(want, byPlace);
+    const auto shownAsWanted = [&] {
+        const std::vector<WindowId> inner = session.screen.ChildrenBottomFirst(shown.id);
+        got = inner.empty() ? std::vector<Rect>{} : session.screen.MappedChildren(inner[0]);
+        return got == want;
+    };
+    try {
+        WaitUntil(shownAsWanted, "the dialog's controls");
+    } catch (const std::runtime_error&) {
+        // The comparison below says what differs.
     }
     EXPECT_EQ(got, want);
     const std::filesystem::path temporary = session.directory.Path() / "tmp";

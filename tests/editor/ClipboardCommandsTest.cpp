@@ -117,7 +117,7 @@ TEST_F(ClipboardTest, CutCopiesAndDeletesAsOneStep) {
     ASSERT_TRUE(clipboard.Held);
     EXPECT_EQ(clipboard.Held->Text, "B");
     ASSERT_EQ(layout.Widgets.Count(), 1u);
-    EXPECT_FALSE(layout.HasSelection);
+    EXPECT_FALSE(layout.HasSelection());
     EXPECT_EQ(canvas.Calls, (Calls{"Pen FFFFFF", "Rectangle 40 40 60 70", "Pen 000000",
                                    "StretchDraw 0 0 20 30 Button", "TextOut 7 11 A"}));
     EXPECT_EQ(editor.UndoText(), "Undo Cut");

@@ -53,7 +53,7 @@ TEST_F(EditorTest, DeleteRemovesThatVeryRecordKeepsOrderAndClearsSelection) {
     ASSERT_EQ(layout.Widgets.Count(), 2u);
     EXPECT_EQ(&layout.Widgets[0], &first);
     EXPECT_EQ(&layout.Widgets[1], &third);
-    EXPECT_FALSE(layout.HasSelection);
+    EXPECT_FALSE(layout.HasSelection());
     EXPECT_EQ(canvas.Calls, (Calls{"Pen FFFFFF", "Rectangle 50 50 150 150", "Pen 000000",
                                    "StretchDraw 0 0 100 100 Button", "TextOut 36 46 Same",
                                    "StretchDraw 20 20 50 50 Button", "TextOut 21 31 Same"}));
@@ -71,8 +71,9 @@ TEST_F(EditorTest, ReleaseAfterDeleteOnlyRedraws) {
     editor.Release(7, 7);
     EXPECT_EQ(canvas.Calls, (Calls{"StretchDraw 0 0 20 30 Button", "TextOut 10 11 "}));
     // The lost resize drag goes on until a release finds a selection.
-    EXPECT_TRUE(editor.Resizing());
     EXPECT_EQ(layout.Widgets[0].Left, 0);
+    editor.Press(ShiftKey::Left, 5, 5);
+    EXPECT_TRUE(DragGoesOn(editor, canvas));
 }
 
 TEST_F(EditorTest, NewAnsweredYesEmptiesTheLayoutButKeepsTheCounter) {
@@ -84,11 +85,12 @@ TEST_F(EditorTest, NewAnsweredYesEmptiesTheLayoutButKeepsTheCounter) {
     editor.New();
     EXPECT_EQ(messages.confirmations, Calls{"Are you sure"});
     EXPECT_EQ(layout.Widgets.Count(), 0u);
-    EXPECT_FALSE(layout.HasSelection);
+    EXPECT_FALSE(layout.HasSelection());
     EXPECT_EQ(layout.WidgetCounter, 3);
     EXPECT_EQ(textField.Content, "Button3");
-    EXPECT_TRUE(editor.Resizing());
     EXPECT_EQ(canvas.Calls, Calls{"Rectangle 0 0 800 400"});
+    editor.Press(ShiftKey::Left, 50, 50);
+    EXPECT_TRUE(DragGoesOn(editor, canvas));
 }
 
 TEST_F(EditorTest, NewAnsweredNoBlanksTheCanvasAndKeepsEverything) {
@@ -100,7 +102,7 @@ TEST_F(EditorTest, NewAnsweredNoBlanksTheCanvasAndKeepsEverything) {
     editor.New();
     EXPECT_EQ(layout.Widgets.Count(), 2u);
     EXPECT_EQ(layout.SelectedWidget, selected);
-    EXPECT_TRUE(layout.HasSelection);
+    EXPECT_TRUE(layout.HasSelection());
     EXPECT_EQ(canvas.Calls,
               (Calls{"Rectangle 0 0 800 400", "Pen FFFFFF", "Rectangle 0 0 20 30", "Pen 000000",
                      "Pen FFFFFF", "Rectangle 300 300 376 330", "Pen 000000"}));

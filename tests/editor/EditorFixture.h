@@ -1,4 +1,5 @@
 #pragma once
+#include "DragGoesOn.h"
 #include "editor/Editor.h"
 #include "support/FakeFields.h"
 #include "support/FakeMessageBoxes.h"

@@ -1,5 +1,6 @@
 #include "EditorFixture.h"
 #include <cctype>
+#include <optional>
 #include <ostream>
 
 using namespace vorlentia;
@@ -44,8 +45,9 @@ struct Scenario {
     std::vector<Event> events;
     std::vector<Box> after;
     int selected; // index in the list, -1 for none
-    bool resizing = false;
-    Int16 lastX = 0, lastY = 0;
+    // While a resize drag goes on, the selected widget after two more right-button
+    // moves, to 1000,1000 and on to 1010,1020; without one they change nothing.
+    std::optional<Box> resizedOn = std::nullopt;
 };
 
 void PrintTo(const Scenario& s, std::ostream* out) {
@@ -136,25 +138,17 @@ const Scenario Scenarios[] = {
      {Press(Right, 100, 100), Move(Right, 110, 105)},
      {{100, 100, 76, 30}},
      0,
-     true,
-     110,
-     105},
+     Box{100, 100, 976, 945}},
     {"right drag grows by the motion since the previous step",
      {},
      {Press(Right, 100, 100), Move(Right, 110, 105), Move(Right, 130, 125), Release(130, 125)},
      {{100, 100, 96, 50}},
-     0,
-     false,
-     130,
-     125},
+     0},
     {"right click on a widget neither moves nor resizes",
      {{10, 10, 100, 50}},
      Click(Right, 50, 30),
      {{10, 10, 100, 50}},
-     0,
-     false,
-     50,
-     30},
+     0},
     {"right press with Shift starts no resize and moves",
      {{10, 10, 100, 50}},
      {Press(Right | ShiftKey::Shift, 50, 30), Move(Right | ShiftKey::Shift, 70, 50),
@@ -186,56 +180,43 @@ const Scenario Scenarios[] = {
      {Press(Left, 50, 30), Move(Right, 90, 90), Move({}, 95, 95)},
      {{10, 10, 100, 50}},
      0},
-    {"a modifier suspends the steps without moving LastX and LastY",
+    {"a modifier suspends the steps without moving the point they count from",
      {{10, 10, 100, 50}},
      {Press(Right, 50, 30), Move(Right, 60, 40), Move(Right | ShiftKey::Ctrl, 80, 70),
       Move(Right | ShiftKey::Middle, 85, 75)},
      {{10, 10, 110, 60}},
      0,
-     true,
-     60,
-     40},
+     Box{10, 10, 1060, 1040}},
     {"after the modifier the next step takes the whole motion",
      {{10, 10, 100, 50}},
      {Press(Right, 50, 30), Move(Right, 60, 40), Move(Right | ShiftKey::Ctrl, 80, 70),
       Move(Right, 90, 80)},
      {{10, 10, 140, 100}},
      0,
-     true,
-     90,
-     80},
+     Box{10, 10, 1060, 1040}},
     {"shrinking below zero, then motion ignored until the pointer was inside",
      {{100, 100, 20, 20}},
      {Press(Right, 110, 110), Move(Right, 70, 70), Move(Right, 200, 200), Move(Right, 210, 215)},
      {{100, 100, -10, -5}},
      0,
-     true,
-     210,
-     215},
+     Box{100, 100, 790, 800}},
     {"only the axis whose previous position lies inside follows",
      {{100, 100, 50, 50}},
      {Press(Right, 120, 120), Move(Right, 90, 130), Move(Right, 140, 140)},
      {{100, 100, 20, 70}},
      0,
-     true,
-     140,
-     140},
+     Box{100, 100, 890, 950}},
     {"a lost right release is ended by the next release, which does not move",
      {{10, 10, 100, 50}},
      {Press(Right, 50, 30), Press(Left, 60, 40), Release(60, 40)},
      {{10, 10, 100, 50}},
-     0,
-     false,
-     50,
-     30},
+     0},
     {"a press never clears a resize drag",
      {{10, 10, 100, 50}},
      {Press(Right, 50, 30), Press(Left, 300, 300)},
      {{10, 10, 100, 50}, {300, 300, 76, 30}},
      1,
-     true,
-     50,
-     30},
+     Box{300, 300, 86, 50}},
 };
 
 class PointerEditing : public EditorTest, public ::testing::WithParamInterface<Scenario> {};
@@ -263,13 +244,18 @@ TEST_P(PointerEditing, EventSequenceGivesModel) {
     for (const Build& w : layout.Widgets.All())
         after.push_back({w.Left, w.Top, w.Width, w.Height});
     EXPECT_EQ(after, s.after);
-    ASSERT_EQ(layout.HasSelection, s.selected >= 0);
+    ASSERT_EQ(layout.HasSelection(), s.selected >= 0);
     if (s.selected >= 0) {
         EXPECT_EQ(layout.SelectedWidget, &layout.Widgets[static_cast<std::size_t>(s.selected)]);
     }
-    EXPECT_EQ(editor.Resizing(), s.resizing);
-    EXPECT_EQ(editor.LastX(), s.lastX);
-    EXPECT_EQ(editor.LastY(), s.lastY);
+    if (s.selected < 0)
+        return;
+    const Build& selected = *layout.SelectedWidget;
+    const Box unchanged{selected.Left, selected.Top, selected.Width, selected.Height};
+    editor.Move(Right, 1000, 1000);
+    editor.Move(Right, 1010, 1020);
+    EXPECT_EQ((Box{selected.Left, selected.Top, selected.Width, selected.Height}),
+              s.resizedOn.value_or(unchanged));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sequences, PointerEditing, ::testing::ValuesIn(Scenarios),

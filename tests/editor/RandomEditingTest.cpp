@@ -1,3 +1,4 @@
+#include "DragGoesOn.h"
 #include "editor/Editor.h"
 #include "support/FakeClipboard.h"
 #include "support/FakeFields.h"
@@ -16,7 +17,7 @@ constexpr ShiftKey Keys[] = {ShiftKey::Shift, ShiftKey::Alt,    ShiftKey::Ctrl, 
                              ShiftKey::Right, ShiftKey::Middle, ShiftKey::Double};
 
 std::ptrdiff_t SelectedIndex(const Layout& layout) {
-    return layout.HasSelection ? layout.Widgets.IndexOf(layout.SelectedWidget) : -1;
+    return layout.HasSelection() ? layout.Widgets.IndexOf(layout.SelectedWidget) : -1;
 }
 
 std::vector<Build> Copies(const Layout& layout) {
@@ -123,7 +124,7 @@ class RandomEditing {
     }
 
     void Check(int step) const {
-        if (layout_.HasSelection) {
+        if (layout_.HasSelection()) {
             ASSERT_GE(layout_.Widgets.IndexOf(layout_.SelectedWidget), 0) << "step " << step;
         }
         ASSERT_EQ(layout_.WidgetCounter, Wrap16(static_cast<int>(creations_))) << "step " << step;
@@ -159,7 +160,7 @@ class RandomEditing {
         ASSERT_TRUE(std::ranges::equal(layout_.Widgets.All(), expected.widgets))
             << (back ? "undo" : "redo") << " at step " << step;
         ASSERT_EQ(SelectedIndex(layout_), expected.selected) << "step " << step;
-        ASSERT_FALSE(editor_.Resizing()) << "step " << step;
+        ASSERT_FALSE(DragGoesOn(editor_, canvas_)) << "step " << step;
     }
 
     // Copy: a command that may append a widget. Option: no event for the history,
@@ -228,7 +229,7 @@ class RandomEditing {
     Kind PressOnAHandle() {
         Int16 x = Coordinate(800);
         Int16 y = Coordinate(400);
-        if (layout_.HasSelection) {
+        if (layout_.HasSelection()) {
             const HandleBox box =
                 HandleBoxes(*layout_.SelectedWidget)[static_cast<std::size_t>(Pick(0, 7))];
             x = Wrap16(box.X1 + HandleSize / 2);

@@ -166,14 +166,15 @@ TEST(RasterCull, WidgetsOneStepNearerMayReachTheRaster) {
         EXPECT_TRUE(cull.MayDraw(widget)) << why;
 }
 
-// With lines 1 high, items running from 32767 wrap round to end at -3, and
-// a picture 20 high reaches down onto the raster from there.
+// With lines 4 high, the least a canvas line is taken to be, items running from
+// 32767 wrap round to end at -5, and a picture 20 high reaches down onto the
+// raster from there; four items fewer end at -21, and it does not.
 TEST(RasterCull, ItemsWrappingRoundOntoTheRasterMayReachIt) {
     CallLog canvas;
-    canvas.FontHeight = 1;
+    canvas.FontHeight = 4;
     const RasterCull cull(canvas);
     EXPECT_TRUE(cull.MayDraw(TestWidget("CheckBox", 100, 32767, 80, 32767, "")));
-    EXPECT_FALSE(cull.MayDraw(TestWidget("CheckBox", 100, 32767, 80, 32750, "")));
+    EXPECT_FALSE(cull.MayDraw(TestWidget("CheckBox", 100, 32767, 80, 32751, "")));
 }
 
 // With texts of no width, an item list's bitmap alone may reach the raster.

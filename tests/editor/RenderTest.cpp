@@ -1,4 +1,5 @@
 #include "editor/Render.h"
+#include "support/NullCanvas.h"
 #include "support/RecordingCanvas.h"
 #include "support/TestWidgets.h"
 #include <gtest/gtest.h>
@@ -78,7 +79,8 @@ TEST(DrawWidget, ItemTextIsCutTo255Characters) {
 TEST(DrawWidget, ItemListWithoutItemsPaintsNothing) {
     for (Int16 height : {15, 1, 0, -1, -20, -32768})
         EXPECT_EQ(Drawn(TestWidget("CheckBox", 10, 10, 80, height, "Opt")), Calls{}) << height;
-    EXPECT_EQ(Drawn(TestWidget("RadioButton", 10, 10, 80, 30, "Opt"), 0), Calls{});
+    // A canvas line of 0 is taken as the least, 4: a widget 3 high holds no item.
+    EXPECT_EQ(Drawn(TestWidget("RadioButton", 10, 10, 80, 3, "Opt"), 0), Calls{});
 }
 
 TEST(EraseWidget, PaintsTheRectangleWithAWhitePenAndRestoresBlack) {
@@ -111,4 +113,15 @@ TEST(ClearCanvas, FramesTheCanvasThenErasesEveryWidget) {
     EXPECT_EQ(canvas.Calls,
               (Calls{"Rectangle 0 0 800 400", "Pen FFFFFF", "Rectangle 1 2 4 6", "Pen 000000",
                      "Pen FFFFFF", "Rectangle -5 6 2 6", "Pen 000000"}));
+}
+
+// A layout file holds text heights of 4 to 255 only, so the editor measures none
+// outside them: what it saves, it opens again.
+TEST(LineHeight, StaysWithinWhatALayoutFileHolds) {
+    const std::pair<Int16, Int16> cases[] = {{0, 4}, {3, 4}, {4, 4}, {15, 15}, {255, 255}, {256, 255}};
+    for (const auto& [font, line] : cases) {
+        NullCanvas canvas;
+        canvas.FontHeight = font;
+        EXPECT_EQ(LineHeight(canvas), line) << font;
+    }
 }

@@ -87,7 +87,7 @@ TEST_F(Revision, LoadReplacesTheLayoutAndProposesWithTheNewCounter) {
     loaded.Append(std::move(widget));
     canvas.Calls.clear();
     editor.Load(std::move(loaded), 17);
-    EXPECT_FALSE(layout.HasSelection);
+    EXPECT_FALSE(layout.HasSelection());
     ASSERT_EQ(layout.Widgets.Count(), 1u);
     EXPECT_EQ(layout.Widgets[0].Text, "Opened");
     EXPECT_EQ(layout.WidgetCounter, 17);

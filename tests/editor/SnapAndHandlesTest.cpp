@@ -186,6 +186,39 @@ TEST_F(EditorTest, HandlesNeedTheShownSelectionAndTheLeftButtonAlone) {
     EXPECT_EQ(layout.Widgets[0], TestWidget("Button", 150, 150, 60, 40, "W"));
 }
 
+// A handle is its 5 x 5 pixels and no more: a press one pixel past any of its sides
+// selects, creates and moves as it does with the selection not shown.
+TEST_F(EditorTest, APressOnePixelOutsideAHandleIsAPressOnTheCanvas) {
+    // The handles' centres on the outline 100..159 by 100..139, clockwise from top-left.
+    constexpr std::pair<Int16, Int16> centres[] = {{100, 100}, {130, 100}, {159, 100},
+                                                   {159, 120}, {159, 139}, {130, 139},
+                                                   {100, 139}, {100, 120}};
+    const auto dragFrom = [&](bool shown, Int16 x, Int16 y) {
+        editor.Load(WidgetList{}, 0);
+        Place(100, 100, 60, 40);
+        editor.Press(ShiftKey::Left, 120, 120);
+        editor.Release(100, 100);
+        editor.SetShowSelection(shown);
+        editor.Press(ShiftKey::Left, x, y);
+        editor.Move(ShiftKey::Left, Add16(x, 13), Add16(y, -7));
+        editor.Release(Add16(x, 13), Add16(y, -7));
+        editor.SetShowSelection(false);
+        return std::vector<Build>(layout.Widgets.All().begin(), layout.Widgets.All().end());
+    };
+    for (std::size_t handle = 0; handle < std::size(centres); ++handle) {
+        const auto [x, y] = centres[handle];
+        const Build widget = TestWidget("Button", 100, 100, 60, 40, "W");
+        EXPECT_EQ(HandleAt(widget, Add16(x, -2), Add16(y, -2)), static_cast<Handle>(handle));
+        EXPECT_EQ(HandleAt(widget, Add16(x, 2), Add16(y, 2)), static_cast<Handle>(handle));
+        for (const auto& [dx, dy] : {std::pair{-3, 0}, {3, 0}, {0, -3}, {0, 3}}) {
+            const Int16 pressX = Add16(x, Wrap16(dx));
+            const Int16 pressY = Add16(y, Wrap16(dy));
+            SCOPED_TRACE(testing::Message() << "press at " << pressX << "," << pressY);
+            EXPECT_EQ(dragFrom(true, pressX, pressY), dragFrom(false, pressX, pressY));
+        }
+    }
+}
+
 TEST_F(EditorTest, AHandleDragEndsWhenACommandSelectsAnotherWidget) {
     Place(100, 100, 60, 40);
     editor.SetShowSelection(true);

@@ -160,7 +160,7 @@ struct Editing {
 
     State Now() const {
         std::vector<Build> widgets(layout.Widgets.All().begin(), layout.Widgets.All().end());
-        return {widgets, layout.HasSelection ? layout.Widgets.IndexOf(layout.SelectedWidget) : -1};
+        return {widgets, layout.HasSelection() ? layout.Widgets.IndexOf(layout.SelectedWidget) : -1};
     }
 
     void Do(const Event& e) {
@@ -260,7 +260,7 @@ TEST_F(EditorTest, UndoClearsTheCanvasAndPaintsEveryWidget) {
         canvas.Calls,
         (Calls{"Rectangle 0 0 800 400", "Pen FFFFFF", "Rectangle 300 300 376 330", "Pen 000000",
                "StretchDraw 300 300 376 330 Button", "TextOut 314 311 Button0"}));
-    EXPECT_FALSE(layout.HasSelection);
+    EXPECT_FALSE(layout.HasSelection());
     EXPECT_TRUE(messages.warnings.empty());
 }
 
@@ -269,7 +269,7 @@ TEST_F(EditorTest, UndoDuringAResizeDragEndsTheDrag) {
     editor.Press(Right, 50, 30);
     editor.Move(Right, 70, 40);
     editor.Undo();
-    EXPECT_FALSE(editor.Resizing());
+    EXPECT_FALSE(DragGoesOn(editor, canvas));
     editor.Move(Right, 90, 60);
     editor.Release(90, 60);
     EXPECT_EQ(layout.Widgets[0].Left, 10);
@@ -295,7 +295,7 @@ TEST_F(EditorTest, RedoDuringALostReleaseEndsTheDragToo) {
     editor.Undo();
     editor.Press(Right, 50, 30);
     editor.Redo();
-    EXPECT_FALSE(editor.Resizing());
+    EXPECT_FALSE(DragGoesOn(editor, canvas));
     EXPECT_EQ(layout.Widgets[0].Left, 40);
     editor.Release(300, 300);
     EXPECT_EQ(layout.Widgets[0].Left, 40);
@@ -362,7 +362,7 @@ TEST_F(EditorTest, ReplaceAllIsOneStepAndSelectsNothing) {
     EXPECT_EQ(canvas.Calls, Calls{});
     ASSERT_EQ(layout.Widgets.Count(), 2u);
     EXPECT_EQ(layout.Widgets[1].Text, "new");
-    EXPECT_FALSE(layout.HasSelection);
+    EXPECT_FALSE(layout.HasSelection());
     editor.ReplaceAll(widgets);
     editor.Undo();
     ASSERT_EQ(layout.Widgets.Count(), 1u);

@@ -1,8 +1,11 @@
 // Any bytes as a layout file, and every output written for the layout it
-// gives. Each output is written a second time for the same layout with every
-// text made harmless (each byte outside [A-Za-z0-9_] turned into "_", which
-// leaves every identifier as it was): whatever a text holds, it must change
-// nothing in an output but the text itself.
+// gives. Every row of the table of outputs, whatever its format, writes
+// without throwing, and its bytes are a function of the layout alone: written
+// again after the layout with harmless texts, they are the same. Each output
+// is written a second time for the same layout with every text made harmless
+// (each byte outside [A-Za-z0-9_] turned into "_", which leaves every
+// identifier as it was): whatever a text holds, it must change nothing in an
+// output but the text itself.
 // - Motif: texts go in raw, by the file's contract: both files match byte for
 //   byte wherever the harmless text does not stand.
 // - Athena: plain ASCII and LF; the same C tokens, and each string literal
@@ -17,6 +20,7 @@
 #include "generator/motif/MotifFile.h"
 #include "generator/tcltk/TclTkScript.h"
 #include "layoutfile/LayoutFormat.h"
+#include "outputs/Outputs.h"
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -76,6 +80,25 @@ ParentSize Area(const LayoutFile& layout) {
 
 bool IsPlainAsciiWithLf(std::string_view text) {
     return std::ranges::all_of(text, [](char c) { return (c >= ' ' && c <= '~') || c == '\n'; });
+}
+
+std::string Written(const Output& output, const LayoutFile& layout) {
+    StringFile file;
+    try {
+        output.Write(file, layout.Widgets, layout.Header.TextHeight, Area(layout));
+    } catch (const std::exception&) {
+        Check(false, std::string(output.Caption) + ": writes a layout that was read");
+    }
+    return file.Bytes;
+}
+
+void CheckEveryOutput(const LayoutFile& layout, const LayoutFile& harmless) {
+    for (const Output& output : Outputs) {
+        const std::string first = Written(output, layout);
+        Written(output, harmless);
+        Check(Written(output, layout) == first,
+              std::string(output.Caption) + ": the same layout gives the same bytes");
+    }
 }
 
 void CheckMotif(const LayoutFile& layout, const LayoutFile& harmless) {
@@ -149,6 +172,7 @@ void WriteOutputs(std::string_view text) {
     if (Items(layout.Widgets, layout.Header.TextHeight) > MostItems)
         return;
     const LayoutFile harmless = HarmlessCopy(layout);
+    CheckEveryOutput(layout, harmless);
     CheckMotif(layout, harmless);
     CheckAthena(layout, harmless);
     CheckTclTk(layout, harmless);

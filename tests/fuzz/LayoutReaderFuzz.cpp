@@ -2,7 +2,8 @@
 // with a LayoutFileError that names it; nothing else gets out, not even another
 // exception. A layout it gives is saved and read back unchanged, and the same
 // text in a form the editor never saves, read the general way, gives the same
-// layout or is refused too. The same bytes as a widget on the clipboard, which
+// layout or is refused too, and read as a file is, in pieces as the reader comes
+// to them, the same layout or the same refusal. The same bytes as a widget on the clipboard, which
 // any program may put there, give a widget that reads back unchanged or a
 // refusal that names the clipboard.
 #include "Check.h"
@@ -16,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 using namespace vorlentia;
 
@@ -79,9 +81,46 @@ void CheckReadGenerally(std::string_view text, const std::optional<LayoutFile>& 
               "the general reading gives the same layout");
 }
 
+// The layout a text gives, or the message it is refused with.
+using Outcome = std::variant<LayoutFile, std::string>;
+
+Outcome OutcomeOf(LayoutText& text) {
+    try {
+        return ParseLayout(text, FileName);
+    } catch (const LayoutFileError& error) {
+        return std::string(error.what());
+    }
+}
+
+void CheckReadInPieces(std::string_view text) {
+    LayoutText whole(text);
+    const Outcome once = OutcomeOf(whole);
+    // Pieces of 1 to 16 bytes, as the input has it, so that every boundary comes up.
+    const std::size_t piece = 1 + text.size() % 16;
+    std::size_t handed = 0;
+    LayoutText pieces([&](std::string& bytes) {
+        const std::size_t size = std::min(piece, text.size() - handed);
+        bytes.append(text.substr(handed, size));
+        handed += size;
+        return size > 0;
+    });
+    const Outcome inPieces = OutcomeOf(pieces);
+    Check(once.index() == inPieces.index(), "read in pieces, a text is taken or refused alike");
+    if (const auto* message = std::get_if<std::string>(&once))
+        Check(*message == std::get<std::string>(inPieces),
+              "read in pieces, a text is refused with the same message");
+    else
+        Check(
+            SameHeader(std::get<LayoutFile>(once).Header, std::get<LayoutFile>(inPieces).Header) &&
+                SameWidgets(std::get<LayoutFile>(once).Widgets,
+                            std::get<LayoutFile>(inPieces).Widgets),
+            "read in pieces, a text gives the same layout");
+}
+
 void ReadLayout(std::string_view text) {
     const std::optional<LayoutFile> layout = ReadOrRefuse(text);
     CheckReadGenerally(text, layout);
+    CheckReadInPieces(text);
     if (layout)
         CheckReadBack(*layout);
 }

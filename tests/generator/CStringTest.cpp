@@ -1,7 +1,21 @@
 #include "generator/CString.h"
 #include <gtest/gtest.h>
+#include <string>
+#include <string_view>
 
 using namespace vorlentia;
+
+namespace {
+
+// The literal as a line gets it.
+std::string CStringLiteral(std::string_view text) {
+    const CString literal{text};
+    std::string written(literal.Capacity(), '\0');
+    written.resize(static_cast<std::size_t>(literal.WriteAt(written.data()) - written.data()));
+    return written;
+}
+
+} // namespace
 
 TEST(CStringLiteral, EscapesWhatCWouldReadOtherwise) {
     const struct {

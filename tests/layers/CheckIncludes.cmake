@@ -2,7 +2,9 @@
 # layers.txt has one line per product target: its folder, its name, and the
 # folders it links, comma-separated. A folder's files are those directly in it
 # (a subfolder with a target of its own is a layer of its own). An include
-# "a/b/Header.h" names the deepest layer folder that holds it.
+# "a/b/Header.h" names the deepest layer folder that holds it; one with a bare
+# name is of the file's own folder. A product header in angle brackets, or in
+# a path that is not in normal form, is refused.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -39,11 +41,25 @@ foreach(folder IN LISTS folders)
     file(GLOB files RELATIVE ${SOURCE} ${SOURCE}/${folder}/*.h ${SOURCE}/${folder}/*.cpp)
     set(used "")
     foreach(file IN LISTS files)
-        file(STRINGS ${SOURCE}/${file} includes REGEX "^#include \"[^\"]+/[^\"]+\"")
+        # The preprocessor takes blanks around the # and either delimiter alike.
+        file(STRINGS ${SOURCE}/${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"][^\">]+[\">]")
         foreach(include IN LISTS includes)
-            string(REGEX REPLACE "^#include \"([^\"]+)\".*" "\\1" header "${include}")
+            string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*([<\"])([^\">]+)[\">].*" "\\1;\\2"
+                   parts "${include}")
+            list(GET parts 0 delimiter)
+            list(GET parts 1 header)
             layer_of(${header} owner)
-            if(owner STREQUAL "")
+            # "generator/./athena/X.h" would pass as generator's own header.
+            cmake_path(NORMAL_PATH header OUTPUT_VARIABLE normal)
+            if(NOT normal STREQUAL header)
+                list(APPEND failures "${file}: ${header} is written otherwise than ${normal}")
+            elseif(delimiter STREQUAL "<")
+                if(NOT owner STREQUAL "")
+                    list(APPEND failures "${file}: <${header}> names a product header in angle brackets")
+                endif()
+            elseif(NOT header MATCHES "/")
+                # A bare name is a header of the file's own folder.
+            elseif(owner STREQUAL "")
                 list(APPEND failures "${file}: ${header} is in no product folder")
             elseif(NOT owner STREQUAL folder)
                 list(APPEND used ${owner})

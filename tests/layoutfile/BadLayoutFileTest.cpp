@@ -1,6 +1,8 @@
 // Files that cannot be read: each is refused with a message naming the file and
 // the place, and nothing is built from it.
 #include "layoutfile/LayoutFileIo.h"
+#include "support/Layouts.h"
+#include "support/SavedForm.h"
 #include "support/TempDir.h"
 #include <chrono>
 #include <fcntl.h>
@@ -70,6 +72,17 @@ std::string FileWithHeader(const std::string& width, const std::string& height,
 
 const std::string Megabyte(1 << 20, 'a');
 
+const std::string Slider = Widget("\"Slider\"", "\"x\"", "1");
+
+// The editor's own form, its second widget as given, then what ends the file.
+std::string SavedFile(const std::string& left, const std::string& end) {
+    return SavedHead +
+           "    {\"class\": \"Button\", \"text\": \"Ok\", \"left\": 20, \"top\": 20, "
+           "\"width\": 36, \"height\": 30},\n"
+           "    {\"class\": \"Edit\", \"text\": \"x\", \"left\": " +
+           left + ", \"top\": 5, \"width\": 36, \"height\": 30}" + end;
+}
+
 const BadFile BadFiles[] = {
     {"empty", "",
      "bad.vlt: line 1, column 1: syntax error while parsing value - unexpected end of input; "
@@ -84,9 +97,36 @@ const BadFile BadFiles[] = {
     {"a bad widget before a bad format: the format first",
      R"({"widgets": [)" + Widget("\"Slider\"", "\"x\"", "1") + R"(], "format": "Other"})",
      "bad.vlt: not a Vorlentia layout file"},
-    {"a bad widget before a syntax error: the syntax first", File("1", Good + ", 5 6"),
-     "bad.vlt: line 5, column 0: syntax error while parsing array - unexpected number literal; "
-     "expected ']'"},
+    {"a bad widget before a syntax error: the widget first", File("1", Good + ", 5 6"),
+     "bad.vlt: widget 3: should be an object, not 5"},
+    // The first fault in the text is told, once the file is known to be a layout
+    // of a version this reader reads; what follows it is never read.
+    {"a bad widget before a bad text height: the widget first",
+     R"({"format": "Vorlentia layout", "version": 1, "widgets": [)" + Slider +
+         R"(], "textHeight": 0})",
+     "bad.vlt: widget 1: \"class\": unknown class \"Slider\""},
+    {"a bad widget before the version: the widget, once the version is read",
+     R"({"format": "Vorlentia layout", "widgets": [)" + Slider + R"(], "version": 1})",
+     "bad.vlt: widget 1: \"class\": unknown class \"Slider\""},
+    {"a bad widget before a newer version: the version first",
+     R"({"format": "Vorlentia layout", "widgets": [)" + Slider + R"(], "version": 2})",
+     "bad.vlt: made by a newer Vorlentia (format version 2); this one reads version 1"},
+    {"a bad widget and no version: the version first",
+     R"({"format": "Vorlentia layout", "widgets": [)" + Slider + R"(]})",
+     "bad.vlt: \"version\": missing"},
+    {"a newer version before the format", R"({"version": 2, "format": "Vorlentia layout"})",
+     "bad.vlt: made by a newer Vorlentia (format version 2); this one reads version 1"},
+    {"a newer version before another format", R"({"version": 2, "format": "Other"})",
+     "bad.vlt: not a Vorlentia layout file"},
+    {"a bad widget of a saved file before a syntax error", SavedFile("40000", "\n  ]\n}\n}"),
+     "bad.vlt: widget 2: \"left\": 40000 is outside -32768..32767"},
+    {"a bad text height of a saved file before a bad widget",
+     [] {
+         std::string text = SavedFile("40000", "\n  ]\n}\n");
+         text.replace(text.find("16"), 2, "3");
+         return text;
+     }(),
+     "bad.vlt: \"textHeight\": 3 is outside 4..255"},
     {"another format", R"({"format": "Other", "version": 1})",
      "bad.vlt: not a Vorlentia layout file"},
     {"version 2", File("2", Good),
@@ -127,7 +167,19 @@ const BadFile BadFiles[] = {
     {"32768 as a left", File("1", Widget("\"Edit\"", "\"x\"", "32768")),
      "bad.vlt: widget 2: \"left\": 32768 is outside -32768..32767"},
     {"32768 as the text height", FileWithHeader("420", "218", "32768"),
-     "bad.vlt: \"textHeight\": 32768 is outside -32768..32767"},
+     "bad.vlt: \"textHeight\": 32768 is outside 4..255"},
+    // One line of a canvas font, 4 to 255 pixels: a text height of 1 would let a
+    // small file make an output of gigabytes.
+    {"3 as the text height", FileWithHeader("420", "218", "3"),
+     "bad.vlt: \"textHeight\": 3 is outside 4..255"},
+    {"0 as the text height", FileWithHeader("420", "218", "0"),
+     "bad.vlt: \"textHeight\": 0 is outside 4..255"},
+    {"-16 as the text height", FileWithHeader("420", "218", "-16"),
+     "bad.vlt: \"textHeight\": -16 is outside 4..255"},
+    {"256 as the text height", FileWithHeader("420", "218", "256"),
+     "bad.vlt: \"textHeight\": 256 is outside 4..255"},
+    {"a text height as text", FileWithHeader("420", "218", "\"16\""),
+     "bad.vlt: \"textHeight\": should be a whole number, not \"16\""},
     {"a dialog 0 wide", FileWithHeader("0", "218"),
      "bad.vlt: \"dialog\": \"width\": 0 is outside 1..8192"},
     {"a dialog -1 high", FileWithHeader("420", "-1"),
@@ -153,6 +205,9 @@ const BadFile BadFiles[] = {
     // A NUL byte ends nothing: what follows it is read, and the byte itself is refused.
     {"garbage after a NUL byte", File("1", Good) + std::string("\0garbage", 8),
      "bad.vlt: line 6, column 3: a NUL byte"},
+    {"a bad widget before a NUL byte: the widget first",
+     File("1", Widget("\"Edit\"", "\"x\"", "40000")) + std::string(1, '\0'),
+     "bad.vlt: widget 2: \"left\": 40000 is outside -32768..32767"},
     {"a NUL byte in a text", File("1", Widget("\"Edit\"", std::string("\"a\0b\"", 5), "1")),
      "bad.vlt: line 5, column 31: a NUL byte"},
 
@@ -217,7 +272,7 @@ const BadFile BadFiles[] = {
              return objects;
          }(),
      "bad.vlt: \"later\": \"a\": lists and objects nested more than 8 deep"},
-    {"a file of 70,000 lists", Nested(70000), "bad.vlt: lists and objects nested more than 8 deep"},
+    {"a file of 70,000 lists", Nested(70000), "bad.vlt: not a Vorlentia layout file"},
 };
 
 } // namespace
@@ -230,6 +285,57 @@ TEST(LayoutFile, RefusesBadFilesNamingTheFileAndThePlace) {
         } catch (const LayoutFileError& error) {
             EXPECT_EQ(error.what(), bad.message) << bad.what;
         }
+    }
+}
+
+namespace {
+
+// The text with `bytes` in place of the left of its widget `number` (from 1).
+std::string WithLeft(std::string text, int number, const std::string& bytes) {
+    std::size_t at = text.find("\"widgets\"");
+    for (int i = 0; i < number; ++i)
+        at = text.find("{\"class\"", at + 1);
+    const std::size_t left = text.find("\"left\": ", at) + 8;
+    return text.replace(left, text.find(',', left) - left, bytes);
+}
+
+} // namespace
+
+// A file is read only as far as its first fault: of 100,000 widgets, one at the
+// third is refused when no more than two pieces of 64 KiB have been read.
+TEST(LayoutFile, RefusesAFaultNearTheStartOfALargeFileHavingReadLittleOfIt) {
+    WidgetList widgets;
+    for (int i = 0; i < 100000; ++i)
+        AddWidget(widgets, "Button", "Button" + std::to_string(i), 1, 2, 3, 4);
+    const std::string saved = DumpLayout({420, 218, 16, 0}, widgets);
+    const std::string badLeft = "big.vlt: widget 3: \"left\": 40000 is outside -32768..32767";
+    const BadFile faults[] = {
+        {"a bad value in a saved file", WithLeft(saved, 3, "40000"), badLeft},
+        {"a bad value in a hand-written file", Respaced(WithLeft(saved, 3, "40000")), badLeft},
+        {"a bad text height", WithLeft(saved, 3, "1").replace(saved.find("16"), 2, "0"),
+         "big.vlt: \"textHeight\": 0 is outside 4..255"},
+        {"a NUL byte", WithLeft(saved, 3, std::string("1\0", 2)),
+         "big.vlt: line 10, column 53: a NUL byte"},
+        {"a syntax error", WithLeft(saved, 3, "1 1"),
+         "big.vlt: line 10, column 54: syntax error while parsing object - unexpected number "
+         "literal; expected '}'"},
+    };
+    constexpr std::size_t Piece = 64 * 1024;
+    for (const BadFile& fault : faults) {
+        std::size_t handed = 0;
+        LayoutText text([&](std::string& bytes) {
+            const std::size_t size = std::min(Piece, fault.text.size() - handed);
+            bytes.append(fault.text, handed, size);
+            handed += size;
+            return size > 0;
+        });
+        try {
+            ParseLayout(text, "big.vlt");
+            ADD_FAILURE() << fault.what << ": read without complaint";
+        } catch (const LayoutFileError& error) {
+            EXPECT_EQ(error.what(), fault.message) << fault.what;
+        }
+        EXPECT_LE(handed, 2 * Piece) << fault.what << ", of " << fault.text.size();
     }
 }
 

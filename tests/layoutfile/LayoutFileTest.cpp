@@ -73,7 +73,7 @@ TEST(LayoutFile, RandomLayoutsComeBackAsTheyWere) {
                       Wrap16(pick(-100, 500)), Wrap16(pick(-100, 500)));
         }
         const LayoutHeader header{Wrap16(pick(1, MaxDialogSide)), Wrap16(pick(1, 2000)),
-                                  Wrap16(pick(-2, 40)), Wrap16(pick(-32768, 32767))};
+                                  Wrap16(pick(MinTextHeight, 40)), Wrap16(pick(-32768, 32767))};
         const LayoutFile read = ParseLayout(DumpLayout(header, widgets), "random.vlt");
         ExpectSameLayout(read, header, widgets);
     }
@@ -123,8 +123,8 @@ TEST(LayoutFile, SkipsUnknownKeysAndCutsLongTexts) {
 // The ends of every range read back as they are written.
 TEST(LayoutFile, NumbersAtTheEndsOfTheirRangesComeBackAsTheyWere) {
     const std::pair<LayoutHeader, Int16> ends[] = {
-        {{1, 1, -32768, -32768}, -32768},
-        {{MaxDialogSide, MaxDialogSide, 32767, 32767}, 32767},
+        {{1, 1, MinTextHeight, -32768}, -32768},
+        {{MaxDialogSide, MaxDialogSide, MaxTextHeight, 32767}, 32767},
     };
     for (const auto& [header, number] : ends) {
         WidgetList widgets;
@@ -158,6 +158,9 @@ const Shape Shapes[] = {
     {"the widget list twice, the last counts",
      "{" + Header1 + R"(, "widgets": [)" + Label("a") + R"(], "widgets": [)" + Label("b") + "]}",
      {"b"}},
+    {"a widget list, then an empty one, the last counts",
+     "{" + Header1 + R"(, "widgets": [)" + Label("a") + R"(], "widgets": []})",
+     {}},
     {"the widgets first",
      R"({"widgets": [)" + Label("a") + "," + Label("b") + "], " + Header1 + "}",
      {"a", "b"}},

@@ -119,7 +119,8 @@ const Form Forms[] = {
 
 TEST(SavedWidgets, ReadsWhatItTakesAsTheGeneralReadingDoesAndLeavesTheRest) {
     for (const Form& form : Forms) {
-        EXPECT_EQ(ScanSavedWidgets(form.text).has_value(), form.scanned) << form.what;
+        LayoutText text(form.text);
+        EXPECT_EQ(ScanSavedWidgets(text).has_value(), form.scanned) << form.what;
         ExpectSameOutcome(Read(form.text), Read(Respaced(form.text)), form.what);
     }
 }
@@ -129,10 +130,11 @@ TEST(SavedWidgets, ASavedLayoutIsScannedWhole) {
     for (const CatalogueEntry& entry : Catalogue)
         widgets.Append(NewBuild(-32768, 32767, std::string(entry.ClassName) + "1", entry.Class));
     const std::string text = DumpLayout({420, 218, 16, 9}, widgets);
-    const std::optional<SavedWidgets> saved = ScanSavedWidgets(text);
+    LayoutText scanned(text);
+    const std::optional<WidgetList> saved = ScanSavedWidgets(scanned);
     ASSERT_TRUE(saved.has_value());
-    ASSERT_EQ(saved->Widgets.Count(), widgets.Count());
+    ASSERT_EQ(saved->Count(), widgets.Count());
     for (std::size_t i = 0; i < widgets.Count(); ++i)
-        EXPECT_EQ(saved->Widgets[i], widgets[i]);
-    EXPECT_EQ(saved->Head, text.substr(0, text.find('[') + 1) + "]\n}");
+        EXPECT_EQ((*saved)[i], widgets[i]);
+    EXPECT_EQ(SavedHeadOf(scanned), text.substr(0, text.find('[') + 1) + "]\n}");
 }

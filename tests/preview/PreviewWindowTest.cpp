@@ -285,7 +285,7 @@ TEST_F(PreviewWindow, TryingThePreviewsControlsLeavesTheModelAlone) {
     ASSERT_EQ(model.Widgets.Count(), before.size());
     for (std::size_t i = 0; i < before.size(); ++i)
         EXPECT_EQ(Fields(model.Widgets[i]), before[i]) << i;
-    EXPECT_TRUE(model.HasSelection);
+    EXPECT_TRUE(model.HasSelection());
     EXPECT_EQ(model.SelectedWidget, &model.Widgets[1]);
     EXPECT_EQ(model.WidgetCounter, 6);
     EXPECT_EQ(Child<QLineEdit>(*form, "TextProp")->text().toStdString(), proposal);

@@ -11,9 +11,14 @@ class NullCanvas : public Canvas {
     Int16 CharWidth = 7;
     Int16 FontHeight = 16;
     Rgb Pen = Black;
+    // Every erase sets the pen: a count that shows whether anything was repainted.
+    int PenChanges = 0;
 
     void Rectangle(Int16, Int16, Int16, Int16) override {}
-    void SetPenColor(Rgb color) override { Pen = color; }
+    void SetPenColor(Rgb color) override {
+        Pen = color;
+        ++PenChanges;
+    }
     void StretchDraw(Int16, Int16, Int16, Int16, Picture) override {}
     void Draw(Int16, Int16, Picture) override {}
     void TextOut(Int16, Int16, std::string_view) override {}

@@ -1,6 +1,6 @@
 #pragma once
 #include "commands/OutputCommand.h"
-#include "generator/ParentSize.h"
+#include "model/ParentSize.h"
 #include "outputs/Outputs.h"
 #include "ports/Guard.h"
 #include "support/FakeMessageBoxes.h"

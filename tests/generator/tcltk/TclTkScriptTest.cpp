@@ -20,6 +20,14 @@ namespace {
 
 constexpr ParentSize Area{420, 218};
 
+// The word as a line gets it.
+std::string TclString(std::string_view text) {
+    const TclWord word{text};
+    std::string written(word.Capacity(), '\0');
+    written.resize(static_cast<std::size_t>(word.WriteAt(written.data()) - written.data()));
+    return written;
+}
+
 // The script as a text.
 std::string TclTkScript(const WidgetList& widgets, Int16 textHeight, ParentSize area) {
     RecordingFile text;

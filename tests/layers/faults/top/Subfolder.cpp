@@ -1,0 +1,2 @@
+#include "low/sub/Sub.h"
+#include "low/./sub/Sub.h"
