@@ -179,6 +179,7 @@ void MainWindow::BuildMenu() {
     testInMotifAction_ = testInMenu_->addAction(QStringLiteral("&Motif"));
     testInAthenaAction_ = testInMenu_->addAction(QStringLiteral("&Athena"));
     testInTkAction_ = testInMenu_->addAction(QStringLiteral("&Tk"));
+    testInUilAction_ = testInMenu_->addAction(QStringLiteral("Motif (&UIL)"));
     refreshAction_ = menuBar()->addAction(QStringLiteral("&Refresh"));
 }
 
@@ -211,6 +212,7 @@ void MainWindow::NameControls() {
         {testInMotifAction_, "TestInMotif1"},
         {testInAthenaAction_, "TestInAthena1"},
         {testInTkAction_, "TestInTk1"},
+        {testInUilAction_, "TestInMotifUIL1"},
         {refreshAction_, "Refresh1"},
     };
     for (const auto& [control, name] : names)
@@ -224,7 +226,8 @@ void MainWindow::WireHandlers() {
     connect(testAction_, &QAction::triggered, this, Guard([this] { TestClick(); }));
     for (const auto& [action, toolkit] :
          {std::pair{testInMotifAction_, Toolkit::Motif},
-          std::pair{testInAthenaAction_, Toolkit::Athena}, std::pair{testInTkAction_, Toolkit::Tk}})
+          std::pair{testInAthenaAction_, Toolkit::Athena}, std::pair{testInTkAction_, Toolkit::Tk},
+          std::pair{testInUilAction_, Toolkit::MotifUil}})
         connect(action, &QAction::triggered, this,
                 Guard([this, toolkit] { TestInClick(toolkit); }));
     canvasView_->OnMouseDown = [this](ShiftState shift, Int16 x, Int16 y) {

@@ -154,6 +154,7 @@ class MainWindow : public QMainWindow {
     QAction* testInMotifAction_;
     QAction* testInAthenaAction_;
     QAction* testInTkAction_;
+    QAction* testInUilAction_;
     QAction* refreshAction_;
 
     QtOpenDialog openDialog_{this};

@@ -1,8 +1,10 @@
 #pragma once
 #include "Output.h"
+#include "generator/appdefaults/AppDefaults.h"
 #include "generator/athena/AthenaProgram.h"
 #include "generator/motif/MotifFile.h"
 #include "generator/tcltk/TclTkScript.h"
+#include "generator/uil/UilModule.h"
 #include <algorithm>
 #include <array>
 #include <stdexcept>
@@ -19,6 +21,10 @@ inline constexpr auto Outputs = std::to_array<Output>({
      "Write an Athena C program", WriteAthenaProgram},
     {"OutPut Tcl-tk", "OutPutTcltk1", "Tcl/Tk script *.tcl", "*.tcl", "--tcltk",
      "Write a Tcl/Tk script", WriteTclTkScript},
+    {"Output UIL", "OutputUIL1", "UIL module *.uil", "*.uil", "--uil", "Write a UIL module for Mrm",
+     WriteUilModule},
+    {"Output App-defaults", "OutputAppdefaults1", "App-defaults file *.ad", "*.ad",
+     "--app-defaults", "Write the UIL module's labels as an app-defaults file", WriteAppDefaults},
 });
 
 // The row whose File menu command has this caption. Used as a constant, a

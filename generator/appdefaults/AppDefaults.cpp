@@ -1,7 +1,7 @@
 #include "AppDefaults.h"
 #include "ResourceValue.h"
 #include "generator/LineWriter.h"
-#include "generator/ResourceNames.h"
+#include "generator/uil/ResourceNames.h"
 #include "preview/ItemCaption.h"
 #include <algorithm>
 
@@ -14,8 +14,7 @@ constexpr std::string_view Header =
 
 } // namespace
 
-void WriteAppDefaults(OutputFile& file, const WidgetList& widgets, Int16 textHeight,
-                      ParentSize) {
+void WriteAppDefaults(OutputFile& file, const WidgetList& widgets, Int16 textHeight, ParentSize) {
     const std::vector<std::string> names = ResourceNames(widgets, textHeight);
     LineWriter out(file);
     out.Add(Header);

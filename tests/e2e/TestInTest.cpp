@@ -1,4 +1,4 @@
-// Test in Motif, Athena and Tk chosen from the real menu: the dialog is built and
+// Test in Motif, Athena, Tk and Motif (UIL) chosen from the real menu: the dialog is built and
 // started as a program of its own, at the top-left corner, with every control at
 // the preview's place; compiler failures and missing tools come as boxes while the
 // editor keeps answering; the editor leaves neither processes nor files behind, also
@@ -157,9 +157,17 @@ TEST_P(TestIn, ShowsTheDialogAtThePreviewsPlacesAndLeavesNothingBehind) {
     // Bottom first: a later control lies over an earlier one in every toolkit. Motif's
     // companion header raises them just after they are mapped, so the order may settle late.
     std::vector<Rect> got;
+    // The Mrm program fetches the dialog into a board of its own, one level deeper.
+    const int depth = GetParam() == 'u' ? 2 : 1;
     const auto shownAsWanted = [&] {
-        const std::vector<WindowId> inner = session.screen.ChildrenBottomFirst(shown.id);
-        got = inner.empty() ? std::vector<Rect>{} : session.screen.MappedChildren(inner[0]);
+        WindowId holder = shown.id;
+        for (int level = 0; level < depth; ++level) {
+            const std::vector<WindowId> inner = session.screen.ChildrenBottomFirst(holder);
+            if (inner.empty())
+                return false;
+            holder = inner[0];
+        }
+        got = session.screen.MappedChildren(holder);
         return got == want;
     };
     try {
@@ -197,9 +205,13 @@ TEST_P(TestIn, ClosingTheWindowEndsTheProgramQuietly) {
     EXPECT_EQ(windows, std::vector<WindowId>{main.Window().id});
 }
 
-INSTANTIATE_TEST_SUITE_P(Toolkits, TestIn, testing::Values('m', 'a', 't'), [](const auto& info) {
-    return info.param == 'm' ? "Motif" : info.param == 'a' ? "Athena" : "Tk";
-});
+INSTANTIATE_TEST_SUITE_P(Toolkits, TestIn, testing::Values('m', 'a', 't', 'u'),
+                         [](const auto& info) {
+                             return info.param == 'm'   ? "Motif"
+                                    : info.param == 'a' ? "Athena"
+                                    : info.param == 't' ? "Tk"
+                                                        : "MotifUil";
+                         });
 
 // The proposed name with a space goes into the Motif file as it stands; the compiler's
 // message comes in a box, and the editor answers while the build runs.

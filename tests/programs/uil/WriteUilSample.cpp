@@ -9,8 +9,8 @@
 // Usage: write_uil_sample <sample> <folder>
 #include "fileio/PosixOutputFile.h"
 #include "generator/appdefaults/AppDefaults.h"
-#include "generator/ResourceNames.h"
 #include "generator/motif/MotifFile.h"
+#include "generator/uil/ResourceNames.h"
 #include "generator/uil/UilModule.h"
 #include "preview/ItemPlace.h"
 #include "support/Layouts.h"
@@ -78,9 +78,25 @@ WidgetList PrintableLayout() {
 // suffixes and items of others would make them.
 WidgetList NamesLayout() {
     WidgetList widgets;
-    const char* texts[] = {"Drawing Area0", "", "", "1st", "value", "end", "XmNONE", "iso_latin1",
-                           "iso_latin", "dialog", "f_Ok", "Ok", "Ok", "Ok_2", "A", "A_1",
-                           "vorlentia_dialog", "vorlentia_callbacks", "caf\351 cr\350me",
+    const char* texts[] = {"Drawing Area0",
+                           "",
+                           "",
+                           "1st",
+                           "value",
+                           "end",
+                           "XmNONE",
+                           "iso_latin1",
+                           "iso_latin",
+                           "dialog",
+                           "f_Ok",
+                           "Ok",
+                           "Ok",
+                           "Ok_2",
+                           "A",
+                           "A_1",
+                           "vorlentia_dialog",
+                           "vorlentia_callbacks",
+                           "caf\351 cr\350me",
                            "a_very_long_text_that_runs_past_the_thirty_one_characters",
                            "a_very_long_text_that_runs_past_the_thirty_one_characters"};
     Int16 top = 0;
@@ -109,8 +125,8 @@ WidgetList SizesLayout() {
 
 WidgetList ThousandLayout() {
     WidgetList widgets;
-    const std::string_view classes[] = {"Button", "CheckBox", "Drawing Area", "Edit",
-                                        "EditMultiLine", "Label", "ListBox", "RadioButton"};
+    const std::string_view classes[] = {"Button",        "CheckBox", "Drawing Area", "Edit",
+                                        "EditMultiLine", "Label",    "ListBox",      "RadioButton"};
     for (int i = 0; i < 1000; ++i)
         AddWidget(widgets, std::string(classes[i % 8]), "Widget" + std::to_string(i % 300),
                   Int16(i % 400), Int16(i % 200), 80, 48);
@@ -169,8 +185,8 @@ void WriteControls(std::ostream& out, const WidgetList& widgets) {
             for (Int16 item = 0; item < ItemCount(widget, TestTextHeight); ++item) {
                 const ItemPlace place = PlaceOfItem(widget, item, TestTextHeight);
                 controls.push_back({i, "label", names[i] + "_" + std::to_string(item), place.Left,
-                                    place.Top - TestTextHeight, place.Size.Width,
-                                    place.Size.Height, call + std::to_string(item)});
+                                    place.Top - TestTextHeight, place.Size.Width, place.Size.Height,
+                                    call + std::to_string(item)});
             }
         // A control's centre is clickable unless a later widget covers it.
         for (Control& control : controls) {
@@ -185,8 +201,8 @@ void WriteControls(std::ostream& out, const WidgetList& widgets) {
             << (control.Covered ? "covered" : "shown") << " " << control.Callback << "\n";
 }
 
-bool Write(const std::string& path, void (*writer)(OutputFile&, const WidgetList&, Int16,
-                                                   ParentSize),
+bool Write(const std::string& path,
+           void (*writer)(OutputFile&, const WidgetList&, Int16, ParentSize),
            const WidgetList& widgets) {
     auto file = PosixOutputFile::Create(path);
     if (!file) {
