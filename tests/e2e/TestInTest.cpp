@@ -236,14 +236,16 @@ TEST(TestInMotif, ADrawingAreaNamedWithASpaceShowsTheCompilersMessage) {
     EXPECT_EQ(TestInFolders(session.directory.Path() / "tmp"), 0);
 }
 
-// Without gcc or wish on the path, the box names the package to install.
+// Without gcc, wish or uil on the path, the box names the package to install.
 TEST(TestInMissingTools, TheBoxNamesWhatToInstall) {
     Session session(AllBitmaps, Opening(Controls, {}, "/nonexistent"));
     MainWindow main(session, "dialog.vlt - Vorlentia", {});
     for (const auto& [key, says] :
          {std::pair{'a', "Test in Athena needs gcc: install gcc (Debian: apt-get install gcc)."},
           std::pair{'t',
-                    "Test in Tk needs wish8.6: install tk8.6 (Debian: apt-get install tk8.6)."}}) {
+                    "Test in Tk needs wish8.6: install tk8.6 (Debian: apt-get install tk8.6)."},
+          std::pair{'u', "Test in Motif (UIL) needs uil: install uil (Debian: apt-get install "
+                         "uil)."}}) {
         main.ChooseTestIn(key);
         EXPECT_TRUE(main.BoxLooksLike("Warning", {"warning", says}));
         main.Answer("Warning", "Return");
@@ -260,6 +262,20 @@ TEST(TestInTk, WhatAFailingWishSaysComesInABox) {
     EXPECT_TRUE(main.BoxLooksLike(
         "Warning",
         {"warning", "Test in Tk: wish8.6 ended with exit code 3.\n\nError in startup script\n"}));
+    main.Answer("Warning", "Return");
+    EXPECT_EQ(TestInFolders(session.directory.Path() / "tmp"), 0);
+}
+
+// What uil says when it refuses the module comes in a box, and gcc is not run.
+TEST(TestInMotifUil, WhatAFailingUilSaysComesInABox) {
+    Session session(AllBitmaps,
+                    Opening(Controls, {{"uil", "echo 'Error: unexpected NAME token' >&2\nexit 1"},
+                                       {"gcc", "echo gcc ran >&2\nexit 1"}}));
+    MainWindow main(session, "dialog.vlt - Vorlentia", {});
+    main.ChooseTestIn('u');
+    EXPECT_TRUE(main.BoxLooksLike(
+        "Warning", {"warning", "Test in Motif (UIL): uil ended with exit code 1.\n\nError: "
+                               "unexpected NAME token\n"}));
     main.Answer("Warning", "Return");
     EXPECT_EQ(TestInFolders(session.directory.Path() / "tmp"), 0);
 }
