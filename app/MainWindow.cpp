@@ -1,8 +1,10 @@
 #include "MainWindow.h"
+#include "ActionTable.h"
 #include "DataFolder.h"
 #include "SelectionMark.h"
 #include "commands/OutputCommand.h"
 #include "commands/RecentFiles.h"
+#include "commands/RecoverUnsaved.h"
 #include "commands/TestInFolder.h"
 #include "outputs/Outputs.h"
 #include "ports/Guard.h"
@@ -105,10 +107,6 @@ void MainWindow::BuildControls() {
     column->addWidget(widgetPanel_);
     column->addWidget(layoutArea_, 1);
 
-    // The canvas is larger than its panel, which clips it and offers no scrolling.
-    canvasView_ = Place(new CanvasView(canvas_, layoutArea_), 1, 1, QtCanvas::RasterWidth,
-                        QtCanvas::RasterHeight);
-
     widgetGroup_ = Place(new QGroupBox(QStringLiteral("Widget"), widgetPanel_), 8, 4, 397, 69);
     classLabel_ = Place(new QLabel(QStringLiteral("&Class name:"), widgetGroup_), 28, 20, 69, 13);
     textLabel_ = Place(new QLabel(QStringLiteral("&Text/Caption:"), widgetGroup_), 20, 40, 79, 13);
@@ -129,18 +127,86 @@ void MainWindow::BuildControls() {
     editorTextField_ = std::make_unique<QtTextField>(*textField_);
     new UndoKeysPassOn(*textField_);
     new ClipboardKeysPassOn(*textField_, [] { return QtClipboard::HoldsWidget(); });
-    editor_ =
-        std::make_unique<Editor>(layout_, canvas_, *editorClassList_, *editorTextField_, messages_);
     documentWindow_ = std::make_unique<QtDocumentWindow>(*this, *layoutArea_);
-    measures_ = std::make_unique<AreaMeasures>(canvas_, *layoutArea_);
-    document_ =
-        std::make_unique<LayoutDocument>(*editor_, layout_, *measures_, messages_, openDialog_,
-                                         saveAsDialog_, *documentWindow_, preferences_);
-    recovery_ = std::make_unique<RecoveryKeeper>(
-        *document_, *editor_, layout_, [this](const std::exception& error) {
-            messages_.ErrorReport("Cannot write the recovery copy " +
-                                  recovery_->Folder().OwnCopy().string() + ": " + error.what());
-        });
+    parts_ = std::make_unique<EditingParts>(
+        EditingParts::Controls{*editorClassList_, *editorTextField_, messages_, *layoutArea_,
+                               openDialog_, saveAsDialog_, *documentWindow_, preferences_});
+    // The canvas is larger than its panel, which clips it and offers no scrolling.
+    canvasView_ = Place(new CanvasView(parts_->Canvas(), layoutArea_), 1, 1, QtCanvas::RasterWidth,
+                        QtCanvas::RasterHeight);
+}
+
+// Each row says what its entry does and is placed in a menu in BuildMenu.
+std::vector<ActionRow> MainWindow::ActionRows() {
+    using Keys = QList<QKeySequence>;
+    const auto key = [](const char* keys) { return Keys{QKeySequence(QLatin1StringView(keys))}; };
+    const auto reorder = [this](Editor::Order order) {
+        return Guard([this, order] { parts_->Edit().Reorder(order); });
+    };
+    std::vector<ActionRow> rows = {
+        {"&New", {}, "New1", Guard([this] {
+             if (parts_->Edit().New())
+                 parts_->Document().Emptied();
+         })},
+        {"&Open...", key("Ctrl+O"), "Open1", Guard([this] { parts_->Document().Open(); })},
+        {"&Save", key("Ctrl+S"), "Save1", Guard([this] { parts_->Document().Save(); })},
+        {"Save &As...", key("Ctrl+Shift+S"), "SaveAs1",
+         Guard([this] { parts_->Document().SaveAs(); })},
+        {"Re&cover Unsaved Layout...", {}, "RecoverUnsaved1", Guard([this] {
+             RecoverUnsaved(parts_->Recovery(), parts_->Document(), messages_, recoverDialog_);
+         })},
+        {"&Exit", {}, "Exit1", Guard([this] { ExitClick(); })},
+        {"&Undo", key("Ctrl+Z"), "Undo1", Guard([this] { parts_->Edit().Undo(); })},
+        {"&Redo",
+         {QKeySequence(QStringLiteral("Ctrl+Shift+Z")), QKeySequence(QStringLiteral("Ctrl+Y"))},
+         "Redo1",
+         Guard([this] { parts_->Edit().Redo(); })},
+        {"Cu&t", key("Ctrl+X"), "cutAction", Guard([this] { parts_->Edit().Cut(clipboard_); })},
+        {"&Copy", key("Ctrl+C"), "copyAction", Guard([this] { parts_->Edit().Copy(clipboard_); })},
+        {"&Paste", key("Ctrl+V"), "pasteAction",
+         Guard([this] { parts_->Edit().Paste(clipboard_); })},
+        {"&Duplicate", key("Ctrl+D"), "duplicateAction",
+         Guard([this] { parts_->Edit().Duplicate(); })},
+        {"&Properties...", key("F4"), "propertiesAction",
+         Guard([this] { propertiesWindow_->Open(); })},
+        {"Bring to &Front", key("Ctrl+Shift+F"), "bringToFrontAction",
+         reorder(Editor::Order::ToFront)},
+        {"Send to &Back", key("Ctrl+Shift+B"), "sendToBackAction", reorder(Editor::Order::ToBack)},
+        {"Mo&ve Up", key("F3"), "moveUpAction", reorder(Editor::Order::Up)},
+        {"Move Do&wn", key("F2"), "moveDownAction", reorder(Editor::Order::Down)},
+        {"Show &Selection",
+         {},
+         "showSelectionAction",
+         Guard([this] {
+             view_.ShowSelection = (*actions_)["showSelectionAction"].isChecked();
+             SaveViewSettings(view_);
+             ApplyViewSettings();
+         }),
+         true},
+        {"Snap to &Grid",
+         {},
+         "snapToGridAction",
+         Guard([this] {
+             view_.Grid.Snap = (*actions_)["snapToGridAction"].isChecked();
+             SaveViewSettings(view_);
+             ApplyViewSettings();
+         }),
+         true},
+        {"Grid &Size...", {}, "gridSizeAction", Guard([this] { GridSizeClick(); })},
+        {"&Widgets", {}, "widgetsAction", Guard([this] { widgetListWindow_->Open(); })},
+        {"Test", {}, "Test1", Guard([this] { TestClick(); })},
+        {"&Motif", {}, "TestInMotif1", Guard([this] { TestInClick(Toolkit::Motif); })},
+        {"&Athena", {}, "TestInAthena1", Guard([this] { TestInClick(Toolkit::Athena); })},
+        {"&Tk", {}, "TestInTk1", Guard([this] { TestInClick(Toolkit::Tk); })},
+        {"Motif (&UIL)", {}, "TestInMotifUIL1", Guard([this] { TestInClick(Toolkit::MotifUil); })},
+        {"&Refresh", {}, "Refresh1", Guard([this] { parts_->Edit().Refresh(); })},
+    };
+    for (std::size_t output = 0; output < Outputs.size(); ++output)
+        rows.push_back({FromLatin1(Outputs[output].Caption),
+                        {},
+                        FromLatin1(Outputs[output].EntryName),
+                        Guard([this, output] { OutputClick(output); })});
+    return rows;
 }
 
 void MainWindow::BuildMenu() {
@@ -149,71 +215,55 @@ void MainWindow::BuildMenu() {
     QFont menuFont = QApplication::font("QMenu");
     menuFont.setResolveMask(QFont::AllPropertiesResolved);
     menuBar()->setFont(menuFont);
-    fileMenu_ = menuBar()->addMenu(QStringLiteral("&File"));
-    newAction_ = fileMenu_->addAction(QStringLiteral("&New"));
-    openAction_ = fileMenu_->addAction(QStringLiteral("&Open..."));
-    openAction_->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
-    recentMenu_ = fileMenu_->addMenu(QStringLiteral("Open &Recent"));
-    saveAction_ = fileMenu_->addAction(QStringLiteral("&Save"));
-    saveAction_->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
-    saveAsAction_ = fileMenu_->addAction(QStringLiteral("Save &As..."));
-    saveAsAction_->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+S")));
-    recoverAction_ = fileMenu_->addAction(QStringLiteral("Re&cover Unsaved Layout..."));
-    for (std::size_t output = 0; output < Outputs.size(); ++output) {
-        QAction* action = fileMenu_->addAction(FromLatin1(Outputs[output].Caption));
-        action->setObjectName(FromLatin1(Outputs[output].EntryName));
-        connect(action, &QAction::triggered, this, Guard([this, output] { OutputClick(output); }));
-        outputDialogs_.push_back(std::make_unique<QtSaveDialog>(this, Outputs[output].Caption));
+    actions_ = std::make_unique<ActionTable>(*this, ActionRows());
+    recentMenu_ = new QMenu(QStringLiteral("Open &Recent"), this);
+    recentMenu_->setObjectName(QStringLiteral("OpenRecent1"));
+    std::vector<QString> file = {"New1",  "Open1",   "OpenRecent1",
+                                 "Save1", "SaveAs1", "RecoverUnsaved1"};
+    for (const Output& output : Outputs)
+        file.push_back(FromLatin1(output.EntryName));
+    file.push_back("Exit1");
+    const MenuPlace menus[] = {
+        {"&File", "File1", file},
+        {"&Edit",
+         "Edit1",
+         {"Undo1", "Redo1", Separator, "cutAction", "copyAction", "pasteAction", "duplicateAction",
+          Separator, "propertiesAction", Separator, "bringToFrontAction", "sendToBackAction",
+          "moveUpAction", "moveDownAction"}},
+        {"&View",
+         "viewMenu",
+         {"showSelectionAction", "snapToGridAction", "gridSizeAction", Separator, "widgetsAction"}},
+        {{}, {}, {"Test1"}},
+        {"Test &in", "TestIn1", {"TestInMotif1", "TestInAthena1", "TestInTk1", "TestInMotifUIL1"}},
+        {{}, {}, {"Refresh1"}},
+    };
+    for (const MenuPlace& place : menus) {
+        if (place.Caption.isEmpty()) {
+            menuBar()->addAction(&(*actions_)[place.Entries.front()]);
+            continue;
+        }
+        auto* menu = new QMenu(place.Caption, this);
+        menu->setObjectName(place.Name);
+        actions_->Place(*menu, place.Entries, {recentMenu_});
+        menuBar()->addMenu(menu);
+        if (place.Name == QLatin1StringView("File1"))
+            fileMenu_ = menu;
     }
-    exitAction_ = fileMenu_->addAction(QStringLiteral("&Exit"));
-    editMenu_ = menuBar()->addMenu(QStringLiteral("&Edit"));
-    undoAction_ = editMenu_->addAction(QStringLiteral("&Undo"));
-    undoAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    redoAction_ = editMenu_->addAction(QStringLiteral("&Redo"));
-    redoAction_->setShortcuts(
-        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    BuildEditingMenus();
+    for (const Output& output : Outputs)
+        outputDialogs_.push_back(std::make_unique<QtSaveDialog>(this, output.Caption));
+    propertiesWindow_ = new PropertiesWindow(*this);
+    widgetListWindow_ = new WidgetListWindow(*this, parts_->Model());
     ShowHistory();
-    testAction_ = menuBar()->addAction(QStringLiteral("Test"));
-    testInMenu_ = menuBar()->addMenu(QStringLiteral("Test &in"));
-    testInMotifAction_ = testInMenu_->addAction(QStringLiteral("&Motif"));
-    testInAthenaAction_ = testInMenu_->addAction(QStringLiteral("&Athena"));
-    testInTkAction_ = testInMenu_->addAction(QStringLiteral("&Tk"));
-    testInUilAction_ = testInMenu_->addAction(QStringLiteral("Motif (&UIL)"));
-    refreshAction_ = menuBar()->addAction(QStringLiteral("&Refresh"));
+    ApplyViewSettings();
 }
 
 // The component names of the window's first design, which tests find the controls by.
 void MainWindow::NameControls() {
     const std::pair<QObject*, const char*> names[] = {
-        {widgetPanel_, "Panel1"},
-        {layoutArea_, "CreationArea"},
-        {canvasView_, "Image1"},
-        {widgetGroup_, "GroupBox1"},
-        {classLabel_, "Label1"},
-        {textLabel_, "Label4"},
-        {classList_, "ClassList"},
-        {textField_, "TextProp"},
-        {deleteButton_, "Button2"},
+        {widgetPanel_, "Panel1"},    {layoutArea_, "CreationArea"}, {canvasView_, "Image1"},
+        {widgetGroup_, "GroupBox1"}, {classLabel_, "Label1"},       {textLabel_, "Label4"},
+        {classList_, "ClassList"},   {textField_, "TextProp"},      {deleteButton_, "Button2"},
         {renameButton_, "Button1"},
-        {fileMenu_, "File1"},
-        {newAction_, "New1"},
-        {openAction_, "Open1"},
-        {saveAction_, "Save1"},
-        {saveAsAction_, "SaveAs1"},
-        {recentMenu_, "OpenRecent1"},
-        {recoverAction_, "RecoverUnsaved1"},
-        {exitAction_, "Exit1"},
-        {editMenu_, "Edit1"},
-        {undoAction_, "Undo1"},
-        {redoAction_, "Redo1"},
-        {testAction_, "Test1"},
-        {testInMenu_, "TestIn1"},
-        {testInMotifAction_, "TestInMotif1"},
-        {testInAthenaAction_, "TestInAthena1"},
-        {testInTkAction_, "TestInTk1"},
-        {testInUilAction_, "TestInMotifUIL1"},
-        {refreshAction_, "Refresh1"},
     };
     for (const auto& [control, name] : names)
         control->setObjectName(QLatin1StringView(name));
@@ -222,99 +272,34 @@ void MainWindow::NameControls() {
 void MainWindow::WireHandlers() {
     // activated is raised by the user's pick only, never by the program's selection.
     connect(classList_, &QComboBox::activated, this, Guard([this] { ClassListChange(); }));
-    connect(exitAction_, &QAction::triggered, this, Guard([this] { ExitClick(); }));
-    connect(testAction_, &QAction::triggered, this, Guard([this] { TestClick(); }));
-    for (const auto& [action, toolkit] :
-         {std::pair{testInMotifAction_, Toolkit::Motif},
-          std::pair{testInAthenaAction_, Toolkit::Athena}, std::pair{testInTkAction_, Toolkit::Tk},
-          std::pair{testInUilAction_, Toolkit::MotifUil}})
-        connect(action, &QAction::triggered, this,
-                Guard([this, toolkit] { TestInClick(toolkit); }));
     canvasView_->OnMouseDown = [this](ShiftState shift, Int16 x, Int16 y) {
-        Handle([&] { CanvasMouseDown(shift, x, y); });
+        Handle([&] { parts_->Edit().Press(shift, x, y); });
     };
     canvasView_->OnMouseMove = [this](ShiftState shift, Int16 x, Int16 y) {
-        Handle([&] { CanvasMouseMove(shift, x, y); });
+        Handle([&] { parts_->Edit().Move(shift, x, y); });
     };
     canvasView_->OnMouseUp = [this](ShiftState, Int16 x, Int16 y) {
-        Handle([&] { CanvasMouseUp(x, y); });
+        Handle([&] { parts_->Edit().Release(x, y); });
     };
-    connect(renameButton_, &QPushButton::clicked, this, Guard([this] { RenameClick(); }));
-    connect(deleteButton_, &QPushButton::clicked, this, Guard([this] { DeleteClick(); }));
-    connect(newAction_, &QAction::triggered, this, Guard([this] { NewClick(); }));
-    connect(refreshAction_, &QAction::triggered, this, Guard([this] { RefreshClick(); }));
-    connect(undoAction_, &QAction::triggered, this, Guard([this] { UndoClick(); }));
-    connect(redoAction_, &QAction::triggered, this, Guard([this] { RedoClick(); }));
-    connect(openAction_, &QAction::triggered, this, Guard([this] { OpenClick(); }));
-    connect(saveAction_, &QAction::triggered, this, Guard([this] { SaveClick(); }));
-    connect(saveAsAction_, &QAction::triggered, this, Guard([this] { SaveAsClick(); }));
-    connect(recoverAction_, &QAction::triggered, this, Guard([this] { RecoverClick(); }));
+    connect(renameButton_, &QPushButton::clicked, this, Guard([this] { parts_->Edit().Rename(); }));
+    connect(deleteButton_, &QPushButton::clicked, this, Guard([this] { parts_->Edit().Delete(); }));
     connect(fileMenu_, &QMenu::aboutToShow, this, Guard([this] { ShowFileMenu(); }));
-    WireEditing();
-}
-
-// Added after Undo and Redo, and a View menu after Edit; the options start as remembered.
-void MainWindow::BuildEditingMenus() {
-    const auto add = [this](const char* text, QKeySequence keys, const char* name) {
-        QAction* action = editMenu_->addAction(QString::fromLatin1(text));
-        action->setShortcut(keys);
-        action->setObjectName(QString::fromLatin1(name));
-        return action;
-    };
-    editMenu_->addSeparator();
-    cutAction_ = add("Cu&t", QKeySequence(Qt::CTRL | Qt::Key_X), "cutAction");
-    copyAction_ = add("&Copy", QKeySequence(Qt::CTRL | Qt::Key_C), "copyAction");
-    pasteAction_ = add("&Paste", QKeySequence(Qt::CTRL | Qt::Key_V), "pasteAction");
-    duplicateAction_ = add("&Duplicate", QKeySequence(Qt::CTRL | Qt::Key_D), "duplicateAction");
-    editMenu_->addSeparator();
-    propertiesAction_ = add("&Properties...", QKeySequence(Qt::Key_F4), "propertiesAction");
-    viewMenu_ = menuBar()->addMenu(QStringLiteral("&View"));
-    viewMenu_->setObjectName(QStringLiteral("viewMenu"));
-    showSelectionAction_ = viewMenu_->addAction(QStringLiteral("Show &Selection"));
-    showSelectionAction_->setObjectName(QStringLiteral("showSelectionAction"));
-    showSelectionAction_->setCheckable(true);
-    snapToGridAction_ = viewMenu_->addAction(QStringLiteral("Snap to &Grid"));
-    snapToGridAction_->setObjectName(QStringLiteral("snapToGridAction"));
-    snapToGridAction_->setCheckable(true);
-    gridSizeAction_ = viewMenu_->addAction(QStringLiteral("Grid &Size..."));
-    gridSizeAction_->setObjectName(QStringLiteral("gridSizeAction"));
-    propertiesWindow_ = new PropertiesWindow(*this);
-    ApplyViewSettings();
-}
-
-void MainWindow::WireEditing() {
-    connect(cutAction_, &QAction::triggered, this, Guard([this] { editor_->Cut(clipboard_); }));
-    connect(copyAction_, &QAction::triggered, this, Guard([this] { editor_->Copy(clipboard_); }));
-    connect(pasteAction_, &QAction::triggered, this, Guard([this] { editor_->Paste(clipboard_); }));
-    connect(duplicateAction_, &QAction::triggered, this, Guard([this] { editor_->Duplicate(); }));
-    connect(propertiesAction_, &QAction::triggered, this,
-            Guard([this] { propertiesWindow_->Open(); }));
-    connect(showSelectionAction_, &QAction::toggled, this, Guard([this] {
-                view_.ShowSelection = showSelectionAction_->isChecked();
-                SaveViewSettings(view_);
-                ApplyViewSettings();
-            }));
-    connect(snapToGridAction_, &QAction::toggled, this, Guard([this] {
-                view_.Grid.Snap = snapToGridAction_->isChecked();
-                SaveViewSettings(view_);
-                ApplyViewSettings();
-            }));
-    connect(gridSizeAction_, &QAction::triggered, this, Guard([this] { GridSizeClick(); }));
     propertiesWindow_->OnProperty = [this](Editor::Property property, Int16 value) {
-        Handle([&] { editor_->SetProperty(property, value); });
+        Handle([&] { parts_->Edit().SetProperty(property, value); });
     };
     propertiesWindow_->OnText = [this](const std::string& text) {
-        Handle([&] { editor_->SetText(text); });
+        Handle([&] { parts_->Edit().SetText(text); });
+    };
+    widgetListWindow_->OnChoose = [this](std::size_t index) {
+        Handle([&] { parts_->Edit().Select(index); });
     };
 }
 
 void MainWindow::ApplyViewSettings() {
-    const QSignalBlocker quietSelection(showSelectionAction_);
-    const QSignalBlocker quietSnap(snapToGridAction_);
-    showSelectionAction_->setChecked(view_.ShowSelection);
-    snapToGridAction_->setChecked(view_.Grid.Snap);
-    editor_->SetShowSelection(view_.ShowSelection);
-    editor_->SetGrid(view_.Grid);
+    (*actions_)["showSelectionAction"].setChecked(view_.ShowSelection);
+    (*actions_)["snapToGridAction"].setChecked(view_.Grid.Snap);
+    parts_->Edit().SetShowSelection(view_.ShowSelection);
+    parts_->Edit().SetGrid(view_.Grid);
 }
 
 void MainWindow::GridSizeClick() {
@@ -330,14 +315,15 @@ void MainWindow::GridSizeClick() {
 }
 
 void MainWindow::ShowSelection() {
-    const Build* selected = layout_.SelectedWidget;
+    const Build* selected = parts_->Model().SelectedWidget;
     // Measuring makes the raster: only an item list's count needs it, and it has been painted.
     const bool itemList = selected && IsItemList(*selected);
-    propertiesWindow_->Show(selected, itemList ? measures_->TextHeight() : Int16{0});
+    propertiesWindow_->Show(selected, itemList ? parts_->Measures().TextHeight() : Int16{0});
     std::optional<CanvasView::SelectionMark> mark;
     if (selected && view_.ShowSelection)
         mark = SelectionMarkOf(*selected);
     canvasView_->SetMarks(mark, view_.Grid.Snap ? view_.Grid.Size : 0);
+    widgetListWindow_->Show(parts_->Edit().Revision());
 }
 
 void MainWindow::FormCreate() {
@@ -346,7 +332,7 @@ void MainWindow::FormCreate() {
     Handle([this] {
         const std::filesystem::path installed = DataFolder();
         for (const auto& [picture, file] : BitmapFiles)
-            canvas_.SetPicture(picture, LoadBitmapFile(FindBitmapFile(file, installed)));
+            parts_->Canvas().SetPicture(picture, LoadBitmapFile(FindBitmapFile(file, installed)));
     });
     Handle([this] { ShowFileMenu(); });
     // What Test in left in the temporary folder when an editor was killed goes now.
@@ -356,11 +342,13 @@ void MainWindow::FormCreate() {
     for (const CatalogueEntry& entry : Catalogue)
         editorClassList_->Add(entry.ClassName, entry.Class);
     editorClassList_->SelectAt(0);
-    editorTextField_->SetText(NameProposal(editorClassList_->Text(), layout_.WidgetCounter));
+    editorTextField_->SetText(
+        NameProposal(editorClassList_->Text(), parts_->Model().WidgetCounter));
 }
 
 void MainWindow::ClassListChange() {
-    editorTextField_->SetText(NameProposal(editorClassList_->Text(), layout_.WidgetCounter));
+    editorTextField_->SetText(
+        NameProposal(editorClassList_->Text(), parts_->Model().WidgetCounter));
 }
 
 void MainWindow::ExitClick() {
@@ -370,17 +358,17 @@ void MainWindow::ExitClick() {
 
 // Without a file nothing is asked, as always; the recovery copy keeps the changes.
 bool MainWindow::MayEnd() {
-    if (!document_->MayClose())
+    if (!parts_->Document().MayClose())
         return false;
     KeepUnsaved();
     return true;
 }
 
 void MainWindow::KeepUnsaved() {
-    if (document_->Modified())
-        recovery_->Flush();
+    if (parts_->Document().Modified())
+        parts_->Recovery().Flush();
     else
-        recovery_->Remove();
+        parts_->Recovery().Remove();
 }
 
 // Nobody may be there to answer: nothing is asked, and the recovery copy keeps the changes.
@@ -391,15 +379,16 @@ void MainWindow::EndBySignal() {
 }
 
 void MainWindow::OutputClick(std::size_t output) {
-    RunOutputCommand(Outputs[output], *outputDialogs_[output], messages_, layout_.Widgets,
-                     *measures_);
+    RunOutputCommand(Outputs[output], *outputDialogs_[output], messages_, parts_->Model().Widgets,
+                     parts_->Measures());
 }
 
 // The preview's size is the layout area's size at this moment.
 void MainWindow::TestClick() {
     QtControlFactory factory(*this);
-    const ParentSize area = measures_->Area();
-    OpenTestForm(factory, layout_.Widgets, measures_->TextHeight(), area.Width, area.Height);
+    const ParentSize area = parts_->Measures().Area();
+    OpenTestForm(factory, parts_->Model().Widgets, parts_->Measures().TextHeight(), area.Width,
+                 area.Height);
 }
 
 // The dialog as the Output command writes it, at the layout area's size now.
@@ -408,7 +397,8 @@ void MainWindow::TestInClick(Toolkit toolkit) {
     try {
         // A run that ends is let go once its own handler has returned.
         *run = std::make_unique<TestInRun>(
-            this, messages_, toolkit, layout_.Widgets, measures_->TextHeight(), measures_->Area(),
+            this, messages_, toolkit, parts_->Model().Widgets, parts_->Measures().TextHeight(),
+            parts_->Measures().Area(),
             [this, run] { QTimer::singleShot(0, this, [this, run] { testInRuns_.erase(run); }); });
     } catch (...) {
         testInRuns_.erase(run);
@@ -416,37 +406,8 @@ void MainWindow::TestInClick(Toolkit toolkit) {
     }
 }
 
-void MainWindow::CanvasMouseDown(ShiftState shift, Int16 x, Int16 y) {
-    editor_->Press(shift, x, y);
-}
-
-void MainWindow::CanvasMouseMove(ShiftState shift, Int16 x, Int16 y) {
-    editor_->Move(shift, x, y);
-}
-
-void MainWindow::CanvasMouseUp(Int16 x, Int16 y) {
-    editor_->Release(x, y);
-}
-
-void MainWindow::RenameClick() {
-    editor_->Rename();
-}
-
-void MainWindow::DeleteClick() {
-    editor_->Delete();
-}
-
-void MainWindow::NewClick() {
-    if (editor_->New())
-        document_->Emptied();
-}
-
-void MainWindow::RefreshClick() {
-    editor_->Refresh();
-}
-
 void MainWindow::ShowFileMenu() {
-    recoverAction_->setEnabled(!recovery_->Left().empty());
+    (*actions_)["RecoverUnsaved1"].setEnabled(!parts_->Recovery().Left().empty());
     ShowRecentFiles();
 }
 
@@ -457,65 +418,28 @@ void MainWindow::ShowRecentFiles() {
     for (const std::string& file : files | std::views::take(RecentFilesKept)) {
         QAction* entry = recentMenu_->addAction(QFile::decodeName(QByteArray::fromStdString(file)));
         connect(entry, &QAction::triggered, this,
-                Guard([this, file] { document_->OpenRecent(file); }));
+                Guard([this, file] { parts_->Document().OpenRecent(file); }));
     }
     recentMenu_->addSeparator();
     QAction* clear = recentMenu_->addAction(QStringLiteral("&Clear Menu"));
     clear->setObjectName(QStringLiteral("ClearRecent1"));
-    connect(clear, &QAction::triggered, this, Guard([this] { document_->ClearRecent(); }));
+    connect(clear, &QAction::triggered, this, Guard([this] { parts_->Document().ClearRecent(); }));
 }
 
 // Greyed entries also keep their shortcuts from acting.
+// Ctrl+Z and the redo keys reach Undo and Redo only where the focused control does not
+// take them for itself: the text field undoes its own typing while it has some.
 void MainWindow::ShowHistory() {
-    undoAction_->setEnabled(editor_->CanUndo());
-    redoAction_->setEnabled(editor_->CanRedo());
-    undoAction_->setText(QStringLiteral("&") + QString::fromStdString(editor_->UndoText()));
-    redoAction_->setText(QStringLiteral("&") + QString::fromStdString(editor_->RedoText()));
-}
-
-// Ctrl+Z and the redo keys reach these only where the focused control does not take
-// them for itself: the text field undoes its own typing while it has some.
-void MainWindow::UndoClick() {
-    editor_->Undo();
-}
-
-void MainWindow::RedoClick() {
-    editor_->Redo();
-}
-
-void MainWindow::OpenClick() {
-    document_->Open();
-}
-
-void MainWindow::SaveClick() {
-    document_->Save();
-}
-
-void MainWindow::SaveAsClick() {
-    document_->SaveAs();
-}
-
-// The chosen copy becomes this editor's: its own copy is written at once, and the old one
-// goes once that is on disk.
-void MainWindow::RecoverClick() {
-    const std::vector<RecoveryCopy> copies = recovery_->Left();
-    if (copies.empty() || (document_->Modified() && !messages_.Confirm("Are you sure")))
-        return;
-    std::vector<std::string> entries;
-    for (const RecoveryCopy& copy : copies)
-        entries.push_back(RecoveryEntry(copy));
-    const std::optional<std::size_t> chosen =
-        recoverDialog_.Choose("Recover Unsaved Layout", entries);
-    if (!chosen)
-        return;
-    document_->OpenUnsaved(copies[*chosen].Copy.string());
-    recovery_->Update();
-    if (recovery_->Flush())
-        RecoveryFolder::Forget(copies[*chosen]);
+    QAction& undo = (*actions_)["Undo1"];
+    QAction& redo = (*actions_)["Redo1"];
+    undo.setEnabled(parts_->Edit().CanUndo());
+    redo.setEnabled(parts_->Edit().CanRedo());
+    undo.setText(QStringLiteral("&") + QString::fromStdString(parts_->Edit().UndoText()));
+    redo.setText(QStringLiteral("&") + QString::fromStdString(parts_->Edit().RedoText()));
 }
 
 void MainWindow::OpenLayoutFile(const std::string& path) {
-    Handle([&] { document_->OpenFile(path); });
+    Handle([&] { parts_->Document().OpenFile(path); });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -1,13 +1,11 @@
 #pragma once
-#include "AreaMeasures.h"
+#include "ActionTable.h"
+#include "EditingParts.h"
 #include "PropertiesWindow.h"
 #include "QtClipboard.h"
-#include "RecoveryKeeper.h"
 #include "TestInRun.h"
 #include "ViewSettings.h"
-#include "commands/LayoutDocument.h"
-#include "editor/Editor.h"
-#include "model/Layout.h"
+#include "WidgetListWindow.h"
 #include "qt/FocusReturn.h"
 #include "qt/QtChoiceDialog.h"
 #include "qt/QtDocumentWindow.h"
@@ -17,7 +15,6 @@
 #include "qt/QtPreferences.h"
 #include "qt/QtSaveDialog.h"
 #include "qt/canvas/CanvasView.h"
-#include "qt/canvas/QtCanvas.h"
 #include <QMainWindow>
 #include <list>
 #include <memory>
@@ -42,11 +39,9 @@ class MainWindow : public QMainWindow {
     explicit MainWindow(MessageBoxes& messages);
     ~MainWindow() override;
 
-    const Layout& Model() const { return layout_; }
-    Layout& Model() { return layout_; }
-    QtCanvas& Canvas() { return canvas_; }
-    const LayoutDocument& Document() const { return *document_; }
-    const RecoveryKeeper& Recovery() const { return *recovery_; }
+    const Layout& Model() const { return parts_->Model(); }
+    Layout& Model() { return parts_->Model(); }
+    QtCanvas& Canvas() { return parts_->Canvas(); }
     // Opens a layout file as File > Open does once a file is chosen; a failure is reported.
     void OpenLayoutFile(const std::string& path);
     // The end asked for by a signal (a logout, a terminal's Ctrl+C).
@@ -59,6 +54,7 @@ class MainWindow : public QMainWindow {
 
   private:
     void BuildControls();
+    std::vector<ActionRow> ActionRows();
     void BuildMenu();
     void NameControls();
     void WireHandlers();
@@ -75,7 +71,7 @@ class MainWindow : public QMainWindow {
         });
         ShowHistory();
         ShowSelection();
-        recovery_->Update();
+        parts_->Recovery().Update();
     }
     template <class Handler> auto Guard(Handler handler) {
         return [this, handler] { Handle(handler); };
@@ -89,8 +85,6 @@ class MainWindow : public QMainWindow {
     void ShowRecentFiles();
     // The Properties window and the canvas's marks follow the selection and the options.
     void ShowSelection();
-    void BuildEditingMenus();
-    void WireEditing();
     void ApplyViewSettings();
     void GridSizeClick();
 
@@ -100,23 +94,8 @@ class MainWindow : public QMainWindow {
     void OutputClick(std::size_t output);
     void TestClick();
     void TestInClick(Toolkit toolkit);
-    void CanvasMouseDown(ShiftState shift, Int16 x, Int16 y);
-    void CanvasMouseMove(ShiftState shift, Int16 x, Int16 y);
-    void CanvasMouseUp(Int16 x, Int16 y);
-    void RenameClick();
-    void DeleteClick();
-    void NewClick();
-    void RefreshClick();
-    void UndoClick();
-    void RedoClick();
-    void OpenClick();
-    void SaveClick();
-    void SaveAsClick();
-    void RecoverClick();
 
     FocusReturningBoxes messages_;
-    Layout layout_;
-    QtCanvas canvas_;
 
     QFrame* layoutArea_;
     QFrame* widgetPanel_;
@@ -129,33 +108,9 @@ class MainWindow : public QMainWindow {
     QPushButton* renameButton_;
     CanvasView* canvasView_;
 
+    std::unique_ptr<ActionTable> actions_;
     QMenu* fileMenu_;
-    QAction* newAction_;
-    QAction* openAction_;
-    QAction* saveAction_;
-    QAction* saveAsAction_;
     QMenu* recentMenu_;
-    QAction* recoverAction_;
-    QAction* exitAction_;
-    QMenu* editMenu_;
-    QAction* undoAction_;
-    QAction* redoAction_;
-    QAction* cutAction_;
-    QAction* copyAction_;
-    QAction* pasteAction_;
-    QAction* duplicateAction_;
-    QAction* propertiesAction_;
-    QMenu* viewMenu_;
-    QAction* showSelectionAction_;
-    QAction* snapToGridAction_;
-    QAction* gridSizeAction_;
-    QAction* testAction_;
-    QMenu* testInMenu_;
-    QAction* testInMotifAction_;
-    QAction* testInAthenaAction_;
-    QAction* testInTkAction_;
-    QAction* testInUilAction_;
-    QAction* refreshAction_;
 
     QtOpenDialog openDialog_{this};
     QtSaveAsDialog saveAsDialog_{this};
@@ -164,14 +119,12 @@ class MainWindow : public QMainWindow {
 
     std::unique_ptr<QtClassList> editorClassList_;
     std::unique_ptr<QtTextField> editorTextField_;
-    std::unique_ptr<Editor> editor_;
     std::unique_ptr<QtDocumentWindow> documentWindow_;
-    std::unique_ptr<AreaMeasures> measures_;
-    std::unique_ptr<LayoutDocument> document_;
-    std::unique_ptr<RecoveryKeeper> recovery_;
+    std::unique_ptr<EditingParts> parts_;
     QtClipboard clipboard_;
     ViewSettings view_ = LoadViewSettings();
     PropertiesWindow* propertiesWindow_;
+    WidgetListWindow* widgetListWindow_;
     // One per output, in the order of Outputs: each offers the name it was given last.
     std::vector<std::unique_ptr<QtSaveDialog>> outputDialogs_;
     // The Test in runs whose program still runs; they end before anything else goes.

@@ -8,6 +8,7 @@
 // The step through the main window, with its recovery copy pending, is given in both.
 #include "app/MainWindow.h"
 #include "app/SelectionMark.h"
+#include "app/WidgetListWindow.h"
 #include "editor/Editor.h"
 #include "qt/BitmapFile.h"
 #include "qt/canvas/CanvasView.h"
@@ -301,6 +302,43 @@ void LargeUndoOrRedo(benchmark::State& state, bool timeUndo) {
     state.counters["frames"] = timed / double(state.iterations()) * 60;
 }
 
+// On a large layout, within a frame: the widget at the back brought to the front and
+// sent back again by turns (every record of the list moved, and recorded before and
+// after), each with its repaint on the screen.
+void LargeReorder(benchmark::State& state) {
+    ShownDrag shown(static_cast<int>(state.range(0)), Spread::Large);
+    Editor& editor = shown.drag.editor;
+    editor.Release(0, 0);
+    editor.Select(0);
+    bool front = true;
+    FloorTimer timer(state, 1.0 / 60, "frames");
+    for (auto _ : state) {
+        editor.Reorder(front ? Editor::Order::ToFront : Editor::Order::ToBack);
+        front = !front;
+        shown.view.Flush();
+        QApplication::processEvents();
+    }
+}
+
+// The widget list on screen over a large layout, read again after a change and repainted.
+void LargeWidgetList(benchmark::State& state) {
+    Layout layout;
+    layout.Widgets = bench::LargeLayout(static_cast<int>(state.range(0)));
+    layout.Select(layout.Widgets[layout.Widgets.Count() / 2]);
+    QWidget owner;
+    WidgetListWindow list(owner, layout);
+    list.Open();
+    std::uint64_t revision = 1;
+    list.Show(revision);
+    QApplication::processEvents();
+    FloorTimer timer(state, 1.0 / 60, "frames");
+    for (auto _ : state) {
+        list.Show(++revision);
+        list.repaint();
+        QApplication::processEvents();
+    }
+}
+
 // For scale: the same step painted the plain way, one QPainter per call.
 void PlainResizeStep(benchmark::State& state, double floor) {
     Drag<PlainQtCanvas> drag(static_cast<int>(state.range(0)));
@@ -363,6 +401,13 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark(undo ? "LargeUndo" : "LargeRedo", LargeUndoOrRedo, undo)
             ->Arg(100'000)
             ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+    const std::pair<const char*, Measure> large[] = {{"LargeReorder", LargeReorder},
+                                                     {"LargeWidgetList", LargeWidgetList}};
+    for (auto [name, function] : large)
+        benchmark::RegisterBenchmark(name, function)
+            ->Arg(100'000)
+            ->UseRealTime()
             ->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

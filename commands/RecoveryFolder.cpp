@@ -11,6 +11,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace vorlentia {
 
@@ -93,10 +94,21 @@ void RecoveryFolder::Lock() {
     if (lock_ >= 0)
         return;
     std::filesystem::create_directories(folder_);
-    const std::filesystem::path lock = With(copy_, LockSuffix);
-    lock_ = ::open(lock.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (lock_ < 0 || ::flock(lock_, LOCK_EX) != 0)
+    // Made afresh, never taken over: two editors started in the same microsecond, or
+    // one whose process number came back, would otherwise wait on each other's lock.
+    for (int retry = 1;; ++retry) {
+        const std::filesystem::path lock = With(copy_, LockSuffix);
+        lock_ = ::open(lock.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (lock_ < 0 && errno == EEXIST) {
+            copy_ = folder_ / (id_ + "-" + std::to_string(retry) + CopySuffix);
+            continue;
+        }
+        if (lock_ >= 0 && ::flock(lock_, LOCK_EX) == 0)
+            return;
+        if (lock_ >= 0)
+            ::close(std::exchange(lock_, -1));
         throw std::runtime_error("Cannot lock " + lock.string());
+    }
 }
 
 void RecoveryFolder::Write(const LayoutHeader& header, const WidgetList& widgets,

@@ -37,6 +37,13 @@ class Editor {
 
     void Rename();
     void Delete();
+    // Selects the widget at that place in the list; it does not move.
+    void Select(std::size_t index);
+    // The selected widget's place in the list (the order of painting, of every
+    // output and of tabbing), as one step: to the end, to the start, one later, one
+    // earlier. A box "nothing selected" when there is none; no step where it is.
+    enum class Order { ToFront, ToBack, Up, Down };
+    void Reorder(Order order);
 
     // The selected widget onto the clipboard (Cut removes it as Delete does); a
     // box "nothing selected" when there is none.

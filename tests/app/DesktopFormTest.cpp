@@ -131,6 +131,15 @@ std::size_t LeftCopies() {
     return count;
 }
 
+// The copy in the recovery folder, or none; the tests leave one at most.
+std::filesystem::path LeftCopy() {
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(DefaultRecoveryFolder(), ignored))
+        if (entry.path().extension() == ".vlt")
+            return entry.path();
+    return {};
+}
+
 struct CloseCase {
     const char* name;
     SaveAnswer answer;
@@ -243,15 +252,16 @@ TEST_F(DesktopForm, ACopyLeftByAnEditorIsRecoveredInTheNext) {
     const std::vector<Build> recovered(second.form.Model().Widgets.All().begin(),
                                        second.form.Model().Widgets.All().end());
     EXPECT_EQ(recovered, composed);
-    EXPECT_TRUE(second.form.Document().Modified());
     EXPECT_EQ(second.form.windowTitle(), "Vorlentia");
     EXPECT_TRUE(second.messages.errors.empty());
     // Taken over: the old copy has gone, this editor's own holds the layout.
-    EXPECT_EQ(LeftCopies(), 1u);
-    EXPECT_EQ(LoadLayoutFile(second.form.Recovery().Folder().OwnCopy().string()).Widgets.Count(),
-              composed.size());
+    ASSERT_EQ(LeftCopies(), 1u);
+    EXPECT_EQ(LoadLayoutFile(LeftCopy().string()).Widgets.Count(), composed.size());
     emit second.Get<QMenu>("File1")->aboutToShow();
     EXPECT_FALSE(recover->isEnabled());
+    // Unsaved: Open asks before it replaces the layout.
+    second.Get<QAction>("Open1")->trigger();
+    EXPECT_EQ(second.messages.confirmations, (std::vector<std::string>{"Are you sure"}));
 }
 
 // A copy made a link after the list was shown is refused when chosen, not read through
@@ -286,8 +296,8 @@ TEST_F(DesktopForm, TheCopyGoesOnceNothingIsUnsaved) {
     editor.form.OpenLayoutFile(dialogFile);
     editor.Click(200, 100);
     QTest::qWait(int(RecoveryPlan::Interval.count()) + 300);
-    const std::filesystem::path copy = editor.form.Recovery().Folder().OwnCopy();
-    ASSERT_TRUE(std::filesystem::exists(copy)) << "no copy after an interval";
+    const std::filesystem::path copy = LeftCopy();
+    ASSERT_FALSE(copy.empty()) << "no copy after an interval";
     editor.Get<QAction>("Save1")->trigger();
     EXPECT_FALSE(std::filesystem::exists(copy));
 
@@ -305,7 +315,6 @@ TEST_F(DesktopForm, TheCopyGoesOnceNothingIsUnsaved) {
 TEST_F(DesktopForm, AnInputStormWritesTheCopyAtMostOnceAnInterval) {
     Running editor;
     editor.Click(100, 100);
-    const std::filesystem::path copy = editor.form.Recovery().Folder().OwnCopy();
     auto* canvas = editor.Get<CanvasView>("Image1");
     QTest::mousePress(canvas, Qt::RightButton, {}, QPoint(110, 110));
     std::vector<std::chrono::steady_clock::time_point> writes;
@@ -318,7 +327,7 @@ TEST_F(DesktopForm, AnInputStormWritesTheCopyAtMostOnceAnInterval) {
         QApplication::sendEvent(canvas, &move);
         QApplication::processEvents();
         struct stat status {};
-        if (::stat(copy.c_str(), &status) == 0 && status.st_ino != seen) {
+        if (::stat(LeftCopy().c_str(), &status) == 0 && status.st_ino != seen) {
             seen = status.st_ino;
             writes.push_back(std::chrono::steady_clock::now());
         }

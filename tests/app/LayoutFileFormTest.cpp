@@ -42,6 +42,19 @@ std::string Title(const MainWindow& form) {
     return form.windowTitle().toStdString();
 }
 
+// Whether Open asks before it replaces the layout, as it does when something is
+// unsaved; the file dialog it shows otherwise is cancelled.
+bool OpenAsks(QAction& open, const FakeMessageBoxes& messages) {
+    const std::size_t asked = messages.confirmations.size();
+    QTimer::singleShot(0, [] {
+        if (QWidget* dialog = QApplication::activeModalWidget())
+            dialog->close();
+    });
+    open.trigger();
+    QApplication::processEvents();
+    return messages.confirmations.size() > asked;
+}
+
 std::string EveryByte() {
     std::string bytes;
     for (int b = 1; b <= 255; ++b)
@@ -147,7 +160,7 @@ TEST_F(LayoutFileForm, TheCaptionMarksUnsavedChangesOnceAFileIsUsed) {
     messages.answer = true;
     newAction->trigger();
     EXPECT_EQ(Title(form), "Vorlentia");
-    EXPECT_FALSE(form.Document().Modified());
+    EXPECT_FALSE(OpenAsks(*openAction, messages));
 }
 
 TEST_F(LayoutFileForm, OpenAsksFirstWhenThereAreUnsavedChangesAndNoKeepsTheLayout) {
@@ -281,7 +294,6 @@ TEST_F(LayoutFileForm, AFailedSaveKeepsTheFileAndTheMark) {
     EXPECT_EQ(messages.errors[0].rfind("Cannot save " + dir / "a.vlt: ", 0), 0u)
         << messages.errors[0];
     EXPECT_EQ(Title(form), "*a.vlt - Vorlentia");
-    EXPECT_TRUE(form.Document().Modified());
 }
 
 // The unsaved mark follows the history: undone back to the state last saved, the
@@ -326,7 +338,7 @@ TEST_F(LayoutFileForm, UndoingNewBringsBackTheFileAndItsSavedState) {
     messages.answer = true;
     newAction->trigger();
     EXPECT_EQ(Title(form), "Vorlentia");
-    EXPECT_FALSE(form.Document().Modified());
+    EXPECT_FALSE(OpenAsks(*openAction, messages));
 
     undoAction->trigger();
     EXPECT_EQ(Title(form), "a.vlt - Vorlentia");

@@ -87,18 +87,23 @@ TEST_F(PreciseEditingForm, ItemListsShowTheirItemCount) {
 TEST_F(PreciseEditingForm, EditAndViewMenusHoldTheNewEntriesWithTheirKeys) {
     EXPECT_EQ(Captions(editMenu->actions()),
               (QStringList{"&Undo", "&Redo", "", "Cu&t", "&Copy", "&Paste", "&Duplicate", "",
-                           "&Properties..."}));
+                           "&Properties...", "", "Bring to &Front", "Send to &Back", "Mo&ve Up",
+                           "Move Do&wn"}));
     const std::pair<const char*, const char*> keys[] = {{"cutAction", "Ctrl+X"},
                                                         {"copyAction", "Ctrl+C"},
                                                         {"pasteAction", "Ctrl+V"},
                                                         {"duplicateAction", "Ctrl+D"},
-                                                        {"propertiesAction", "F4"}};
+                                                        {"propertiesAction", "F4"},
+                                                        {"bringToFrontAction", "Ctrl+Shift+F"},
+                                                        {"sendToBackAction", "Ctrl+Shift+B"},
+                                                        {"moveUpAction", "F3"},
+                                                        {"moveDownAction", "F2"}};
     for (const auto& [name, key] : keys)
         EXPECT_EQ(Action(name)->shortcut(), QKeySequence(QString::fromLatin1(key))) << name;
     QMenu* view = Child<QMenu>(form, "viewMenu");
     EXPECT_EQ(form.menuBar()->actions()[2]->menu(), view);
     EXPECT_EQ(Captions(view->actions()),
-              (QStringList{"Show &Selection", "Snap to &Grid", "Grid &Size..."}));
+              (QStringList{"Show &Selection", "Snap to &Grid", "Grid &Size...", "", "&Widgets"}));
     EXPECT_TRUE(Action("showSelectionAction")->isCheckable());
     EXPECT_FALSE(Action("showSelectionAction")->isChecked());
     EXPECT_FALSE(Action("snapToGridAction")->isChecked());
@@ -303,8 +308,8 @@ TEST_F(PreciseEditingForm, AGridSizeOutOfRangeInTheConfigurationStartsInRange) {
         int stored;
         Int16 size, left, top; // a click at 45,31 lands on left,top
     };
-    const Case cases[] = {{0, 2, 46, 32}, {1, 2, 46, 32}, {-8, 2, 46, 32},
-                          {65, 64, 64, 0}, {1000000, 64, 64, 0}};
+    const Case cases[] = {
+        {0, 2, 46, 32}, {1, 2, 46, 32}, {-8, 2, 46, 32}, {65, 64, 64, 0}, {1000000, 64, 64, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
         {

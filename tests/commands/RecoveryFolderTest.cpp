@@ -6,6 +6,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -74,6 +75,23 @@ TEST_F(RecoveryFolderTest, ACopyIsListedOnlyOnceItsEditorHasEnded) {
 
     RecoveryFolder::Forget(left[0]);
     EXPECT_TRUE(mine.Left().empty());
+}
+
+// Two editors whose copies would share a name (one process number, one microsecond)
+// must neither wait on each other's lock nor write into each other's copy.
+TEST_F(RecoveryFolderTest, AnEditorWhoseNameIsTakenWritesACopyOfItsOwn) {
+    RecoveryFolder mine(folder);
+    const std::filesystem::path taken = mine.OwnCopy();
+    std::filesystem::create_directories(folder);
+    const int theirs = ::open(With(taken, ".lock").c_str(), O_RDWR | O_CREAT, 0600);
+    ASSERT_GE(theirs, 0);
+    ASSERT_EQ(::flock(theirs, LOCK_EX), 0);
+
+    mine.Write(Header, OneButton("Mine"), "");
+    EXPECT_NE(mine.OwnCopy(), taken);
+    EXPECT_EQ(LoadLayoutFile(mine.OwnCopy().string()).Widgets[0].Text, "Mine");
+    EXPECT_FALSE(std::filesystem::exists(taken));
+    ::close(theirs);
 }
 
 // The lock belongs to the process: a child that writes its copy and dies unannounced
@@ -203,11 +221,14 @@ TEST(DefaultRecoveryFolder, FollowsXdgStateHomeElseTheHomeFolder) {
 }
 
 // A lock planted as a link would have the editor make a file wherever it points.
-TEST_F(RecoveryFolderTest, ALockThatIsALinkIsRefusedAndMakesNothingOutsideTheFolder) {
+TEST_F(RecoveryFolderTest, ALockThatIsALinkIsLeftAloneAndMakesNothingOutsideTheFolder) {
     RecoveryFolder mine(folder);
+    const std::filesystem::path planted = mine.OwnCopy();
     std::filesystem::create_directories(folder);
     const std::filesystem::path outside = temp.Path() / "outside";
-    std::filesystem::create_symlink(outside, With(mine.OwnCopy(), ".lock"));
-    EXPECT_THROW(mine.Write(Header, OneButton("Mine"), "/a.vlt"), std::runtime_error);
+    std::filesystem::create_symlink(outside, With(planted, ".lock"));
+    mine.Write(Header, OneButton("Mine"), "/a.vlt");
+    EXPECT_NE(mine.OwnCopy(), planted);
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(outside)));
+    EXPECT_TRUE(std::filesystem::is_symlink(With(planted, ".lock")));
 }

@@ -1,6 +1,8 @@
 #include "WindowManager.h"
 #include "xharness/Screen.h"
 #include <X11/Xlib.h>
+#include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 namespace e2e {
@@ -33,6 +35,20 @@ std::unique_ptr<Process> StartWindowManager(const XServer& server) {
     if (!twm->Running())
         throw std::runtime_error("twm ended at start-up");
     return twm;
+}
+
+TopLevel Framed(Session& session, const std::string& title, const std::vector<WindowId>& known) {
+    std::optional<TopLevel> framed;
+    WaitUntil(
+        [&] {
+            for (const TopLevel& window : session.screen.VisibleWindows(title))
+                if (std::ranges::find(known, window.id) == known.end() &&
+                    window.frame.height > window.geometry.height)
+                    framed = window;
+            return framed.has_value();
+        },
+        "twm to frame a new window");
+    return *framed;
 }
 
 } // namespace e2e

@@ -1,3 +1,4 @@
+#include "WindowManager.h"
 #include "MainWindow.h"
 #include "Session.h"
 #include <algorithm>
@@ -7,22 +8,6 @@
 using namespace e2e;
 
 namespace {
-
-// Each window is mapped before twm puts it into its frame: waits for the frame of
-// a new window of that title.
-TopLevel Framed(Session& session, const std::string& title, const std::vector<WindowId>& known) {
-    std::optional<TopLevel> framed;
-    WaitUntil(
-        [&] {
-            for (const TopLevel& window : session.screen.VisibleWindows(title))
-                if (std::ranges::find(known, window.id) == known.end() &&
-                    window.frame.height > window.geometry.height)
-                    framed = window;
-            return framed.has_value();
-        },
-        "twm to frame a new window");
-    return *framed;
-}
 
 // The framed window of that title once it is shown and, when `moved` is given, stands
 // elsewhere.

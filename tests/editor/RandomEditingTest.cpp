@@ -6,6 +6,7 @@
 #include "support/NullCanvas.h"
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -220,9 +221,29 @@ class RandomEditing {
             editor_.SetGrid(
                 {Pick(0, 1) == 1, Wrap16(Pick(GridOptions::MinSize, GridOptions::MaxSize))});
             return Kind::Option;
+        case 7:
+            return Reordered();
         default:
             return PressOnAHandle();
         }
+    }
+
+    // A row of the widget list chosen, or the selected widget put elsewhere in the list:
+    // the same widgets, the selected one still selected.
+    Kind Reordered() {
+        if (Pick(0, 3) == 0 && layout_.Widgets.Count() > 0) {
+            editor_.Select(
+                static_cast<std::size_t>(Pick(0, static_cast<int>(layout_.Widgets.Count()) - 1)));
+            return Kind::Other;
+        }
+        const std::vector<Build> before = Copies(layout_);
+        const std::optional<Build> selected =
+            layout_.HasSelection() ? std::optional(*layout_.SelectedWidget) : std::nullopt;
+        editor_.Reorder(static_cast<Editor::Order>(Pick(0, 3)));
+        EXPECT_TRUE(std::ranges::is_permutation(Copies(layout_), before));
+        EXPECT_EQ(layout_.HasSelection() ? std::optional(*layout_.SelectedWidget) : std::nullopt,
+                  selected);
+        return Kind::Other;
     }
 
     // A left press on a handle of the selected widget, when there is one, else anywhere.
