@@ -35,7 +35,9 @@ sh -e -c "$commands"
 gcc -std=c99 -Wall -Werror "$here/pixels.c" -o pixels -lX11
 
 mkfifo display
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>display &
+# A server whose script was killed (a test's timeout) ends with it, and leaves
+# no display to wedge the next run's programs.
+setpriv --pdeathsig KILL Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>display &
 xvfb=$!
 read -r number <display || true
 [ -n "$number" ] || { echo "Xvfb did not report a display" >&2; exit 1; }
