@@ -11,7 +11,9 @@ namespace vorlentia {
 // filter; a file that cannot be created gives the warning "error file";
 // otherwise writes the widgets with the text height and area measured then,
 // and closes. A failed write or close throws, with the file keeping what
-// reached it.
+// reached it. An output with companion files writes them and the named file
+// through ReplaceTogether instead: a failure throws with all of them as they
+// were.
 void RunOutputCommand(const Output& output, SaveDialog& dialog, MessageBoxes& messages,
                       const WidgetList& widgets, const WindowMeasures& measures);
 

@@ -1,9 +1,12 @@
 #pragma once
 #include "fileio/OutputFile.h"
-#include "model/ParentSize.h"
+#include "fileio/ReplaceTogether.h"
 #include "model/Int16.h"
 #include "model/Layout.h"
+#include "model/ParentSize.h"
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace vorlentia {
 
@@ -20,6 +23,12 @@ struct Output {
     // What the output is, for the command line's help.
     std::string_view Summary;
     void (*Write)(OutputFile& file, const WidgetList& widgets, Int16 textHeight, ParentSize area);
+    // For an output of more than one file: the files it writes beside the one
+    // Write writes, found from that file's name, each with what it holds and
+    // what this regeneration gives it; both files go through ReplaceTogether.
+    // Throws, naming the file and line, for one it cannot read or merge.
+    std::vector<CompanionFile> (*Companions)(const std::string& path,
+                                             const WidgetList& widgets) = nullptr;
 };
 
 } // namespace vorlentia

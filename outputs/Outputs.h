@@ -3,6 +3,8 @@
 #include "generator/appdefaults/AppDefaults.h"
 #include "generator/athena/AthenaProgram.h"
 #include "generator/motif/MotifFile.h"
+#include "generator/motifapart/CreationFile.h"
+#include "generator/motifapart/MotifApart.h"
 #include "generator/tcltk/TclTkScript.h"
 #include "generator/uil/UilModule.h"
 #include <algorithm>
@@ -21,6 +23,9 @@ inline constexpr auto Outputs = std::to_array<Output>({
      "Write an Athena C program", WriteAthenaProgram},
     {"OutPut Tcl-tk", "OutPutTcltk1", "Tcl/Tk script *.tcl", "*.tcl", "--tcltk",
      "Write a Tcl/Tk script", WriteTclTkScript},
+    {"Output MOTIF, Callbacks Apart", "OutputMOTIFApart1", "C Motif *.c", "*.c", "--motif-apart",
+     "Write OSF/Motif C source with the callbacks in a file beside it, merged with their code",
+     WriteCreationFile, CallbacksBeside},
     {"Output UIL", "OutputUIL1", "UIL module *.uil", "*.uil", "--uil", "Write a UIL module for Mrm",
      WriteUilModule},
     {"Output App-defaults", "OutputAppdefaults1", "App-defaults file *.ad", "*.ad",

@@ -266,6 +266,10 @@ void MainWindow::OutputTclTk(const std::string& fileName) const {
     Output("OutPut Tcl-tk", fileName);
 }
 
+void MainWindow::OutputMotifApart(const std::string& fileName) const {
+    Output("Output MOTIF, Callbacks Apart", fileName);
+}
+
 void MainWindow::Output(const std::string& command, const std::string& fileName) const {
     ChooseOutputFile(command, fileName);
     WaitForFocus();

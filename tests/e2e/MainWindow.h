@@ -61,6 +61,8 @@ class MainWindow {
     void OutputAthena(const std::string& fileName = {}) const;
     void ChooseOutputAthenaFile(const std::string& fileName) const;
     void OutputTclTk(const std::string& fileName = {}) const;
+    // File > Output MOTIF, Callbacks Apart, as OutputMotif, naming the creation file.
+    void OutputMotifApart(const std::string& fileName = {}) const;
     // Types `fileName` into the file dialog with this caption that has just been opened,
     // then Return; returns once the dialog has gone and the command has run.
     void ChooseInFileDialog(const std::string& caption, const std::string& fileName) const;

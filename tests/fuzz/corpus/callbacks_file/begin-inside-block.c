@@ -1,0 +1,2 @@
+/* vorlentia: begin f_A (PushButton) */
+/* vorlentia: begin f_B (PushButton) */

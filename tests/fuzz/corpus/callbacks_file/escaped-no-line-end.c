@@ -1,0 +1,4 @@
+x
+/* vorlentia: begin f_a\134b (Label) */
+body
+/* vorlentia: end f_a\134b */
