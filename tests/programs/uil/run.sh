@@ -53,7 +53,11 @@ shown() {
     done
     sleep 0.5
 }
-ended() { kill "$program"; wait "$program" 2>/dev/null || true; program=; }
+ended() {
+    kill "$program" 2>/dev/null || { echo "the program ended by itself, saying:" >&2; cat out >&2; exit 1; }
+    wait "$program" 2>/dev/null || true
+    program=
+}
 tree() {
     xwininfo -root -tree | sed -n '/"Dialog")/,$p' | grep -E '[0-9]+x[0-9]+[+-]' |
         sed -E 's/^( *)0x[0-9a-f]+ .*\) +([0-9]+x[0-9]+[^ ]*) .*/\1 \2/' |
