@@ -36,10 +36,21 @@ gcc -std=c99 -Wall -Werror "$here/pixels.c" -o pixels -lX11
 
 mkfifo display
 # A server whose script was killed (a test's timeout) ends with it, and leaves
-# no display to wedge the next run's programs.
-setpriv --pdeathsig KILL Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>display &
-xvfb=$!
-read -r number <display || true
+# no display to wedge the next run's programs. The display is one of its own
+# far from :0, which other X servers of the machine may come and take over
+# while the test runs; Xvfb writes its number once it accepts connections, or
+# ends when the display is in use, and the next one is tried.
+number=
+candidate=$((100 + $$ % 800))
+for _ in $(seq 20); do
+    setpriv --pdeathsig KILL Xvfb ":$candidate" -displayfd 3 -screen 0 1280x1024x24 \
+        -nolisten tcp 3>display 2>/dev/null &
+    xvfb=$!
+    read -r number <display || true
+    [ -z "$number" ] || break
+    wait "$xvfb" 2>/dev/null || true
+    candidate=$((candidate + 1))
+done
 [ -n "$number" ] || { echo "Xvfb did not report a display" >&2; exit 1; }
 export DISPLAY=":$number"
 
