@@ -12,6 +12,10 @@ ActionTable::ActionTable(QObject& parent, const std::vector<ActionRow>& rows) {
         action->setObjectName(row.Name);
         action->setShortcuts(row.Keys);
         action->setCheckable(row.Checkable);
+        if (!row.Status.isEmpty()) {
+            action->setStatusTip(row.Status);
+            action->setToolTip(row.Status);
+        }
         QObject::connect(action, &QAction::triggered, &parent, row.Handler);
         actions_.push_back(action);
     }

@@ -13,12 +13,15 @@ namespace vorlentia {
 
 // One command of the menus: its caption, its keys, the object name tests find it by
 // and what it does. Checkable entries are options; the handler reads the new state.
+// The status text, when there is one, says more than the caption can, also as the
+// entry's tool tip.
 struct ActionRow {
     QString Caption;
     QList<QKeySequence> Keys;
     QString Name;
     std::function<void()> Handler;
     bool Checkable = false;
+    QString Status{};
 };
 
 // Where the actions go: a drop-down menu of entries named by their actions, with "-"

@@ -14,6 +14,7 @@
 #include "qt/FixedRowHeight.h"
 #include "qt/Latin1.h"
 #include "qt/QtControlFactory.h"
+#include "qt/SelectAllKeyPassOn.h"
 #include "qt/UndoKeysPassOn.h"
 #include "qt/canvas/CanvasView.h"
 #include <QApplication>
@@ -127,6 +128,8 @@ void MainWindow::BuildControls() {
     editorTextField_ = std::make_unique<QtTextField>(*textField_);
     new UndoKeysPassOn(*textField_);
     new ClipboardKeysPassOn(*textField_, [] { return QtClipboard::HoldsWidget(); });
+    // Only the builder mode gives the key to the layout; without it the field keeps it.
+    new SelectAllKeyPassOn(*textField_, [this] { return view_.ShowSelection; });
     documentWindow_ = std::make_unique<QtDocumentWindow>(*this, *layoutArea_);
     parts_ = std::make_unique<EditingParts>(
         EditingParts::Controls{*editorClassList_, *editorTextField_, messages_, *layoutArea_,
@@ -201,6 +204,8 @@ std::vector<ActionRow> MainWindow::ActionRows() {
         {"Motif (&UIL)", {}, "TestInMotifUIL1", Guard([this] { TestInClick(Toolkit::MotifUil); })},
         {"&Refresh", {}, "Refresh1", Guard([this] { parts_->Edit().Refresh(); })},
     };
+    for (ActionRow& row : ArrangeRows())
+        rows.push_back(std::move(row));
     for (std::size_t output = 0; output < Outputs.size(); ++output)
         rows.push_back({FromLatin1(Outputs[output].Caption),
                         {},
@@ -228,15 +233,22 @@ void MainWindow::BuildMenu() {
         {"&Edit",
          "Edit1",
          {"Undo1", "Redo1", Separator, "cutAction", "copyAction", "pasteAction", "duplicateAction",
-          Separator, "propertiesAction", Separator, "bringToFrontAction", "sendToBackAction",
-          "moveUpAction", "moveDownAction"}},
+          "selectAllAction", Separator, "propertiesAction", Separator, "bringToFrontAction",
+          "sendToBackAction", "moveUpAction", "moveDownAction"}},
         {"&View",
          "viewMenu",
-         {"showSelectionAction", "snapToGridAction", "gridSizeAction", Separator, "widgetsAction"}},
+         {"showSelectionAction", "snapToGridAction", "gridSizeAction", Separator, "widgetsAction",
+          Separator, "arrangeMenu"}},
         {{}, {}, {"Test1"}},
         {"Test &in", "TestIn1", {"TestInMotif1", "TestInAthena1", "TestInTk1", "TestInMotifUIL1"}},
         {{}, {}, {"Refresh1"}},
     };
+    // Its entries' tool tips say what the captions cannot: to which widget they align.
+    const MenuPlace arrangePlace = ArrangeMenu();
+    auto* arrange = new QMenu(arrangePlace.Caption, this);
+    arrange->setObjectName(arrangePlace.Name);
+    arrange->setToolTipsVisible(true);
+    actions_->Place(*arrange, arrangePlace.Entries, {});
     for (const MenuPlace& place : menus) {
         if (place.Caption.isEmpty()) {
             menuBar()->addAction(&(*actions_)[place.Entries.front()]);
@@ -244,7 +256,7 @@ void MainWindow::BuildMenu() {
         }
         auto* menu = new QMenu(place.Caption, this);
         menu->setObjectName(place.Name);
-        actions_->Place(*menu, place.Entries, {recentMenu_});
+        actions_->Place(*menu, place.Entries, {recentMenu_, arrange});
         menuBar()->addMenu(menu);
         if (place.Name == QLatin1StringView("File1"))
             fileMenu_ = menu;
@@ -254,6 +266,7 @@ void MainWindow::BuildMenu() {
     propertiesWindow_ = new PropertiesWindow(*this);
     widgetListWindow_ = new WidgetListWindow(*this, parts_->Model());
     ShowHistory();
+    ShowArrangeState();
     ApplyViewSettings();
 }
 
@@ -315,14 +328,20 @@ void MainWindow::GridSizeClick() {
 }
 
 void MainWindow::ShowSelection() {
-    const Build* selected = parts_->Model().SelectedWidget;
+    const Layout& layout = parts_->Model();
+    const std::vector<Build*> selection = layout.Selection();
     // Measuring makes the raster: only an item list's count needs it, and it has been painted.
-    const bool itemList = selected && IsItemList(*selected);
-    propertiesWindow_->Show(selected, itemList ? parts_->Measures().TextHeight() : Int16{0});
-    std::optional<CanvasView::SelectionMark> mark;
-    if (selected && view_.ShowSelection)
-        mark = SelectionMarkOf(*selected);
-    canvasView_->SetMarks(mark, view_.Grid.Snap ? view_.Grid.Size : 0);
+    const bool itemList =
+        std::ranges::any_of(selection, [](const Build* w) { return IsItemList(*w); });
+    propertiesWindow_->Show(selection, itemList ? parts_->Measures().TextHeight() : Int16{0});
+    std::vector<CanvasView::SelectionMark> marks;
+    std::optional<QRect> band;
+    if (view_.ShowSelection) {
+        marks = SelectionMarksOf(layout);
+        if (const std::optional<Editor::Band> drawn = parts_->Edit().RubberBand())
+            band = BandArea(*drawn);
+    }
+    canvasView_->SetMarks(std::move(marks), band, view_.Grid.Snap ? view_.Grid.Size : 0);
     widgetListWindow_->Show(parts_->Edit().Revision());
 }
 

@@ -55,6 +55,8 @@ class MainWindow : public QMainWindow {
   private:
     void BuildControls();
     std::vector<ActionRow> ActionRows();
+    std::vector<ActionRow> ArrangeRows();
+    static MenuPlace ArrangeMenu();
     void BuildMenu();
     void NameControls();
     void WireHandlers();
@@ -71,6 +73,7 @@ class MainWindow : public QMainWindow {
         });
         ShowHistory();
         ShowSelection();
+        ShowArrangeState();
         parts_->Recovery().Update();
     }
     template <class Handler> auto Guard(Handler handler) {
@@ -85,6 +88,7 @@ class MainWindow : public QMainWindow {
     void ShowRecentFiles();
     // The Properties window and the canvas's marks follow the selection and the options.
     void ShowSelection();
+    void ShowArrangeState();
     void ApplyViewSettings();
     void GridSizeClick();
 

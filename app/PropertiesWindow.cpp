@@ -8,6 +8,8 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <algorithm>
+#include <string>
 
 namespace vorlentia {
 
@@ -23,7 +25,7 @@ PropertiesWindow::PropertiesWindow(QWidget& owner) : QWidget(&owner, Qt::Tool) {
     text_->setMaxLength(MaxTextLength);
     form_->addRow(QStringLiteral("&Text:"), text_);
     connect(text_, &QLineEdit::editingFinished, this, [this] {
-        if (OnText && text_->isEnabled())
+        if (OnText && text_->isEnabled() && (!textBlank_ || text_->isModified()))
             OnText(ToLatin1(text_->text()));
     });
     left_ = AddNumber(QStringLiteral("&Left:"), "propertyLeft", Editor::Property::Left);
@@ -38,7 +40,7 @@ PropertiesWindow::PropertiesWindow(QWidget& owner) : QWidget(&owner, Qt::Tool) {
     setTabOrder(left_, top_);
     setTabOrder(top_, width_);
     setTabOrder(width_, height_);
-    Show(nullptr, 0);
+    Show({}, 0);
 }
 
 QSpinBox* PropertiesWindow::AddNumber(const QString& label, const char* objectName,
@@ -48,33 +50,65 @@ QSpinBox* PropertiesWindow::AddNumber(const QString& label, const char* objectNa
     box->setRange(-32768, 32767);
     form_->addRow(label, box);
     connect(box, &QSpinBox::editingFinished, this, [this, box, property] {
-        if (OnProperty && box->isEnabled())
+        if (OnProperty && box->isEnabled() && std::ranges::find(blank_, box) == blank_.end())
             OnProperty(property, Wrap16(box->value()));
     });
+    // Typed or stepped, a blank field has a value; Show sets values quietly.
+    const auto given = [this, box] { std::erase(blank_, box); };
+    connect(box, &QSpinBox::valueChanged, this, given);
+    connect(box->findChild<QLineEdit*>(), &QLineEdit::textEdited, this, given);
     return box;
 }
 
-void PropertiesWindow::Show(const Build* widget, Int16 textHeight) {
-    const bool shown = widget != nullptr;
+namespace {
+
+// What every widget has alike, or nothing when they differ or there are none.
+template <class Value, class Of>
+std::optional<Value> Shared(std::span<const Build* const> widgets, Of of) {
+    if (widgets.empty())
+        return std::nullopt;
+    const Value first = of(*widgets.front());
+    for (const Build* widget : widgets.subspan(1))
+        if (of(*widget) != first)
+            return std::nullopt;
+    return first;
+}
+
+} // namespace
+
+void PropertiesWindow::Show(std::span<const Build* const> widgets, Int16 textHeight) {
+    const bool shown = !widgets.empty();
     for (QWidget* field : std::initializer_list<QWidget*>{text_, left_, top_, width_, height_})
         field->setEnabled(shown);
+    const auto className = Shared<ClassId>(widgets, [](const Build& w) { return w.WidgetClass; });
+    class_->setText(className ? FromLatin1(ClassNameOf(*className)) : QString());
+    const auto text = Shared<std::string>(widgets, [](const Build& w) { return w.Text; });
     const QSignalBlocker quietText(text_);
-    class_->setText(shown ? FromLatin1(ClassNameOf(widget->WidgetClass)) : QString());
-    text_->setText(shown ? FromLatin1(widget->Text) : QString());
-    const std::pair<QSpinBox*, Int16> numbers[] = {
-        {left_, shown ? widget->Left : Int16{0}},
-        {top_, shown ? widget->Top : Int16{0}},
-        {width_, shown ? widget->Width : Int16{0}},
-        {height_, shown ? widget->Height : Int16{0}},
-    };
-    for (const auto& [box, value] : numbers) {
-        const QSignalBlocker quiet(box);
-        box->setValue(value);
-    }
-    const bool itemList = shown && IsItemList(*widget);
-    itemsLabel_->setVisible(itemList);
-    items_->setVisible(itemList);
-    items_->setText(itemList ? QString::number(ItemCount(*widget, textHeight)) : QString());
+    text_->setText(text ? FromLatin1(*text) : QString());
+    textBlank_ = shown && !text;
+    blank_.clear();
+    ShowNumber(*left_, Shared<Int16>(widgets, [](const Build& w) { return w.Left; }));
+    ShowNumber(*top_, Shared<Int16>(widgets, [](const Build& w) { return w.Top; }));
+    ShowNumber(*width_, Shared<Int16>(widgets, [](const Build& w) { return w.Width; }));
+    ShowNumber(*height_, Shared<Int16>(widgets, [](const Build& w) { return w.Height; }));
+    const bool itemLists =
+        shown && std::ranges::all_of(widgets, [](const Build* w) { return IsItemList(*w); });
+    const auto items =
+        itemLists ? Shared<Int16>(widgets, [&](const Build& w) { return ItemCount(w, textHeight); })
+                  : std::nullopt;
+    itemsLabel_->setVisible(itemLists);
+    items_->setVisible(itemLists);
+    items_->setText(items ? QString::number(*items) : QString());
+}
+
+// A value not shared shows as an empty field.
+void PropertiesWindow::ShowNumber(QSpinBox& box, std::optional<Int16> value) {
+    const QSignalBlocker quiet(box);
+    box.setValue(value.value_or(0));
+    if (value || !box.isEnabled())
+        return;
+    box.findChild<QLineEdit*>()->clear();
+    blank_.push_back(&box);
 }
 
 void PropertiesWindow::Open() {

@@ -2,7 +2,10 @@
 #include "editor/Editor.h"
 #include <QWidget>
 #include <functional>
+#include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 class QFormLayout;
 class QLabel;
@@ -12,14 +15,15 @@ class QSpinBox;
 namespace vorlentia {
 
 // Edit > Properties: a tool window above the main window, not modal, that shows
-// the selected widget and hands each field's new value on when the user presses
-// Enter or leaves the field.
+// the selected widgets and hands each field's new value on when the user presses
+// Enter or leaves the field. A value the widgets do not share shows empty, and is
+// handed on only once the user has typed or stepped one.
 class PropertiesWindow final : public QWidget {
   public:
     explicit PropertiesWindow(QWidget& owner);
 
-    // Shows the widget's values; with none, the fields are empty and greyed.
-    void Show(const Build* widget, Int16 textHeight);
+    // Shows the values the widgets share; with none, the fields are empty and greyed.
+    void Show(std::span<const Build* const> widgets, Int16 textHeight);
     // Shows the window with the focus in Text: the first time beside the owner, on
     // its screen, then where it was last.
     void Open();
@@ -29,6 +33,7 @@ class PropertiesWindow final : public QWidget {
 
   private:
     QSpinBox* AddNumber(const QString& label, const char* objectName, Editor::Property property);
+    void ShowNumber(QSpinBox& box, std::optional<Int16> value);
     void PlaceBesideOwner();
 
     QLabel* class_;
@@ -40,6 +45,9 @@ class PropertiesWindow final : public QWidget {
     QLabel* itemsLabel_;
     QLabel* items_;
     QFormLayout* form_;
+    // The fields showing no value, until the user gives one.
+    std::vector<QSpinBox*> blank_;
+    bool textBlank_ = false;
     bool placed_ = false;
 };
 

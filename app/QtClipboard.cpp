@@ -4,27 +4,31 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QStringList>
 #include <stdexcept>
 #include <string>
 
 namespace vorlentia {
 
-void QtClipboard::PutWidget(const Build& widget) {
+void QtClipboard::PutWidgets(std::span<const Build> widgets) {
     auto* data = new QMimeData;
-    data->setData(MimeType, QByteArray::fromStdString(DumpFragment(widget)));
-    data->setText(FromLatin1(widget.Text));
+    data->setData(MimeType, QByteArray::fromStdString(DumpFragment(widgets)));
+    QStringList texts;
+    for (const Build& widget : widgets)
+        texts.append(FromLatin1(widget.Text));
+    data->setText(texts.join(QLatin1Char('\n')));
     QGuiApplication::clipboard()->setMimeData(data);
 }
 
-std::optional<Build> QtClipboard::Widget() {
+std::vector<Build> QtClipboard::Widgets() {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     if (!data || !data->hasFormat(MimeType)) {
         refused_.reset();
-        return std::nullopt;
+        return {};
     }
     const QByteArray fragment = data->data(MimeType);
     if (fragment == refused_)
-        return std::nullopt;
+        return {};
     refused_.reset();
     try {
         return ParseFragment(fragment.toStdString(), "the clipboard");

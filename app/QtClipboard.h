@@ -2,19 +2,20 @@
 #include "ports/Clipboard.h"
 #include <QByteArray>
 #include <QString>
+#include <optional>
 
 namespace vorlentia {
 
-// The system clipboard: a widget goes on it as a layout fragment under our own
-// MIME type, with its text as plain text for other programs.
+// The system clipboard: widgets go on it as a layout fragment under our own
+// MIME type, with their texts, a line each, as plain text for other programs.
 class QtClipboard final : public Clipboard {
   public:
     static inline const QString MimeType = QStringLiteral("application/x-vorlentia-widget");
 
-    void PutWidget(const Build& widget) override;
-    // A fragment that does not read as a widget throws "Cannot paste from the
+    void PutWidgets(std::span<const Build> widgets) override;
+    // A fragment that does not read as widgets throws "Cannot paste from the
     // clipboard: ..." with the reader's words, once for each content.
-    std::optional<Build> Widget() override;
+    std::vector<Build> Widgets() override;
     // Whether the clipboard holds something under our MIME type.
     static bool HoldsWidget();
 

@@ -13,4 +13,20 @@ CanvasView::SelectionMark SelectionMarkOf(const Build& widget) {
     return mark;
 }
 
+std::vector<CanvasView::SelectionMark> SelectionMarksOf(const Layout& layout) {
+    std::vector<CanvasView::SelectionMark> marks;
+    const std::vector<Build*> selection = layout.Selection();
+    marks.reserve(selection.size());
+    for (const Build* widget : selection) {
+        marks.push_back(SelectionMarkOf(*widget));
+        if (selection.size() > 1)
+            marks.back().Handles = {};
+    }
+    return marks;
+}
+
+QRect BandArea(const Editor::Band& band) {
+    return QRect(QPoint(band.X1, band.Y1), QPoint(band.X2, band.Y2)).normalized();
+}
+
 } // namespace vorlentia

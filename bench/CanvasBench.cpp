@@ -4,6 +4,8 @@
 // repaint of the whole canvas can cost. The history's costs are given in resize
 // steps of the same layout: recording a step must stay far below one. The resize
 // step's goal, with Show Selection and the grid on too, is 50 floors at 1,000 widgets.
+// Aligning, distributing and moving 1,000 selected widgets of 100,000 each stay within
+// one frame of a 60 Hz screen.
 #include "LargeLayout.h"
 // The step through the main window, with its recovery copy pending, is given in both.
 #include "app/MainWindow.h"
@@ -151,7 +153,7 @@ void MarkedResizeStep(benchmark::State& state, double floor) {
     view.show();
     const auto step = [&](Int16 x) {
         drag.editor.Move(ShiftKey::Right, x, x);
-        view.SetMarks(SelectionMarkOf(*drag.layout.SelectedWidget), 8);
+        view.SetMarks({SelectionMarkOf(*drag.layout.SelectedWidget)}, std::nullopt, 8);
         view.Flush();
         QApplication::processEvents();
     };
@@ -302,6 +304,53 @@ void LargeUndoOrRedo(benchmark::State& state, bool timeUndo) {
     state.counters["frames"] = timed / double(state.iterations()) * 60;
 }
 
+// On a large layout, each within a frame of a 60 Hz screen: aligning, distributing
+// and nudging a selection of 1,000 widgets spread through the list, with the repaint
+// on the screen. Each command is undone between runs, untimed, so that every run
+// changes them all.
+enum class Arrangement { Align, Distribute, Move };
+
+void LargeArrange(benchmark::State& state, Arrangement arrangement) {
+    Layout layout;
+    QtCanvas canvas;
+    FakeClassList classList;
+    FakeTextField textField;
+    FakeMessageBoxes messages;
+    Editor editor{layout, canvas, classList, textField, messages};
+    LoadPictures(canvas);
+    editor.Load(bench::LargeLayout(state.range(0)), 0);
+    const std::size_t every = layout.Widgets.Count() / 1000;
+    for (std::size_t i = 0; i < layout.Widgets.Count(); i += every)
+        layout.AddToSelection(layout.Widgets[i]);
+    CanvasView view(canvas, nullptr);
+    view.show();
+    view.Flush();
+    QApplication::processEvents();
+    const auto command = [&] {
+        switch (arrangement) {
+        case Arrangement::Align:
+            return editor.AlignLeft();
+        case Arrangement::Distribute:
+            return editor.DistributeVertically();
+        case Arrangement::Move:
+            return editor.Nudge(1, 1);
+        }
+    };
+    double timed = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        command();
+        view.Flush();
+        QApplication::processEvents();
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        timed += seconds;
+        editor.Undo();
+    }
+    state.counters["frames"] = timed / double(state.iterations()) * 60;
+}
+
 // On a large layout, within a frame: the widget at the back brought to the front and
 // sent back again by turns (every record of the list moved, and recorded before and
 // after), each with its repaint on the screen.
@@ -399,6 +448,15 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMillisecond);
     for (const bool undo : {true, false})
         benchmark::RegisterBenchmark(undo ? "LargeUndo" : "LargeRedo", LargeUndoOrRedo, undo)
+            ->Arg(100'000)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+    const std::pair<const char*, Arrangement> arrangements[] = {
+        {"LargeAlign", Arrangement::Align},
+        {"LargeDistribute", Arrangement::Distribute},
+        {"LargeSelectionMove", Arrangement::Move}};
+    for (auto [name, arrangement] : arrangements)
+        benchmark::RegisterBenchmark(name, LargeArrange, arrangement)
             ->Arg(100'000)
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);

@@ -37,14 +37,7 @@ void Editor::Rename() {
 void Editor::Delete() {
     history_.Close();
     if (layout_.HasSelection()) {
-        EraseWidget(canvas_, *layout_.SelectedWidget);
-        const auto index = layout_.Widgets.IndexOf(layout_.SelectedWidget);
-        Step step{static_cast<std::size_t>(index), {*layout_.SelectedWidget}, {}, index, -1};
-        step.Name = "Delete";
-        history_.Record(std::move(step));
-        layout_.Widgets.RemoveAt(static_cast<std::size_t>(index));
-        RedrawAll(canvas_, layout_.Widgets);
-        Changed();
+        RemoveSelected("Delete");
     } else {
         messages_.Warning("nothing selected");
     }
@@ -73,6 +66,7 @@ void Editor::ReplaceAll(std::span<const Build> widgets) {
     if (!std::ranges::equal(layout_.Widgets.All(), widgets)) {
         Step step{
             0, Copies(layout_.Widgets), {widgets.begin(), widgets.end()}, SelectedIndex(), -1};
+        step.OthersBefore = OtherPlaces();
         step.NewDocument = true;
         step.Name = "New";
         history_.Record(std::move(step));
@@ -104,6 +98,8 @@ void Editor::EndPress() {
         pressed_ = false;
         resizing_ = false;
         handle_.reset();
+        gesture_ = Gesture::None;
+        band_.reset();
         pressEnded_ = true;
     }
 }

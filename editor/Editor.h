@@ -14,6 +14,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vorlentia {
 
@@ -64,6 +65,44 @@ class Editor {
     void SetProperty(Property property, Int16 value);
     void SetText(std::string_view text);
 
+    // Several widgets at once. With View > Show Selection on, a press with Ctrl and
+    // the left button adds the widget under it to the selection or takes it out,
+    // and one on free canvas starts a band that at the release adds what it touches;
+    // with two or more selected, a left press on one of them and a release elsewhere
+    // move them all by the pointer's travel, and one without travel selects it alone.
+    // Delete, Cut, Copy, Paste, Duplicate and the Properties fields act on all of them.
+    void SelectAll();
+    // The band being drawn, in canvas pixels from corner to corner, both included.
+    struct Band {
+        Int16 X1 = 0;
+        Int16 Y1 = 0;
+        Int16 X2 = 0;
+        Int16 Y2 = 0;
+    };
+    std::optional<Band> RubberBand() const { return band_; }
+
+    // Edges, centres and sizes lined up with the widget selected first; each one
+    // step, and only with two or more selected (CanAlign).
+    void AlignLeft();
+    void AlignRight();
+    void AlignTop();
+    void AlignBottom();
+    void AlignHorizontalCentres();
+    void AlignVerticalCentres();
+    void SameWidth();
+    void SameHeight();
+    void SameSize();
+    bool CanAlign() const { return layout_.SelectionCount() >= 2; }
+    // Equal gaps between neighbours, the two outermost staying where they are; only
+    // with three or more selected (CanDistribute).
+    void DistributeHorizontally();
+    void DistributeVertically();
+    bool CanDistribute() const { return layout_.SelectionCount() >= 3; }
+    // Every selected widget moved, or resized to no less than 1 x 1, by these pixels,
+    // as one step.
+    void Nudge(Int16 dx, Int16 dy);
+    void NudgeSize(Int16 dw, Int16 dh);
+
     // View > Snap to Grid and Grid Size.
     void SetGrid(GridOptions grid) { grid_ = grid; }
     // View > Show Selection: with it on, a left-button drag that starts on a
@@ -108,20 +147,33 @@ class Editor {
 
   private:
     Build* WidgetAt(Int16 x, Int16 y);
-    Build& Create(Int16 x, Int16 y, std::ptrdiff_t selectedBefore);
+    Build& Create(Int16 x, Int16 y, std::ptrdiff_t selectedBefore,
+                  std::vector<std::size_t> othersBefore);
     bool StartHandleDrag(ShiftState shift, Int16 x, Int16 y);
     void ResizeStep(Build& widget, Int16 x, Int16 y);
     void SnappedResizeStep(Build& widget, Int16 dW, Int16 dH);
     void HandleStep(Build& widget, Int16 x, Int16 y);
     void Repaint(Build& widget, const Build& values);
-    void Append(Build widget, std::string_view stepName);
     std::ptrdiff_t SelectedIndex() const;
+    // The positions of the selection after the first, in selection order.
+    std::vector<std::size_t> OtherPlaces() const;
     // True when the widget changed, and so a step was recorded.
     bool RecordChange(const Build& before, std::string_view stepName);
     void RecordResize(const Build& before);
     void EndPress();
     void RepaintAll();
     void Changed();
+    // Several widgets at once.
+    bool StartBuilderPress(ShiftState shift, Int16 x, Int16 y);
+    void EndBuilderPress(Int16 x, Int16 y);
+    void ChangeSelected(std::string_view stepName,
+                        const std::function<void(std::size_t index, Build&)>& change);
+    void Arrange(std::string_view stepName,
+                 const std::function<void(const Build& first, Build&)>& change);
+    void Distribute(bool horizontally);
+    void RemoveSelected(std::string_view stepName);
+    void AppendAll(std::vector<Build> widgets, std::string_view stepName);
+    std::vector<Build> SelectedCopies() const;
 
     Layout& layout_;
     Canvas& canvas_;
@@ -148,8 +200,14 @@ class Editor {
     Build handleStart_;
     Int16 handleX_ = 0;
     Int16 handleY_ = 0;
-    // The widget this editor last put on the clipboard.
-    std::optional<Build> copied_;
+    // The widgets this editor last put on the clipboard.
+    std::vector<Build> copied_;
+    // A press that selects (Ctrl), draws a band, or drags several widgets.
+    enum class Gesture { None, Toggle, Band, Group };
+    Gesture gesture_ = Gesture::None;
+    std::optional<Band> band_;
+    // The widget a group drag was pressed on.
+    Build* groupHit_ = nullptr;
     History history_;
 };
 

@@ -1,4 +1,5 @@
 #include "History.h"
+#include <span>
 
 namespace vorlentia {
 
@@ -9,10 +10,29 @@ std::size_t RecordsOf(const Step& step) {
 }
 
 // A position that is not in the list selects nothing.
-void Reselect(Layout& layout, std::ptrdiff_t index) {
+void Reselect(Layout& layout, std::ptrdiff_t index, std::span<const std::size_t> others) {
     layout.ClearSelection();
-    if (index >= 0 && static_cast<std::size_t>(index) < layout.Widgets.Count())
-        layout.Select(layout.Widgets[static_cast<std::size_t>(index)]);
+    if (index < 0 || static_cast<std::size_t>(index) >= layout.Widgets.Count())
+        return;
+    layout.Select(layout.Widgets[static_cast<std::size_t>(index)]);
+    for (std::size_t other : others)
+        if (other < layout.Widgets.Count())
+            layout.AddToSelection(layout.Widgets[other]);
+}
+
+// The list as on the `to` side of a step, from the `from` side.
+void Apply(WidgetList& widgets, const Step& step, std::span<const Build> from,
+           std::span<const Build> to) {
+    if (step.Positions.empty()) {
+        widgets.Splice(step.Index, from.size(), to);
+    } else if (to.empty()) {
+        widgets.EraseAt(step.Positions);
+    } else if (from.empty()) {
+        widgets.InsertAt(step.Positions, to);
+    } else {
+        for (std::size_t i = 0; i < to.size(); ++i)
+            widgets[step.Positions[i]] = to[i];
+    }
 }
 
 } // namespace
@@ -52,8 +72,8 @@ bool History::Undo(Layout& layout) {
     if (!CanUndo())
         return false;
     const Step& step = steps_[--done_].Change;
-    layout.Widgets.Splice(step.Index, step.After.size(), step.Before);
-    Reselect(layout, step.SelectedBefore);
+    Apply(layout.Widgets, step, step.After, step.Before);
+    Reselect(layout, step.SelectedBefore, step.OthersBefore);
     return true;
 }
 
@@ -62,8 +82,8 @@ bool History::Redo(Layout& layout) {
     if (!CanRedo())
         return false;
     const Step& step = steps_[done_++].Change;
-    layout.Widgets.Splice(step.Index, step.Before.size(), step.After);
-    Reselect(layout, step.SelectedAfter);
+    Apply(layout.Widgets, step, step.Before, step.After);
+    Reselect(layout, step.SelectedAfter, step.OthersAfter);
     return true;
 }
 

@@ -21,6 +21,13 @@ struct Step {
     bool NewDocument = false;
     // What the step did, for the Edit menu: "Move", "Delete", ...
     std::string_view Name{};
+    // When not empty, the step changed the entries at these ascending positions and
+    // no others, and Index is not used: with Before and After of one size it replaced
+    // them, with After empty it removed them, with Before empty it inserted After there.
+    std::vector<std::size_t> Positions{};
+    // The positions of the rest of the selection on either side, in selection order.
+    std::vector<std::size_t> OthersBefore{};
+    std::vector<std::size_t> OthersAfter{};
 };
 
 // The steps that changed the layout, oldest first, for Undo and Redo. Memory is

@@ -71,6 +71,8 @@ void Editor::Reorder(Order order) {
     layout_.Widgets.Splice(first, before.size(), after);
     Step step{first, std::move(before), std::move(after), static_cast<std::ptrdiff_t>(from),
               static_cast<std::ptrdiff_t>(to)};
+    // Undone, the rest of a selection of several comes back too.
+    step.OthersBefore = OtherPlaces();
     step.Name = StepName(order);
     history_.Record(std::move(step));
     layout_.Select(layout_.Widgets[to]);

@@ -1,5 +1,6 @@
 #include "Editor.h"
 #include "Render.h"
+#include "SelectionPlaces.h"
 #include <algorithm>
 
 namespace vorlentia {
@@ -25,12 +26,16 @@ void Editor::Press(ShiftState shift, Int16 x, Int16 y) {
     pressX_ = x;
     pressY_ = y;
     handle_.reset();
-    if (StartHandleDrag(shift, x, y))
+    gesture_ = Gesture::None;
+    band_.reset();
+    if (StartHandleDrag(shift, x, y) || (showSelection_ && StartBuilderPress(shift, x, y)))
         return;
     const std::ptrdiff_t selected = SelectedIndex();
+    std::vector<std::size_t> others = OtherPlaces();
     layout_.ClearSelection();
     Build* hit = WidgetAt(x, y);
-    layout_.Select(hit ? *hit : Create(Snapped(grid_, x), Snapped(grid_, y), selected));
+    layout_.Select(hit ? *hit
+                       : Create(Snapped(grid_, x), Snapped(grid_, y), selected, std::move(others)));
     if (RightButtonAlone(shift)) {
         resizing_ = true;
         lastX_ = x;
@@ -40,9 +45,10 @@ void Editor::Press(ShiftState shift, Int16 x, Int16 y) {
     }
 }
 
-// Only a shown selection has handles, and only the left button alone drags them.
+// Only a shown selection of one widget has handles, and only the left button alone
+// drags them.
 bool Editor::StartHandleDrag(ShiftState shift, Int16 x, Int16 y) {
-    if (!showSelection_ || !layout_.HasSelection() || shift != ShiftKey::Left)
+    if (!showSelection_ || layout_.SelectionCount() != 1 || shift != ShiftKey::Left)
         return false;
     handle_ = HandleAt(*layout_.SelectedWidget, x, y);
     handleStart_ = *layout_.SelectedWidget;
@@ -63,11 +69,13 @@ Build* Editor::WidgetAt(Int16 x, Int16 y) {
     return nullptr;
 }
 
-Build& Editor::Create(Int16 x, Int16 y, std::ptrdiff_t selectedBefore) {
+Build& Editor::Create(Int16 x, Int16 y, std::ptrdiff_t selectedBefore,
+                      std::vector<std::size_t> othersBefore) {
     Build& widget =
         layout_.Widgets.Append(NewBuild(x, y, textField_.Text(), classList_.SelectedClass()));
     const std::size_t index = layout_.Widgets.Count() - 1;
     Step step{index, {}, {widget}, selectedBefore, static_cast<std::ptrdiff_t>(index)};
+    step.OthersBefore = std::move(othersBefore);
     step.Name = "Create";
     history_.Record(std::move(step));
     DrawWidget(canvas_, widget);
@@ -78,6 +86,11 @@ Build& Editor::Create(Int16 x, Int16 y, std::ptrdiff_t selectedBefore) {
 }
 
 void Editor::Move(ShiftState shift, Int16 x, Int16 y) {
+    if (band_ && shift.Has(ShiftKey::Left)) {
+        band_->X2 = x;
+        band_->Y2 = y;
+        return;
+    }
     if (handle_ && layout_.HasSelection() && shift == ShiftKey::Left) {
         HandleStep(*layout_.SelectedWidget, x, y);
         return;
@@ -171,6 +184,11 @@ void Editor::Release(Int16 x, Int16 y) {
     RedrawAll(canvas_, layout_.Widgets);
     const bool handleDrag = handle_.has_value();
     handle_.reset();
+    if (gesture_ != Gesture::None) {
+        resizing_ = false;
+        EndBuilderPress(x, y);
+        return;
+    }
     if (!layout_.HasSelection())
         return;
     if (resizing_ || pressEnded_ || handleDrag) {
@@ -193,12 +211,20 @@ std::ptrdiff_t Editor::SelectedIndex() const {
     return layout_.HasSelection() ? layout_.Widgets.IndexOf(layout_.SelectedWidget) : -1;
 }
 
+std::vector<std::size_t> Editor::OtherPlaces() const {
+    if (layout_.SelectionCount() < 2)
+        return {};
+    const std::vector<std::size_t> inOrder = PlacesOf(layout_).InOrder;
+    return {inOrder.begin() + 1, inOrder.end()};
+}
+
 // A change of the selected widget; none when it ends as it began.
 bool Editor::RecordChange(const Build& before, std::string_view stepName) {
     if (*layout_.SelectedWidget == before)
         return false;
     const std::ptrdiff_t index = SelectedIndex();
     Step step{static_cast<std::size_t>(index), {before}, {*layout_.SelectedWidget}, index, index};
+    step.OthersBefore = step.OthersAfter = OtherPlaces();
     step.Name = stepName;
     history_.Record(std::move(step));
     return true;
@@ -212,6 +238,7 @@ void Editor::RecordResize(const Build& before) {
     } else {
         const std::ptrdiff_t index = SelectedIndex();
         Step step{static_cast<std::size_t>(index), {before}, {widget}, index, index};
+        step.OthersBefore = step.OthersAfter = OtherPlaces();
         step.Name = "Resize";
         history_.Open(std::move(step));
     }

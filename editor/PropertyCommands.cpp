@@ -4,48 +4,29 @@
 namespace vorlentia {
 
 void Editor::SetProperty(Property property, Int16 value) {
-    history_.Close();
-    if (!layout_.HasSelection())
-        return;
-    Build& widget = *layout_.SelectedWidget;
-    Build values = widget;
     const bool move = property == Property::Left || property == Property::Top;
-    switch (property) {
-    case Property::Left:
-        values.Left = value;
-        break;
-    case Property::Top:
-        values.Top = value;
-        break;
-    case Property::Width:
-        values.Width = value;
-        break;
-    case Property::Height:
-        values.Height = value;
-        break;
-    }
-    if (values == widget)
-        return;
-    const Build before = widget;
-    Repaint(widget, values);
-    RecordChange(before, move ? "Move" : "Resize");
-    Changed();
+    ChangeSelected(move ? "Move" : "Resize", [property, value](std::size_t, Build& widget) {
+        switch (property) {
+        case Property::Left:
+            widget.Left = value;
+            break;
+        case Property::Top:
+            widget.Top = value;
+            break;
+        case Property::Width:
+            widget.Width = value;
+            break;
+        case Property::Height:
+            widget.Height = value;
+            break;
+        }
+    });
 }
 
 // The rule of "change name": the width stays what the first text gave it.
 void Editor::SetText(std::string_view text) {
-    history_.Close();
-    if (!layout_.HasSelection())
-        return;
-    Build& widget = *layout_.SelectedWidget;
-    Build values = widget;
-    values.Text = Cut255(text);
-    if (values == widget)
-        return;
-    const Build before = widget;
-    Repaint(widget, values);
-    RecordChange(before, "Rename");
-    Changed();
+    ChangeSelected("Rename",
+                   [text = Cut255(text)](std::size_t, Build& widget) { widget.Text = text; });
 }
 
 } // namespace vorlentia

@@ -369,8 +369,31 @@ std::string DumpFragment(const Build& widget) {
     return out.substr(out.find('{')) + "\n";
 }
 
-Build ParseFragment(std::string_view text, std::string_view source) {
-    return *ParseWidget(ReadLayoutJson(text, source), Place(source));
+std::string DumpFragment(std::span<const Build> widgets) {
+    if (widgets.size() == 1)
+        return DumpFragment(widgets.front());
+    std::string out = "[";
+    const char* separator = "\n";
+    for (const Build& widget : widgets) {
+        out += separator;
+        separator = ",\n";
+        out += DumpFragment(widget);
+        out.pop_back();
+    }
+    return out + "\n]\n";
+}
+
+std::vector<Build> ParseFragment(std::string_view text, std::string_view source) {
+    const json fragment = ReadLayoutJson(text, source);
+    if (!fragment.is_array())
+        return {*ParseWidget(fragment, Place(source))};
+    if (fragment.empty())
+        Place(source).Fail({}, "no widget in the list");
+    std::vector<Build> widgets;
+    widgets.reserve(fragment.size());
+    for (std::size_t i = 0; i < fragment.size(); ++i)
+        widgets.push_back(*ParseWidget(fragment[i], Place(source, i + 1)));
+    return widgets;
 }
 
 } // namespace vorlentia

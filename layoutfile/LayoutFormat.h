@@ -5,9 +5,11 @@
 #include "model/Layout.h"
 #include "model/TextHeight.h"
 #include <cstddef>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vorlentia {
 
@@ -56,8 +58,10 @@ LayoutFile ParseLayout(std::string_view text, std::string_view fileName);
 LayoutFile ParseLayout(LayoutText& text, std::string_view fileName);
 
 // One widget as the file writes it among its widgets: a layout fragment, as the
-// clipboard carries it. ParseFragment throws LayoutFileError naming `source`.
+// clipboard carries it. Several are a JSON array of those objects, one a line.
 std::string DumpFragment(const Build& widget);
-Build ParseFragment(std::string_view text, std::string_view source);
+std::string DumpFragment(std::span<const Build> widgets);
+// The widgets of either form, at least one; throws LayoutFileError naming `source`.
+std::vector<Build> ParseFragment(std::string_view text, std::string_view source);
 
 } // namespace vorlentia

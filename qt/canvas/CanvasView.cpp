@@ -45,7 +45,7 @@ void CanvasView::Flush() {
 
 void CanvasView::paintEvent(QPaintEvent* event) {
     const QImage* raster = canvas_.Raster();
-    if (!raster && !selection_ && gridSize_ == 0)
+    if (!raster && selection_.empty() && !band_ && gridSize_ == 0)
         return;
     QPainter painter(this);
     if (raster)
@@ -65,20 +65,28 @@ QRect MarkArea(const CanvasView::SelectionMark& mark) {
 
 } // namespace
 
-void CanvasView::SetMarks(std::optional<SelectionMark> selection, int gridSize) {
+// Only what the marks covered and cover is painted again, unless the grid changed.
+void CanvasView::SetMarks(std::vector<SelectionMark> selection, std::optional<QRect> band,
+                          int gridSize) {
     if (gridSize != gridSize_) {
         gridSize_ = gridSize;
         selection_ = std::move(selection);
+        band_ = band;
         update();
         return;
     }
-    if (selection == selection_)
+    if (selection == selection_ && band == band_)
         return;
-    if (selection_)
-        update(MarkArea(*selection_));
+    const auto marked = [this] {
+        for (const SelectionMark& mark : selection_)
+            update(MarkArea(mark));
+        if (band_)
+            update(band_->adjusted(-1, -1, 1, 1));
+    };
+    marked();
     selection_ = std::move(selection);
-    if (selection_)
-        update(MarkArea(*selection_));
+    band_ = band;
+    marked();
 }
 
 void CanvasView::PaintMarks(QPainter& painter, const QRect& area) const {
@@ -90,14 +98,18 @@ void CanvasView::PaintMarks(QPainter& painter, const QRect& area) const {
             for (int x = firstX; x <= area.right(); x += gridSize_)
                 painter.drawPoint(x, y);
     }
-    if (!selection_)
-        return;
     painter.setPen(QPen(Qt::black, 1, Qt::DashLine));
     painter.setBrush(Qt::NoBrush);
     // A one-pixel pen draws a rectangle one pixel wider and higher than it is.
-    painter.drawRect(selection_->Outline.adjusted(0, 0, -1, -1));
-    for (const QRect& handle : selection_->Handles)
-        painter.fillRect(handle, Qt::black);
+    for (const SelectionMark& mark : selection_) {
+        painter.drawRect(mark.Outline.adjusted(0, 0, -1, -1));
+        for (const QRect& handle : mark.Handles)
+            painter.fillRect(handle, Qt::black);
+    }
+    if (band_) {
+        painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        painter.drawRect(band_->adjusted(0, 0, -1, -1));
+    }
 }
 
 void CanvasView::mousePressEvent(QMouseEvent* event) {

@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QPainter;
 
@@ -37,15 +38,16 @@ class CanvasView : public QWidget {
         CanvasView& view_;
     };
 
-    // The shown selection: a dashed outline and eight handles.
+    // A shown selected widget: a dashed outline and eight handles, or none.
     struct SelectionMark {
         QRect Outline;
         std::array<QRect, 8> Handles;
         bool operator==(const SelectionMark&) const = default;
     };
-    // Marks painted on the view above the raster, never on it: the selection, and
-    // the grid as dots every gridSize pixels (none for 0).
-    void SetMarks(std::optional<SelectionMark> selection, int gridSize);
+    // Marks painted on the view above the raster, never on it: the selection, the
+    // band being drawn as a dotted outline, and the grid as dots every gridSize
+    // pixels (none for 0).
+    void SetMarks(std::vector<SelectionMark> selection, std::optional<QRect> band, int gridSize);
 
     MouseHandler OnMouseDown;
     MouseHandler OnMouseMove;
@@ -62,7 +64,8 @@ class CanvasView : public QWidget {
     void PaintMarks(QPainter& painter, const QRect& area) const;
 
     QtCanvas& canvas_;
-    std::optional<SelectionMark> selection_;
+    std::vector<SelectionMark> selection_;
+    std::optional<QRect> band_;
     int gridSize_ = 0;
 };
 

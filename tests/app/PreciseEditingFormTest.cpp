@@ -86,9 +86,9 @@ TEST_F(PreciseEditingForm, ItemListsShowTheirItemCount) {
 
 TEST_F(PreciseEditingForm, EditAndViewMenusHoldTheNewEntriesWithTheirKeys) {
     EXPECT_EQ(Captions(editMenu->actions()),
-              (QStringList{"&Undo", "&Redo", "", "Cu&t", "&Copy", "&Paste", "&Duplicate", "",
-                           "&Properties...", "", "Bring to &Front", "Send to &Back", "Mo&ve Up",
-                           "Move Do&wn"}));
+              (QStringList{"&Undo", "&Redo", "", "Cu&t", "&Copy", "&Paste", "&Duplicate",
+                           "Select &All", "", "&Properties...", "", "Bring to &Front",
+                           "Send to &Back", "Mo&ve Up", "Move Do&wn"}));
     const std::pair<const char*, const char*> keys[] = {{"cutAction", "Ctrl+X"},
                                                         {"copyAction", "Ctrl+C"},
                                                         {"pasteAction", "Ctrl+V"},
@@ -97,13 +97,15 @@ TEST_F(PreciseEditingForm, EditAndViewMenusHoldTheNewEntriesWithTheirKeys) {
                                                         {"bringToFrontAction", "Ctrl+Shift+F"},
                                                         {"sendToBackAction", "Ctrl+Shift+B"},
                                                         {"moveUpAction", "F3"},
-                                                        {"moveDownAction", "F2"}};
+                                                        {"moveDownAction", "F2"},
+                                                        {"selectAllAction", "Ctrl+A"}};
     for (const auto& [name, key] : keys)
         EXPECT_EQ(Action(name)->shortcut(), QKeySequence(QString::fromLatin1(key))) << name;
     QMenu* view = Child<QMenu>(form, "viewMenu");
     EXPECT_EQ(form.menuBar()->actions()[2]->menu(), view);
     EXPECT_EQ(Captions(view->actions()),
-              (QStringList{"Show &Selection", "Snap to &Grid", "Grid &Size...", "", "&Widgets"}));
+              (QStringList{"Show &Selection", "Snap to &Grid", "Grid &Size...", "", "&Widgets", "",
+                           "&Arrange"}));
     EXPECT_TRUE(Action("showSelectionAction")->isCheckable());
     EXPECT_FALSE(Action("showSelectionAction")->isChecked());
     EXPECT_FALSE(Action("snapToGridAction")->isChecked());

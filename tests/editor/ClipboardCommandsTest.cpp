@@ -32,7 +32,7 @@ TEST_F(ClipboardTest, CommandsOnTheSelectionWarnWithoutOne) {
         command(editor, clipboard);
     EXPECT_EQ(messages.warnings,
               (Calls{"nothing selected", "nothing selected", "nothing selected"}));
-    EXPECT_FALSE(clipboard.Held);
+    EXPECT_TRUE(clipboard.Held.empty());
     EXPECT_EQ(layout.Widgets.Count(), 1u);
     EXPECT_FALSE(editor.CanUndo());
 }
@@ -66,7 +66,7 @@ TEST_F(ClipboardTest, PasteInTheSameEditorLandsBesideTheOriginal) {
     Build& original = Place(100, 60, 50, 30, "Button7");
     editor.Press(ShiftKey::Left, 110, 70);
     editor.Copy(clipboard);
-    EXPECT_EQ(clipboard.Held, original);
+    EXPECT_EQ(clipboard.Held, std::vector<Build>{original});
     editor.Press(ShiftKey::Left, 300, 300); // a new widget elsewhere
     editor.Paste(clipboard);
     ASSERT_EQ(layout.Widgets.Count(), 3u);
@@ -114,8 +114,8 @@ TEST_F(ClipboardTest, CutCopiesAndDeletesAsOneStep) {
     editor.Press(ShiftKey::Left, 45, 45);
     canvas.Calls.clear();
     editor.Cut(clipboard);
-    ASSERT_TRUE(clipboard.Held);
-    EXPECT_EQ(clipboard.Held->Text, "B");
+    ASSERT_EQ(clipboard.Held.size(), 1u);
+    EXPECT_EQ(clipboard.Held[0].Text, "B");
     ASSERT_EQ(layout.Widgets.Count(), 1u);
     EXPECT_FALSE(layout.HasSelection());
     EXPECT_EQ(canvas.Calls, (Calls{"Pen FFFFFF", "Rectangle 40 40 60 70", "Pen 000000",

@@ -17,8 +17,12 @@ namespace {
 constexpr ShiftKey Keys[] = {ShiftKey::Shift, ShiftKey::Alt,    ShiftKey::Ctrl,  ShiftKey::Left,
                              ShiftKey::Right, ShiftKey::Middle, ShiftKey::Double};
 
-std::ptrdiff_t SelectedIndex(const Layout& layout) {
-    return layout.HasSelection() ? layout.Widgets.IndexOf(layout.SelectedWidget) : -1;
+// The list positions of the selection, the first selected first.
+std::vector<std::ptrdiff_t> SelectedPlaces(const Layout& layout) {
+    std::vector<std::ptrdiff_t> places;
+    for (const Build* widget : layout.Selection())
+        places.push_back(layout.Widgets.IndexOf(widget));
+    return places;
 }
 
 std::vector<Build> Copies(const Layout& layout) {
@@ -32,14 +36,14 @@ class ReferenceHistory {
   public:
     struct Expected {
         std::vector<Build> widgets;
-        std::ptrdiff_t selected;
+        std::vector<std::ptrdiff_t> selected;
     };
 
-    explicit ReferenceHistory(const Layout& layout) : states_{{Copies(layout), -1, -1}} {}
+    explicit ReferenceHistory(const Layout& layout) : states_{{Copies(layout), {}, {}}} {}
 
     // Resize moves one after another, with nothing else between, make one step; one
     // that ends where it began is none.
-    void Seen(bool move, std::ptrdiff_t selectedBefore, const Layout& layout) {
+    void Seen(bool move, const std::vector<std::ptrdiff_t>& selectedBefore, const Layout& layout) {
         if (!move)
             EndDrag();
         if (std::ranges::equal(layout.Widgets.All(), states_[at_].widgets))
@@ -49,7 +53,7 @@ class ReferenceHistory {
             return;
         }
         states_.resize(at_ + 1);
-        states_.push_back({Copies(layout), selectedBefore, SelectedIndex(layout)});
+        states_.push_back({Copies(layout), selectedBefore, SelectedPlaces(layout)});
         ++at_;
         dragging_ = move;
         if (states_.size() > History::MaxSteps + 1) {
@@ -70,14 +74,14 @@ class ReferenceHistory {
             ++at_;
             return {states_[at_].widgets, states_[at_].selectedAfter};
         }
-        return {Copies(layout), SelectedIndex(layout)};
+        return {Copies(layout), SelectedPlaces(layout)};
     }
 
   private:
     struct State {
         std::vector<Build> widgets;
-        std::ptrdiff_t selectedBefore;
-        std::ptrdiff_t selectedAfter;
+        std::vector<std::ptrdiff_t> selectedBefore;
+        std::vector<std::ptrdiff_t> selectedAfter;
     };
 
     void EndDrag() {
@@ -101,33 +105,41 @@ class RandomEditing {
 
     // One event, or a run of Undo or Redo, each checked against the reference.
     void Step(int step) {
-        const int roll = Pick(0, 121);
-        if (roll >= 112) {
+        const int roll = Pick(0, 133);
+        if (roll >= 124) {
             const int times = Pick(0, 9) == 0 ? Pick(2, 40) : 1;
             for (int i = 0; i < times; ++i)
-                ASSERT_NO_FATAL_FAILURE(Travel(roll < 117, step));
+                ASSERT_NO_FATAL_FAILURE(Travel(roll < 129, step));
             return;
         }
         const std::size_t before = layout_.Widgets.Count();
-        const std::ptrdiff_t selected = SelectedIndex(layout_);
+        const std::vector<std::ptrdiff_t> selected = SelectedPlaces(layout_);
         const Int16 counter = layout_.WidgetCounter;
         const Kind kind = Event(roll);
-        if (kind != Kind::Move && layout_.Widgets.Count() == before + 1)
-            ++creations_;
-        if (kind == Kind::Copy && layout_.Widgets.Count() == before + 1) {
-            const Build& added = layout_.Widgets[before];
-            ASSERT_EQ(added.Text, NameProposal(ClassNameOf(added.WidgetClass), counter))
-                << "step " << step;
-            ASSERT_EQ(layout_.SelectedWidget, &added) << "step " << step;
+        if (kind != Kind::Move && layout_.Widgets.Count() > before)
+            creations_ += static_cast<long>(layout_.Widgets.Count() - before);
+        if (kind == Kind::Copy && layout_.Widgets.Count() > before) {
+            std::vector<std::ptrdiff_t> added;
+            for (std::size_t i = before; i < layout_.Widgets.Count(); ++i) {
+                const Build& widget = layout_.Widgets[i];
+                ASSERT_EQ(widget.Text,
+                          NameProposal(ClassNameOf(widget.WidgetClass),
+                                       Add16(counter, Wrap16(static_cast<int>(i - before)))))
+                    << "step " << step;
+                added.push_back(static_cast<std::ptrdiff_t>(i));
+            }
+            ASSERT_EQ(SelectedPlaces(layout_), added) << "step " << step;
         }
         if (kind != Kind::Option)
             reference_.Seen(kind == Kind::Move, selected, layout_);
     }
 
     void Check(int step) const {
-        if (layout_.HasSelection()) {
-            ASSERT_GE(layout_.Widgets.IndexOf(layout_.SelectedWidget), 0) << "step " << step;
-        }
+        std::vector<std::ptrdiff_t> places = SelectedPlaces(layout_);
+        for (std::ptrdiff_t place : places)
+            ASSERT_GE(place, 0) << "step " << step;
+        std::ranges::sort(places);
+        ASSERT_EQ(std::ranges::adjacent_find(places), places.end()) << "step " << step;
         ASSERT_EQ(layout_.WidgetCounter, Wrap16(static_cast<int>(creations_))) << "step " << step;
         ASSERT_EQ(canvas_.Pen, Black) << "step " << step;
     }
@@ -160,7 +172,7 @@ class RandomEditing {
         back ? editor_.Undo() : editor_.Redo();
         ASSERT_TRUE(std::ranges::equal(layout_.Widgets.All(), expected.widgets))
             << (back ? "undo" : "redo") << " at step " << step;
-        ASSERT_EQ(SelectedIndex(layout_), expected.selected) << "step " << step;
+        ASSERT_EQ(SelectedPlaces(layout_), expected.selected) << "step " << step;
         ASSERT_FALSE(DragGoesOn(editor_, canvas_)) << "step " << step;
     }
 
@@ -171,7 +183,9 @@ class RandomEditing {
     Kind Event(int roll) {
         if (roll < 12)
             return Added(roll);
-        roll -= 12;
+        if (roll < 24)
+            return Arranged(roll - 12);
+        roll -= 24;
         if (roll < 1) {
             messages_.answer = Pick(0, 1) == 1;
             editor_.New();
@@ -202,8 +216,8 @@ class RandomEditing {
             return Kind::Other;
         case 1:
             if (Pick(0, 3) == 0 && layout_.Widgets.Count() > 0)
-                clipboard_.Held = layout_.Widgets[static_cast<std::size_t>(
-                    Pick(0, static_cast<int>(layout_.Widgets.Count()) - 1))];
+                clipboard_.Held = {layout_.Widgets[static_cast<std::size_t>(
+                    Pick(0, static_cast<int>(layout_.Widgets.Count()) - 1))]};
             editor_.Paste(clipboard_);
             return Kind::Copy;
         case 2:
@@ -226,6 +240,61 @@ class RandomEditing {
         default:
             return PressOnAHandle();
         }
+    }
+
+    // Several widgets at once: Select All, a Ctrl press on a widget, a left press on a
+    // selected one, and the arranging commands, in rolls 0..11.
+    Kind Arranged(int roll) {
+        const auto nudge = [this] {
+            return Wrap16(Pick(0, 3) == 0 ? Pick(-32768, 32767) : Pick(-8, 8));
+        };
+        switch (roll) {
+        case 0:
+            editor_.SelectAll();
+            return Kind::Other;
+        case 1:
+        case 2:
+            return PressOnAWidget(roll == 1);
+        case 3:
+            editor_.Nudge(nudge(), nudge());
+            return Kind::Other;
+        case 4:
+            editor_.NudgeSize(nudge(), nudge());
+            return Kind::Other;
+        case 5:
+            Pick(0, 1) == 0 ? editor_.DistributeHorizontally() : editor_.DistributeVertically();
+            return Kind::Other;
+        case 6:
+            Pick(0, 2) == 0 ? editor_.SameWidth()
+                            : (Pick(0, 1) == 0 ? editor_.SameHeight() : editor_.SameSize());
+            return Kind::Other;
+        default:
+            (editor_.*AlignCommands[static_cast<std::size_t>(Pick(0, 5))])();
+            return Kind::Other;
+        }
+    }
+
+    static constexpr void (Editor::*AlignCommands[])() = {&Editor::AlignLeft,
+                                                          &Editor::AlignRight,
+                                                          &Editor::AlignTop,
+                                                          &Editor::AlignBottom,
+                                                          &Editor::AlignHorizontalCentres,
+                                                          &Editor::AlignVerticalCentres};
+
+    // A press inside some widget: with Ctrl, or with the left button alone on a
+    // selected one.
+    Kind PressOnAWidget(bool ctrl) {
+        const std::vector<Build*> selection = layout_.Selection();
+        const std::size_t count = ctrl ? layout_.Widgets.Count() : selection.size();
+        if (count == 0)
+            return Kind::Other;
+        const std::size_t pick = static_cast<std::size_t>(Pick(0, static_cast<int>(count) - 1));
+        const Build& widget = ctrl ? layout_.Widgets[pick] : *selection[pick];
+        const Int16 x = Wrap16(widget.Left + std::max<int>(widget.Width, 2) / 2);
+        const Int16 y = Wrap16(widget.Top + std::max<int>(widget.Height, 2) / 2);
+        PickClass();
+        editor_.Press(ctrl ? ShiftKey::Left | ShiftKey::Ctrl : ShiftState(ShiftKey::Left), x, y);
+        return Kind::Press;
     }
 
     // A row of the widget list chosen, or the selected widget put elsewhere in the list:

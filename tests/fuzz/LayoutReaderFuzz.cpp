@@ -3,9 +3,9 @@
 // exception. A layout it gives is saved and read back unchanged, and the same
 // text in a form the editor never saves, read the general way, gives the same
 // layout or is refused too, and read as a file is, in pieces as the reader comes
-// to them, the same layout or the same refusal. The same bytes as a widget on the clipboard, which
-// any program may put there, give a widget that reads back unchanged or a
-// refusal that names the clipboard.
+// to them, the same layout or the same refusal. The same bytes as widgets on the clipboard, which
+// any program may put there, give one widget or a list of them that reads back unchanged
+// or a refusal that names the clipboard.
 #include "Check.h"
 #include "JsonNesting.h"
 #include "SmallStack.h"
@@ -18,6 +18,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 using namespace vorlentia;
 
@@ -126,17 +127,18 @@ void ReadLayout(std::string_view text) {
 }
 
 void ReadFragment(std::string_view text) {
-    Build widget;
+    std::vector<Build> widgets;
     try {
-        widget = ParseFragment(text, Clipboard);
+        widgets = ParseFragment(text, Clipboard);
     } catch (const LayoutFileError& error) {
         Check(std::string_view(error.what()).starts_with(std::string(Clipboard) + ": "),
               "a refused fragment names the clipboard");
         return;
     }
     try {
-        Check(ParseFragment(DumpFragment(widget), Clipboard) == widget,
-              "a fragment's widget reads back unchanged");
+        Check(!widgets.empty(), "a fragment read holds a widget");
+        Check(ParseFragment(DumpFragment(widgets), Clipboard) == widgets,
+              "a fragment's widgets read back unchanged");
     } catch (const LayoutFileError& error) {
         Check(false, std::string("a dumped fragment reads back, not: ") + error.what());
     }

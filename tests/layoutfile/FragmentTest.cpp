@@ -9,14 +9,34 @@ TEST(LayoutFragment, IsTheFilesWidgetObjectAndComesBackAsItWas) {
     const std::string text = DumpFragment(widget);
     EXPECT_EQ(text, "{\"class\": \"CheckBox\", \"text\": \"Caf\xc3\xa9 \\\"q\\\"\", \"left\": "
                     "-32768, \"top\": 32767, \"width\": 76, \"height\": 0}\n");
-    EXPECT_EQ(ParseFragment(text, "the clipboard"), widget);
+    EXPECT_EQ(ParseFragment(text, "the clipboard"), std::vector{widget});
+}
+
+// Several widgets are a list of those objects, one a line, and come back in their order.
+TEST(LayoutFragment, OfSeveralWidgetsIsAListOfTheirObjects) {
+    const std::vector<Build> widgets{{8, 8, 16, 64, "Find", ClassId::Label},
+                                     {-1, 0, 23, 0, "", ClassId::Button}};
+    const std::string text = DumpFragment(widgets);
+    EXPECT_EQ(text, "[\n"
+                    "{\"class\": \"Label\", \"text\": \"Find\", \"left\": 8, \"top\": 8, "
+                    "\"width\": 64, \"height\": 16},\n"
+                    "{\"class\": \"Button\", \"text\": \"\", \"left\": -1, \"top\": 0, "
+                    "\"width\": 0, \"height\": 23}\n"
+                    "]\n");
+    EXPECT_EQ(ParseFragment(text, "the clipboard"), widgets);
+    EXPECT_EQ(DumpFragment(std::span(widgets).first(1)), DumpFragment(widgets[0]));
 }
 
 TEST(LayoutFragment, ABadFragmentIsRefusedWithItsSourceNamed) {
-    const char* bad[] = {"", "[1]",
+    const char* bad[] = {"",
+                         "[1]",
+                         "[]",
+                         "[{\"class\": \"Button\", \"text\": \"\", \"left\": 0, \"top\": "
+                         "0, \"width\": 0, \"height\": 0}, {}]",
                          "{\"class\": \"Nope\", \"text\": \"\", \"left\": 0, \"top\": "
                          "0, \"width\": 0, \"height\": 0}",
-                         "{\"class\": \"Button\"}", "{\"class\": \"Button\""};
+                         "{\"class\": \"Button\"}",
+                         "{\"class\": \"Button\""};
     for (const char* text : bad) {
         try {
             ParseFragment(text, "the clipboard");

@@ -1,6 +1,9 @@
 #include "model/Build.h"
 #include "model/Layout.h"
+#include <array>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 using namespace vorlentia;
 
@@ -113,7 +116,7 @@ TEST(WidgetList, KeepsOrderAndRemovesByIdentity) {
     Build& twin = list.Append(NewBuild(0, 0, "Same", ClassId::Button));
     Build& third = list.Append(NewBuild(5, 5, "Other", ClassId::Edit));
     EXPECT_EQ(list.IndexOf(&twin), 1);
-    list.RemoveAt(static_cast<std::size_t>(list.IndexOf(&twin)));
+    list.EraseAt(std::array{static_cast<std::size_t>(list.IndexOf(&twin))});
     ASSERT_EQ(list.Count(), 2u);
     EXPECT_EQ(&list[0], &first);
     EXPECT_EQ(&list[1], &third);
@@ -121,4 +124,54 @@ TEST(WidgetList, KeepsOrderAndRemovesByIdentity) {
     EXPECT_EQ(list.IndexOf(&stranger), -1);
     list.Clear();
     EXPECT_EQ(list.Count(), 0u);
+}
+
+namespace {
+
+std::string Texts(const WidgetList& list) {
+    std::string texts;
+    for (const Build& widget : list.All())
+        texts += widget.Text;
+    return texts;
+}
+
+} // namespace
+
+// Scattered positions in one pass each way; the records that stay keep their identity.
+TEST(WidgetList, ErasesAndInsertsAtScatteredPositions) {
+    WidgetList list;
+    for (const char* text : {"a", "b", "c", "d", "e"})
+        list.Append(NewBuild(0, 0, text, ClassId::Button));
+    Build* kept = &list[2];
+    list.EraseAt(std::array<std::size_t, 3>{0, 3, 4});
+    EXPECT_EQ(Texts(list), "bc");
+    EXPECT_EQ(&list[1], kept);
+    const std::vector<Build> back{{0, 0, 0, 0, "A"}, {0, 0, 0, 0, "D"}, {0, 0, 0, 0, "E"}};
+    list.InsertAt(std::array<std::size_t, 3>{0, 3, 4}, back);
+    EXPECT_EQ(Texts(list), "AbcDE");
+    EXPECT_EQ(&list[2], kept);
+}
+
+// The first selected stays first until it goes; the rest keep the order they came in.
+TEST(LayoutSelection, KeepsTheFirstAndTheOrderOfTheRest) {
+    Layout layout;
+    Build& a = layout.Widgets.Append(NewBuild(0, 0, "a", ClassId::Button));
+    Build& b = layout.Widgets.Append(NewBuild(0, 0, "b", ClassId::Button));
+    Build& c = layout.Widgets.Append(NewBuild(0, 0, "c", ClassId::Button));
+    layout.AddToSelection(c);
+    layout.AddToSelection(a);
+    layout.AddToSelection(c);
+    layout.AddToSelection(b);
+    EXPECT_EQ(layout.Selection(), (std::vector<Build*>{&c, &a, &b}));
+    layout.RemoveFromSelection(a);
+    EXPECT_EQ(layout.Selection(), (std::vector<Build*>{&c, &b}));
+    layout.RemoveFromSelection(c);
+    EXPECT_EQ(layout.SelectedWidget, &b);
+    EXPECT_EQ(layout.SelectionCount(), 1u);
+    layout.RemoveFromSelection(b);
+    EXPECT_FALSE(layout.HasSelection());
+    layout.AddToSelection(a);
+    layout.AddToSelection(b);
+    layout.Select(c);
+    EXPECT_EQ(layout.Selection(), std::vector<Build*>{&c});
 }

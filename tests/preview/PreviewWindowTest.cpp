@@ -19,6 +19,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <array>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -251,7 +252,7 @@ TEST_F(PreviewWindow, PreviewsAreSnapshotsOfTheLayoutAsItWas) {
     button.Text = "Renamed";
     button.Left = 5;
     button.Height = 60;
-    form->Model().Widgets.RemoveAt(1);
+    form->Model().Widgets.EraseAt(std::array<std::size_t, 1>{1});
     Add("Label", 0, 0, 10, 10, "New");
     EXPECT_EQ(Describe(first), shown);
     EXPECT_EQ(Describe(second), shown);

@@ -31,6 +31,11 @@ inline std::size_t IndexNamed(const WidgetList& widgets, std::string_view text) 
     return widgets.Count();
 }
 
+inline void RemoveAt(WidgetList& widgets, std::size_t index) {
+    const std::size_t at[] = {index};
+    widgets.EraseAt(at);
+}
+
 // Each step starts from the widgets the one before leaves; an undo puts them
 // back as they were before the step it takes back.
 inline const std::vector<ApartStep>& ApartSteps() {
@@ -42,8 +47,8 @@ inline const std::vector<ApartStep>& ApartSteps() {
              const Build help = TestWidget("Button", 100, 160, 80, 30, "Help");
              w.Splice(1, 0, {&help, 1});
          }},
-        {"undo the add", [](WidgetList& w) { w.RemoveAt(IndexNamed(w, "Help")); }},
-        {"delete a widget", [](WidgetList& w) { w.RemoveAt(IndexNamed(w, "Cancel")); }},
+        {"undo the add", [](WidgetList& w) { RemoveAt(w, IndexNamed(w, "Help")); }},
+        {"delete a widget", [](WidgetList& w) { RemoveAt(w, IndexNamed(w, "Cancel")); }},
         {"undo the delete",
          [](WidgetList& w) { AddWidget(w, "Button", "Cancel", 10, 160, 80, 30); }},
         {"rename", [](WidgetList& w) { w[IndexNamed(w, "Ok")].Text = "Yes"; }},
@@ -51,13 +56,13 @@ inline const std::vector<ApartStep>& ApartSteps() {
         {"reorder",
          [](WidgetList& w) {
              const Build items = w[IndexNamed(w, "Items")];
-             w.RemoveAt(IndexNamed(w, "Items"));
+             RemoveAt(w, IndexNamed(w, "Items"));
              w.Splice(0, 0, {&items, 1});
          }},
         {"undo the reorder",
          [](WidgetList& w) {
              const Build items = w[0];
-             w.RemoveAt(0);
+             RemoveAt(w, 0);
              w.Splice(3, 0, {&items, 1});
          }},
         {"change a class",

@@ -5,10 +5,12 @@ namespace vorlentia {
 
 // A clipboard shared by the editors of one test, as the system's is by two programs.
 struct FakeClipboard final : Clipboard {
-    std::optional<Build> Held;
+    std::vector<Build> Held;
 
-    void PutWidget(const Build& widget) override { Held = widget; }
-    std::optional<Build> Widget() override { return Held; }
+    void PutWidgets(std::span<const Build> widgets) override {
+        Held.assign(widgets.begin(), widgets.end());
+    }
+    std::vector<Build> Widgets() override { return Held; }
 };
 
 } // namespace vorlentia

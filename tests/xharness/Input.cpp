@@ -46,6 +46,19 @@ void Input::Drag(Point from, Point to, int button) const {
              std::to_string(to.x), std::to_string(to.y), "mouseup", b});
 }
 
+void Input::ClickWith(const std::string& modifier, Point at) const {
+    Xdotool({"keydown", modifier, "mousemove", std::to_string(at.x), std::to_string(at.y), "click",
+             "1", "keyup", modifier});
+}
+
+void Input::DragWith(const std::string& modifier, Point from, Point to) const {
+    const Point middle{(from.x + to.x) / 2, (from.y + to.y) / 2};
+    Xdotool({"keydown", modifier, "mousemove", std::to_string(from.x), std::to_string(from.y),
+             "mousedown", "1", "mousemove", std::to_string(middle.x), std::to_string(middle.y),
+             "mousemove", std::to_string(to.x), std::to_string(to.y), "mouseup", "1", "keyup",
+             modifier});
+}
+
 void Input::DragThrough(const std::vector<Point>& points, int button) const {
     const std::string b = std::to_string(button);
     std::vector<std::string> arguments;

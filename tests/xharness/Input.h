@@ -27,6 +27,9 @@ class Input {
     void MoveTo(Point at) const;
     // Press at `from`, move to `to` with the button held, release there.
     void Drag(Point from, Point to, int button = 1) const;
+    // A left click or drag with a modifier key held throughout ("ctrl").
+    void ClickWith(const std::string& modifier, Point at) const;
+    void DragWith(const std::string& modifier, Point from, Point to) const;
     // Press at the first point, move to each later one in turn, one motion each, with the
     // button held, release at the last.
     void DragThrough(const std::vector<Point>& points, int button = 1) const;
