@@ -303,6 +303,9 @@ void MainWindow::WireHandlers() {
     propertiesWindow_->OnText = [this](const std::string& text) {
         Handle([&] { parts_->Edit().SetText(text); });
     };
+    propertiesWindow_->OnAnchor = [this](Editor::Side side, bool anchored) {
+        Handle([&] { parts_->Edit().SetAnchor(side, anchored); });
+    };
     widgetListWindow_->OnChoose = [this](std::size_t index) {
         Handle([&] { parts_->Edit().Select(index); });
     };

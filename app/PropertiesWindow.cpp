@@ -2,7 +2,9 @@
 #include "ToolWindowPlace.h"
 #include "model/Text.h"
 #include "qt/Latin1.h"
+#include <QCheckBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
@@ -10,6 +12,7 @@
 #include <QSpinBox>
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace vorlentia {
 
@@ -32,6 +35,7 @@ PropertiesWindow::PropertiesWindow(QWidget& owner) : QWidget(&owner, Qt::Tool) {
     top_ = AddNumber(QStringLiteral("T&op:"), "propertyTop", Editor::Property::Top);
     width_ = AddNumber(QStringLiteral("&Width:"), "propertyWidth", Editor::Property::Width);
     height_ = AddNumber(QStringLiteral("&Height:"), "propertyHeight", Editor::Property::Height);
+    AddAnchors();
     itemsLabel_ = new QLabel(QStringLiteral("Items:"), this);
     items_ = new QLabel(this);
     items_->setObjectName(QStringLiteral("propertyItems"));
@@ -40,6 +44,9 @@ PropertiesWindow::PropertiesWindow(QWidget& owner) : QWidget(&owner, Qt::Tool) {
     setTabOrder(left_, top_);
     setTabOrder(top_, width_);
     setTabOrder(width_, height_);
+    QWidget* previous = height_;
+    for (QCheckBox* box : anchors_)
+        setTabOrder(std::exchange(previous, box), box);
     Show({}, 0);
 }
 
@@ -58,6 +65,26 @@ QSpinBox* PropertiesWindow::AddNumber(const QString& label, const char* objectNa
     connect(box, &QSpinBox::valueChanged, this, given);
     connect(box->findChild<QLineEdit*>(), &QLineEdit::textEdited, this, given);
     return box;
+}
+
+void PropertiesWindow::AddAnchors() {
+    const std::pair<const char*, const char*> sides[] = {{"Left", "propertyAnchorLeft"},
+                                                         {"Top", "propertyAnchorTop"},
+                                                         {"Right", "propertyAnchorRight"},
+                                                         {"Bottom", "propertyAnchorBottom"}};
+    auto* row = new QHBoxLayout;
+    for (std::size_t i = 0; i < anchors_.size(); ++i) {
+        QCheckBox* box = anchors_[i] = new QCheckBox(QString::fromLatin1(sides[i].first), this);
+        box->setObjectName(QString::fromLatin1(sides[i].second));
+        row->addWidget(box);
+        // clicked comes from the user alone, never from showing the widgets' values;
+        // from a side they do not share it goes to checked.
+        connect(box, &QCheckBox::clicked, this, [this, box, i] {
+            if (OnAnchor)
+                OnAnchor(static_cast<Editor::Side>(i), box->checkState() == Qt::Checked);
+        });
+    }
+    form_->addRow(QStringLiteral("Anchors:"), row);
 }
 
 namespace {
@@ -96,9 +123,27 @@ void PropertiesWindow::Show(std::span<const Build* const> widgets, Int16 textHei
     const auto items =
         itemLists ? Shared<Int16>(widgets, [&](const Build& w) { return ItemCount(w, textHeight); })
                   : std::nullopt;
+    ShowAnchors(widgets);
     itemsLabel_->setVisible(itemLists);
     items_->setVisible(itemLists);
     items_->setText(items ? QString::number(*items) : QString());
+}
+
+// A side some of the widgets are anchored to and some not is partly checked.
+void PropertiesWindow::ShowAnchors(std::span<const Build* const> widgets) {
+    constexpr bool Anchors::*Sides[] = {&Anchors::Left, &Anchors::Top, &Anchors::Right,
+                                        &Anchors::Bottom};
+    for (std::size_t i = 0; i < anchors_.size(); ++i) {
+        const auto side =
+            Shared<bool>(widgets, [&](const Build& w) { return w.Anchored.*Sides[i]; });
+        QCheckBox& box = *anchors_[i];
+        box.setEnabled(!widgets.empty());
+        // Partly checked makes the box tristate; a shared side's box is checked or not.
+        box.setTristate(false);
+        box.setCheckState(!side   ? (widgets.empty() ? Qt::Unchecked : Qt::PartiallyChecked)
+                          : *side ? Qt::Checked
+                                  : Qt::Unchecked);
+    }
 }
 
 // A value not shared shows as an empty field.

@@ -1,12 +1,14 @@
 #pragma once
 #include "editor/Editor.h"
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
+class QCheckBox;
 class QFormLayout;
 class QLabel;
 class QLineEdit;
@@ -30,10 +32,14 @@ class PropertiesWindow final : public QWidget {
 
     std::function<void(Editor::Property, Int16)> OnProperty;
     std::function<void(const std::string&)> OnText;
+    // A side's check box clicked: whether the widgets are now anchored to it.
+    std::function<void(Editor::Side, bool)> OnAnchor;
 
   private:
     QSpinBox* AddNumber(const QString& label, const char* objectName, Editor::Property property);
     void ShowNumber(QSpinBox& box, std::optional<Int16> value);
+    void AddAnchors();
+    void ShowAnchors(std::span<const Build* const> widgets);
     void PlaceBesideOwner();
 
     QLabel* class_;
@@ -42,6 +48,8 @@ class PropertiesWindow final : public QWidget {
     QSpinBox* top_;
     QSpinBox* width_;
     QSpinBox* height_;
+    // Left, top, right and bottom.
+    std::array<QCheckBox*, 4> anchors_;
     QLabel* itemsLabel_;
     QLabel* items_;
     QFormLayout* form_;

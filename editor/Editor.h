@@ -64,6 +64,9 @@ class Editor {
     enum class Property { Left, Top, Width, Height };
     void SetProperty(Property property, Int16 value);
     void SetText(std::string_view text);
+    // Whether the selected widgets keep their distance to that side, as one step.
+    enum class Side { Left, Top, Right, Bottom };
+    void SetAnchor(Side side, bool anchored);
 
     // Several widgets at once. With View > Show Selection on, a press with Ctrl and
     // the left button adds the widget under it to the selection or takes it out,

@@ -29,4 +29,12 @@ void Editor::SetText(std::string_view text) {
                    [text = Cut255(text)](std::size_t, Build& widget) { widget.Text = text; });
 }
 
+void Editor::SetAnchor(Side side, bool anchored) {
+    constexpr bool Anchors::*Sides[] = {&Anchors::Left, &Anchors::Top, &Anchors::Right,
+                                        &Anchors::Bottom};
+    ChangeSelected("Anchors",
+                   [member = Sides[static_cast<std::size_t>(side)],
+                    anchored](std::size_t, Build& widget) { widget.Anchored.*member = anchored; });
+}
+
 } // namespace vorlentia

@@ -58,6 +58,29 @@ void AppendString(std::string& out, std::string_view bytes) {
     }
 }
 
+// The sides a widget is anchored to, as a file names them, in this order.
+struct SideName {
+    std::string_view Name;
+    bool Anchors::*Side;
+};
+constexpr SideName SideNames[] = {{"left", &Anchors::Left},
+                                  {"top", &Anchors::Top},
+                                  {"right", &Anchors::Right},
+                                  {"bottom", &Anchors::Bottom}};
+
+void AppendAnchors(std::string& out, const Anchors& anchors) {
+    out += ", \"anchors\": [";
+    const char* separator = "";
+    for (const SideName& side : SideNames) {
+        if (!(anchors.*side.Side))
+            continue;
+        out += separator;
+        AppendString(out, side.Name);
+        separator = ", ";
+    }
+    out += "]";
+}
+
 void AppendWidget(std::string& out, const Build& widget) {
     out += "    {\"class\": ";
     AppendString(out, ClassNameOf(widget.WidgetClass));
@@ -71,6 +94,8 @@ void AppendWidget(std::string& out, const Build& widget) {
     AppendNumber(out, widget.Width);
     out += ", \"height\": ";
     AppendNumber(out, widget.Height);
+    if (widget.Anchored != DefaultAnchors)
+        AppendAnchors(out, widget.Anchored);
     out += "}";
 }
 
@@ -142,6 +167,27 @@ std::string Latin1Member(const json& object, std::string_view key, const Place& 
     return bytes;
 }
 
+// A list of distinct side names; a widget without the key is anchored left and top.
+Anchors AnchorsMember(const json& object, const Place& place) {
+    constexpr std::string_view key = "anchors";
+    const auto found = object.find(key);
+    if (found == object.end())
+        return DefaultAnchors;
+    if (!found->is_array())
+        place.Fail(key, "should be a list of sides, not " + Quoted(*found));
+    Anchors anchors{false, false, false, false};
+    for (const json& value : *found) {
+        const auto side = std::ranges::find_if(
+            SideNames, [&](const SideName& known) { return value == known.Name; });
+        if (side == std::end(SideNames))
+            place.Fail(key, Quoted(value) + " is not a side: left, top, right or bottom");
+        if (anchors.*side->Side)
+            place.Fail(key, Quoted(value) + " is given twice");
+        anchors.*side->Side = true;
+    }
+    return anchors;
+}
+
 std::unique_ptr<Build> ParseWidget(const json& entry, const Place& place) {
     if (!entry.is_object())
         place.Fail({}, "should be an object, not " + Quoted(entry));
@@ -155,6 +201,7 @@ std::unique_ptr<Build> ParseWidget(const json& entry, const Place& place) {
     widget->Top = Int16Member(entry, "top", place);
     widget->Width = Int16Member(entry, "width", place);
     widget->Height = Int16Member(entry, "height", place);
+    widget->Anchored = AnchorsMember(entry, place);
     return widget;
 }
 
@@ -164,7 +211,9 @@ std::string DumpLayout(const LayoutHeader& header, const WidgetList& widgets) {
     std::string out = "{\n  \"format\": ";
     AppendString(out, LayoutFormatName);
     out += ",\n  \"version\": ";
-    AppendNumber(out, LayoutFormatVersion);
+    const bool anchored = std::ranges::any_of(
+        widgets.All(), [](const Build& widget) { return widget.Anchored != DefaultAnchors; });
+    AppendNumber(out, anchored ? LayoutFormatVersion : 1);
     out += ",\n  \"dialog\": {\"width\": ";
     AppendNumber(out, header.DialogWidth);
     out += ", \"height\": ";

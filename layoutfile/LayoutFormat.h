@@ -14,7 +14,9 @@
 namespace vorlentia {
 
 inline constexpr std::string_view LayoutFormatName = "Vorlentia layout";
-inline constexpr int LayoutFormatVersion = 1;
+// The newest version this reader reads. A file is written as version 1, which
+// every reader reads, unless a widget has anchors other than left and top.
+inline constexpr int LayoutFormatVersion = 2;
 
 // Bounds of what a layout file may hold, all far beyond any real dialog (the
 // dialog area's are in model/DialogArea.h).

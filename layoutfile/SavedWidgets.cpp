@@ -34,6 +34,14 @@ class Scanner {
             rest_.remove_prefix(bytes.size());
     }
 
+    // Takes the bytes when they come next; otherwise reads nothing, and fails nothing.
+    bool Accept(std::string_view bytes) {
+        const bool next = ok_ && rest_.starts_with(bytes);
+        if (next)
+            rest_.remove_prefix(bytes.size());
+        return next;
+    }
+
     // A string after its opening quote, up to and with its closing quote: one
     // that JSON would spell the same unescaped, every byte its own character.
     std::string_view PlainString() {
@@ -73,6 +81,33 @@ class Scanner {
     bool ok_ = true;
 };
 
+// The anchors as the editor writes them, when they are not left and top: the
+// sides in their order, each once.
+Anchors ScanAnchors(Scanner& in) {
+    if (!in.Accept(", \"anchors\": ["))
+        return DefaultAnchors;
+    // Each side's name first in the list, and after another.
+    struct Side {
+        std::string_view First;
+        std::string_view Later;
+        bool Anchors::*Member;
+    };
+    constexpr Side Sides[] = {{"\"left\"", ", \"left\"", &Anchors::Left},
+                              {"\"top\"", ", \"top\"", &Anchors::Top},
+                              {"\"right\"", ", \"right\"", &Anchors::Right},
+                              {"\"bottom\"", ", \"bottom\"", &Anchors::Bottom}};
+    Anchors anchors{false, false, false, false};
+    bool first = true;
+    for (const Side& side : Sides) {
+        if (in.Accept(first ? side.First : side.Later)) {
+            anchors.*side.Member = true;
+            first = false;
+        }
+    }
+    in.Expect("]");
+    return anchors;
+}
+
 // One widget's line as the editor writes it, or nullptr.
 std::unique_ptr<Build> ScanWidget(Scanner& in) {
     auto widget = std::make_unique<Build>();
@@ -88,6 +123,7 @@ std::unique_ptr<Build> ScanWidget(Scanner& in) {
     widget->Width = in.Number();
     in.Expect(", \"height\": ");
     widget->Height = in.Number();
+    widget->Anchored = ScanAnchors(in);
     in.Expect("}");
     if (!in.Ok() || !known)
         return nullptr;

@@ -1,4 +1,5 @@
 #pragma once
+#include "Anchors.h"
 #include "Catalogue.h"
 #include "Int16.h"
 #include <memory>
@@ -15,6 +16,7 @@ struct Build {
     Int16 Width = 0;
     std::string Text;
     ClassId WidgetClass = ClassId::Button;
+    Anchors Anchored = DefaultAnchors;
 
     bool operator==(const Build&) const = default;
 };

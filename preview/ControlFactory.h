@@ -1,4 +1,5 @@
 #pragma once
+#include "FollowAnchors.h"
 #include "model/Catalogue.h"
 #include "model/Int16.h"
 #include <string_view>
@@ -16,6 +17,10 @@ class PreviewControl {
     // The caption of a button, check box, radio button or label, the contents of
     // an edit; a list box and a shape show no text. Latin-1 bytes.
     virtual void SetText(std::string_view text) = 0;
+    // The control follows these anchors from its laid-out place when the form
+    // is larger than the layout area; only a control anchored other than left
+    // and top is told.
+    virtual void Anchor(Anchors anchors, ControlBox laidOut) = 0;
 };
 
 // A top-level form that owns its controls; hidden until shown.
@@ -34,7 +39,8 @@ class PreviewForm {
 class ControlFactory {
   public:
     virtual ~ControlFactory() = default;
-    // A new hidden form of that outer size, frame and caption included.
+    // A new hidden form of that outer size, frame and caption included: the
+    // layout area's size, from which its anchored controls follow a resize.
     virtual PreviewForm& MakeForm(int outerWidth, int outerHeight) = 0;
 };
 

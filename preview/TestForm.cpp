@@ -16,6 +16,9 @@ void Realise(PreviewForm& form, const PlannedControl& planned) {
     if (!planned.NumberedText.empty())
         control.SetText(planned.NumberedText);
     control.SetText(planned.Text);
+    if (planned.Anchored != DefaultAnchors)
+        control.Anchor(planned.Anchored,
+                       {planned.Left, planned.Top, planned.Width, planned.Height});
 }
 
 } // namespace

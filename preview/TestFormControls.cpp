@@ -20,7 +20,8 @@ void PlanItems(std::vector<PlannedControl>& controls, const Build& widget, Int16
                             static_cast<Int16>(place.Size.Height),
                             std::string(ItemCaption(widget.Text, item, false).Text()),
                             true,
-                            {}});
+                            {},
+                            widget.Anchored});
     }
     if (items > 0) {
         PlannedControl& last = controls.back();
@@ -36,7 +37,8 @@ void PlanSingle(std::vector<PlannedControl>& controls, const Build& widget) {
                         widget.Height,
                         widget.Text,
                         false,
-                        {}});
+                        {},
+                        widget.Anchored});
 }
 
 } // namespace
@@ -54,6 +56,16 @@ std::vector<PlannedControl> TestFormControls(const WidgetList& widgets, Int16 te
             PlanSingle(controls, widget);
     }
     return controls;
+}
+
+std::vector<ControlBox> PlacesAtSize(const std::vector<PlannedControl>& controls, ParentSize area,
+                                     ParentSize size) {
+    std::vector<ControlBox> places;
+    places.reserve(controls.size());
+    for (const PlannedControl& control : controls)
+        places.push_back(FollowAnchors({control.Left, control.Top, control.Width, control.Height},
+                                       control.Anchored, area, size));
+    return places;
 }
 
 std::size_t ControlCount(const Build& widget, Int16 textHeight) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "FollowAnchors.h"
 #include "model/Catalogue.h"
 #include "model/Int16.h"
 #include "model/Layout.h"
@@ -22,6 +23,8 @@ struct PlannedControl {
     // The numbered text the last item of a widget shows, as every item does,
     // before it gives way to the widget's text alone; empty for other controls.
     std::string NumberedText;
+    // The widget's anchors, which each of its items follows on its own.
+    Anchors Anchored;
 };
 
 // The controls that Test makes for the layout, in the order it makes them: one
@@ -30,6 +33,11 @@ struct PlannedControl {
 // line below the widget's top, numbered after the widget's text but for the
 // last. The preview realises them, and the written programs show them.
 std::vector<PlannedControl> TestFormControls(const WidgetList& widgets, Int16 textHeight);
+
+// Where each of them stands, in the same order, when the dialog laid out in
+// `area` is shown at `size`.
+std::vector<ControlBox> PlacesAtSize(const std::vector<PlannedControl>& controls, ParentSize area,
+                                     ParentSize size);
 
 // How many of them belong to the widget: one, or one per item of an item list.
 std::size_t ControlCount(const Build& widget, Int16 textHeight);

@@ -3,6 +3,7 @@
 #include "Latin1.h"
 #include "preview/ItemSize.h"
 #include <QCheckBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -111,8 +112,20 @@ void QtPreviewControl::SetText(std::string_view text) {
     }
 }
 
+void QtPreviewControl::Anchor(Anchors anchors, ControlBox laidOut) {
+    anchoring_ = Anchoring{anchors, laidOut};
+}
+
+void QtPreviewControl::Follow(ParentSize area, ParentSize size) {
+    if (!anchoring_)
+        return;
+    const ControlBox box = FollowAnchors(anchoring_->LaidOut, anchoring_->Sides, area, size);
+    widget_.setGeometry(box.Left, box.Top, std::max(box.Width, 0), std::max(box.Height, 0));
+}
+
 QtPreviewForm::QtPreviewForm(QWidget& owner, int outerWidth, int outerHeight)
-    : QWidget(&owner, Qt::Window), scrollArea_(new QScrollArea(this)), clientArea_(new QWidget) {
+    : QWidget(&owner, Qt::Window), area_{outerWidth, outerHeight},
+      scrollArea_(new QScrollArea(this)), clientArea_(new QWidget) {
     setObjectName(QStringLiteral("TestForm"));
     // A closed preview is never shown again: it goes, with its controls, when closed.
     setAttribute(Qt::WA_DeleteOnClose);
@@ -122,6 +135,7 @@ QtPreviewForm::QtPreviewForm(QWidget& owner, int outerWidth, int outerHeight)
     scrollArea_->setFrameShape(QFrame::NoFrame);
     scrollArea_->setWidgetResizable(true);
     scrollArea_->setWidget(clientArea_);
+    scrollArea_->viewport()->installEventFilter(this);
 
     // The window system adds the same frame to this window as to the shown main
     // window (none without a window manager); the client area gets the rest.
@@ -146,8 +160,22 @@ QSize QtPreviewForm::Extent() const {
     return extent;
 }
 
-void QtPreviewForm::Show() {
+// The client area shown, without the scroll bars, is the dialog's size.
+bool QtPreviewForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == scrollArea_->viewport() && event->type() == QEvent::Resize)
+        PlaceAnchored();
+    return QWidget::eventFilter(watched, event);
+}
+
+void QtPreviewForm::PlaceAnchored() {
+    const QSize shown = scrollArea_->viewport()->size();
+    for (const auto& control : controls_)
+        control->Follow(area_, {shown.width(), shown.height()});
     clientArea_->setMinimumSize(Extent());
+}
+
+void QtPreviewForm::Show() {
+    PlaceAnchored();
     // The caption goes on the window's own QWindow: QWidget::winId() would mark the
     // preview native, and Qt then gives every child widget of its owner, the main
     // window's menu bar and client area, an X window of its own.

@@ -1,6 +1,6 @@
 #include "AthenaSections.h"
+#include "AthenaVariable.h"
 #include <algorithm>
-#include <charconv>
 #include <optional>
 
 namespace vorlentia {
@@ -26,25 +26,6 @@ std::string_view WidgetClass(ClassId kind) {
     }
     return "widgetClass";
 }
-
-// The variable that stores a control: "w_Id", or "w_Id[j]" for item j; a part
-// of a line in a form of its own.
-struct Variable {
-    const AthenaWidget& Widget;
-    int Item;
-
-    std::size_t Capacity() const { return Widget.Id.size() + 15; } // "w_", "[", 11 digits, "]"
-    char* WriteAt(char* out) const {
-        out = std::copy_n("w_", 2, out);
-        out = std::ranges::copy(Widget.Id, out).out;
-        if (!IsToggle(Widget.Kind))
-            return out;
-        *out++ = '[';
-        out = std::to_chars(out, out + 11, Item).ptr;
-        *out++ = ']';
-        return out;
-    }
-};
 
 // Walks the controls in order; radio items of all widgets form one group led
 // by the first, and each has its own number as radio data.
@@ -194,6 +175,9 @@ void WriteAthenaCreation(LineWriter& out, const AthenaDialog& dialog, ParentSize
     CreationWriter writer(out);
     for (const AthenaWidget& widget : dialog.Widgets())
         writer.Write(widget);
+    if (HasAnchors(dialog))
+        out.Add(
+            "    XtAddEventHandler(father, StructureNotifyMask, False, FollowAnchors, NULL);\n");
     out.Add("}\n");
 }
 

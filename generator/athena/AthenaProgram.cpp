@@ -128,6 +128,7 @@ void WriteAthenaProgram(OutputFile& file, const WidgetList& widgets, Int16 textH
     out.Add(Resources);
     out.Add(Place);
     WriteAthenaCallbacks(out, dialog);
+    WriteAthenaAnchors(out, dialog, area);
     WriteAthenaCreation(out, dialog, area);
     out.Add(Main);
     out.Flush();

@@ -14,6 +14,14 @@ void WriteAthenaRecord(LineWriter& out, const AthenaDialog& dialog);
 // value in diag.
 void WriteAthenaCallbacks(LineWriter& out, const AthenaDialog& dialog);
 
+// Whether a control is anchored other than left and top.
+bool HasAnchors(const AthenaDialog& dialog);
+
+// For a dialog with anchored controls, the table of them and the handler that
+// places them anew whenever the Form is resized, as the preview does; nothing
+// for any other dialog.
+void WriteAthenaAnchors(LineWriter& out, const AthenaDialog& dialog, ParentSize area);
+
 // Creation_Widget(father): sizes the Form father, then creates, places and
 // connects every control.
 void WriteAthenaCreation(LineWriter& out, const AthenaDialog& dialog, ParentSize area);

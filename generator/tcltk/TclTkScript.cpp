@@ -1,4 +1,5 @@
 #include "TclTkScript.h"
+#include "AnchoredPlace.h"
 #include "TclString.h"
 #include "generator/Identifiers.h"
 #include "generator/LineWriter.h"
@@ -65,7 +66,27 @@ void WriteCallback(LineWriter& script, const Build& widget, std::string_view id)
     script.Line();
 }
 
-void WriteItems(LineWriter& script, const Build& widget, std::string_view id, Int16 textHeight) {
+// The control $base.w_<id>, or item <item> of it when it is one; a control
+// anchored left and top is placed as it always was.
+void WritePlace(LineWriter& script, std::string_view id, int item, const Build& widget,
+                ControlBox box, ParentSize area) {
+    script.Add("    place $base.w_", id);
+    if (item >= 0)
+        script.Add("-", item);
+    if (widget.Anchored == DefaultAnchors)
+        script.Line(" -x ", box.Left, " -y ", box.Top, " -width ", box.Width, " -height ",
+                    box.Height);
+    else
+        script.Line(AnchoredPlace(box, widget.Anchored, area));
+}
+
+bool HasAnchors(const WidgetList& widgets) {
+    return std::ranges::any_of(
+        widgets.All(), [](const Build& widget) { return widget.Anchored != DefaultAnchors; });
+}
+
+void WriteItems(LineWriter& script, const Build& widget, std::string_view id, Int16 textHeight,
+                ParentSize area) {
     const bool radio = widget.WidgetClass == ClassId::RadioButton;
     const Int16 items = ItemCount(widget, textHeight);
     for (Int16 item = 0; item < items; ++item) {
@@ -85,8 +106,8 @@ void WriteItems(LineWriter& script, const Build& widget, std::string_view id, In
                         "::diag(t_",
                         id, ",", item, ") -command {f_", id, " ", item, "}");
         }
-        script.Line("    place $base.w_", id, "-", item, " -x ", place.Left, " -y ", place.Top,
-                    " -width ", place.Size.Width, " -height ", place.Size.Height);
+        WritePlace(script, id, item, widget,
+                   {place.Left, place.Top, place.Size.Width, place.Size.Height}, area);
     }
 }
 
@@ -108,7 +129,8 @@ void WriteMemo(LineWriter& script, const Build& widget, std::string_view id) {
 
 // The widget's controls: one for most classes, one per item for check boxes
 // and radio buttons.
-void WriteControls(LineWriter& script, const Build& widget, std::string_view id, Int16 textHeight) {
+void WriteControls(LineWriter& script, const Build& widget, std::string_view id, Int16 textHeight,
+                   ParentSize area) {
     const TclWord text{widget.Text};
     switch (widget.WidgetClass) {
     case ClassId::Button:
@@ -135,13 +157,13 @@ void WriteControls(LineWriter& script, const Build& widget, std::string_view id,
         break;
     case ClassId::CheckBox:
     case ClassId::RadioButton:
-        WriteItems(script, widget, id, textHeight);
+        WriteItems(script, widget, id, textHeight, area);
         return;
     }
     // Tk gives a placed control at least one pixel, so an empty one stays unplaced.
     if (widget.Width > 0 && widget.Height > 0)
-        script.Line("    place $base.w_", id, " -x ", widget.Left, " -y ", widget.Top, " -width ",
-                    widget.Width, " -height ", widget.Height);
+        WritePlace(script, id, -1, widget, {widget.Left, widget.Top, widget.Width, widget.Height},
+                   area);
 }
 
 bool HasRadioItems(const WidgetList& widgets, Int16 textHeight) {
@@ -162,6 +184,13 @@ void WriteTclTkScript(OutputFile& file, const WidgetList& widgets, Int16 textHei
     script.Line("proc Creation_Widget {father} {");
     script.Line("    set base [string trimright $father .]");
     script.Line("    $father configure -width ", area.Width, " -height ", area.Height);
+    if (HasAnchors(widgets)) {
+        script.Add("    # Below the dialog area's size the anchored controls would leave their\n"
+                   "    # places: a toplevel father is made no smaller.\n"
+                   "    if {[winfo toplevel $father] eq $father} {\n");
+        script.Line("        wm minsize $father ", area.Width, " ", area.Height);
+        script.Add("    }\n");
+    }
     // Set once where Tk looks for fonts, for father's controls only: a program
     // that sources the script keeps its own fonts elsewhere.
     script.Add("    # The dialog's font for every control made inside father.\n"
@@ -171,7 +200,7 @@ void WriteTclTkScript(OutputFile& file, const WidgetList& widgets, Int16 textHei
     if (HasRadioItems(widgets, textHeight))
         script.Line("    set ::diag(radio) none");
     for (std::size_t i = 0; i < ids.size(); ++i)
-        WriteControls(script, widgets[i], ids[i], textHeight);
+        WriteControls(script, widgets[i], ids[i], textHeight, area);
     script.Add(Footer);
     script.Flush();
 }

@@ -60,6 +60,8 @@ QRect MarkArea(const CanvasView::SelectionMark& mark) {
     QRect area = mark.Outline;
     for (const QRect& handle : mark.Handles)
         area = area.united(handle);
+    for (const QRect& tie : mark.Ties)
+        area = area.united(tie);
     return area.adjusted(-1, -1, 1, 1);
 }
 
@@ -105,6 +107,8 @@ void CanvasView::PaintMarks(QPainter& painter, const QRect& area) const {
         painter.drawRect(mark.Outline.adjusted(0, 0, -1, -1));
         for (const QRect& handle : mark.Handles)
             painter.fillRect(handle, Qt::black);
+        for (const QRect& tie : mark.Ties)
+            painter.fillRect(tie, Qt::black);
     }
     if (band_) {
         painter.setPen(QPen(Qt::black, 1, Qt::DotLine));

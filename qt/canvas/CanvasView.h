@@ -38,10 +38,12 @@ class CanvasView : public QWidget {
         CanvasView& view_;
     };
 
-    // A shown selected widget: a dashed outline and eight handles, or none.
+    // A shown selected widget: a dashed outline and eight handles, or none, and a
+    // tie from the middle of each side it is anchored to, toward that side of the dialog.
     struct SelectionMark {
         QRect Outline;
         std::array<QRect, 8> Handles;
+        std::vector<QRect> Ties;
         bool operator==(const SelectionMark&) const = default;
     };
     // Marks painted on the view above the raster, never on it: the selection, the

@@ -246,7 +246,7 @@ TEST_F(LayoutFileForm, ABadFileIsReportedAndTheLayoutStaysAsItWas) {
         {replaced("\"Drawing Area\"", "\"Slider\""), ": widget 1: \"class\": unknown class"},
         {replaced("\"text\": \"\"", "\"text\": \"\xe2\x82\xac\""),
          ": widget 1: \"text\": character U+20AC is not in Latin-1"},
-        {replaced("\"version\": 1", "\"version\": 2"), ": made by a newer Vorlentia"},
+        {replaced("\"version\": 1", "\"version\": 3"), ": made by a newer Vorlentia"},
         {noise, ": line 1, column "},
     };
     for (const Case& c : cases) {

@@ -122,7 +122,7 @@ TEST(VorlentiaGen, ExitCodesAndMessages) {
         EXPECT_EQ(run.err.substr(0, c.err.size()), c.err) << c.arguments;
     }
     EXPECT_NE(Gen(dir, "--help").out.find("--motif FILE"), std::string::npos);
-    EXPECT_NE(Gen(dir, "--version").out.find("layout format version 1"), std::string::npos);
+    EXPECT_NE(Gen(dir, "--version").out.find("layout format version 2"), std::string::npos);
     // Help, version and - that cannot be written fail the run, saying why.
     const GenStart full{.stdoutTo = "/dev/full"};
     const GenStart closed{.stdoutTo = "&-"};

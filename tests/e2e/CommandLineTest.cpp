@@ -76,6 +76,6 @@ TEST(CommandLine, AFileAloneStartsTheEditorWhichNeedsADisplay) {
 TEST(CommandLine, GeneratorGivesTheProgramVersionWithTheLayoutFormatVersion) {
     const Result run = RunWithoutDisplay(VORLENTIA_GEN, "--version");
     EXPECT_EQ(run.code, 0);
-    EXPECT_EQ(run.out, "vorlentia-gen " VORLENTIA_VERSION ", layout format version 1\n");
+    EXPECT_EQ(run.out, "vorlentia-gen " VORLENTIA_VERSION ", layout format version 2\n");
     EXPECT_EQ(run.err, "");
 }

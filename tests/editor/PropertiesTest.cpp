@@ -81,3 +81,28 @@ TEST_F(EditorTest, PropertiesAreNotSnapped) {
     editor.SetProperty(Property::Width, 13);
     EXPECT_EQ(layout.Widgets[0], Geometry(13, 16, 13, 40));
 }
+
+// A side's anchor is set for every selected widget as one step, their other
+// sides as they were.
+TEST_F(EditorTest, AnAnchorIsOneStepForEverySelectedWidget) {
+    Place(10, 20, 50, 30).Anchored = {false, true, false, false};
+    Place(100, 20, 50, 30);
+    editor.SetAnchor(Editor::Side::Right, true);
+    EXPECT_FALSE(editor.CanUndo()); // nothing selected
+    editor.SelectAll();
+    editor.SetAnchor(Editor::Side::Top, true);
+    EXPECT_FALSE(editor.CanUndo()); // every one has it already
+    editor.SetAnchor(Editor::Side::Right, true);
+    EXPECT_EQ(layout.Widgets[0].Anchored, (Anchors{false, true, true, false}));
+    EXPECT_EQ(layout.Widgets[1].Anchored, (Anchors{true, true, true, false}));
+    EXPECT_EQ(editor.UndoText(), "Undo Anchors");
+    editor.SetAnchor(Editor::Side::Left, false);
+    EXPECT_EQ(layout.Widgets[1].Anchored, (Anchors{false, true, true, false}));
+    editor.Undo();
+    editor.Undo();
+    EXPECT_EQ(layout.Widgets[0].Anchored, (Anchors{false, true, false, false}));
+    EXPECT_EQ(layout.Widgets[1].Anchored, DefaultAnchors);
+    EXPECT_FALSE(editor.CanUndo());
+    editor.Redo();
+    EXPECT_EQ(layout.Widgets[1].Anchored, (Anchors{true, true, true, false}));
+}

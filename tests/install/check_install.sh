@@ -47,7 +47,7 @@ done
 
 [ "$("$prefix/bin/vorlentia" --version)" = "vorlentia $version" ] ||
     fail "the installed vorlentia --version does not say $version"
-[ "$("$prefix/bin/vorlentia-gen" --version)" = "vorlentia-gen $version, layout format version 1" ] ||
+[ "$("$prefix/bin/vorlentia-gen" --version)" = "vorlentia-gen $version, layout format version 2" ] ||
     fail "the installed vorlentia-gen --version does not say $version"
 
 # The installed generator writes the Motif file of a layout, which builds into a program

@@ -58,6 +58,13 @@ std::string WidgetWith(const std::string& later) {
            later + "}";
 }
 
+// A good widget with these anchors.
+std::string WidgetWithAnchors(const std::string& anchors) {
+    return R"({"class": "Edit", "text": "x", "left": 1, "top": 5, "width": 36, "height": 30, )"
+           R"("anchors": )" +
+           anchors + "}";
+}
+
 std::string Nested(std::size_t depth) {
     return std::string(depth, '[') + std::string(depth, ']');
 }
@@ -109,14 +116,14 @@ const BadFile BadFiles[] = {
      R"({"format": "Vorlentia layout", "widgets": [)" + Slider + R"(], "version": 1})",
      "bad.vlt: widget 1: \"class\": unknown class \"Slider\""},
     {"a bad widget before a newer version: the version first",
-     R"({"format": "Vorlentia layout", "widgets": [)" + Slider + R"(], "version": 2})",
-     "bad.vlt: made by a newer Vorlentia (format version 2); this one reads version 1"},
+     R"({"format": "Vorlentia layout", "widgets": [)" + Slider + R"(], "version": 3})",
+     "bad.vlt: made by a newer Vorlentia (format version 3); this one reads version 2"},
     {"a bad widget and no version: the version first",
      R"({"format": "Vorlentia layout", "widgets": [)" + Slider + R"(]})",
      "bad.vlt: \"version\": missing"},
-    {"a newer version before the format", R"({"version": 2, "format": "Vorlentia layout"})",
-     "bad.vlt: made by a newer Vorlentia (format version 2); this one reads version 1"},
-    {"a newer version before another format", R"({"version": 2, "format": "Other"})",
+    {"a newer version before the format", R"({"version": 3, "format": "Vorlentia layout"})",
+     "bad.vlt: made by a newer Vorlentia (format version 3); this one reads version 2"},
+    {"a newer version before another format", R"({"version": 3, "format": "Other"})",
      "bad.vlt: not a Vorlentia layout file"},
     {"a bad widget of a saved file before a syntax error", SavedFile("40000", "\n  ]\n}\n}"),
      "bad.vlt: widget 2: \"left\": 40000 is outside -32768..32767"},
@@ -129,8 +136,8 @@ const BadFile BadFiles[] = {
      "bad.vlt: \"textHeight\": 3 is outside 4..255"},
     {"another format", R"({"format": "Other", "version": 1})",
      "bad.vlt: not a Vorlentia layout file"},
-    {"version 2", File("2", Good),
-     "bad.vlt: made by a newer Vorlentia (format version 2); this one reads version 1"},
+    {"version 3", File("3", Good),
+     "bad.vlt: made by a newer Vorlentia (format version 3); this one reads version 2"},
     {"version as text", File("\"1\"", Good),
      "bad.vlt: \"version\": should be a version number, not \"1\""},
     {"40000 as a left", File("1", Widget("\"Edit\"", "\"x\"", "40000")),
@@ -162,6 +169,18 @@ const BadFile BadFiles[] = {
     {"a dialog height out of range",
      R"({"format": "Vorlentia layout", "version": 1, "dialog": {"width": 1, "height": 99999}})",
      "bad.vlt: \"dialog\": \"height\": 99999 is outside 1..8192"},
+
+    // Anchors: a list of distinct sides.
+    {"anchors not a list", File("2", WidgetWithAnchors(R"("left right")")),
+     "bad.vlt: widget 2: \"anchors\": should be a list of sides, not \"left right\""},
+    {"an unknown side", File("2", WidgetWithAnchors(R"(["left", "middle"])")),
+     "bad.vlt: widget 2: \"anchors\": \"middle\" is not a side: left, top, right or bottom"},
+    {"a side in other case", File("2", WidgetWithAnchors(R"(["Left"])")),
+     "bad.vlt: widget 2: \"anchors\": \"Left\" is not a side: left, top, right or bottom"},
+    {"a side as a number", File("2", WidgetWithAnchors("[1]")),
+     "bad.vlt: widget 2: \"anchors\": 1 is not a side: left, top, right or bottom"},
+    {"a side given twice", File("2", WidgetWithAnchors(R"(["right", "top", "right"])")),
+     "bad.vlt: widget 2: \"anchors\": \"right\" is given twice"},
 
     // The ends of the ranges, one past each.
     {"32768 as a left", File("1", Widget("\"Edit\"", "\"x\"", "32768")),

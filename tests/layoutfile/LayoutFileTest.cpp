@@ -34,6 +34,7 @@ void ExpectSameLayout(const LayoutFile& read, const LayoutHeader& header,
         EXPECT_EQ(std::tuple(a.Left, a.Top, a.Width, a.Height),
                   std::tuple(b.Left, b.Top, b.Width, b.Height))
             << i;
+        EXPECT_EQ(a.Anchored, b.Anchored) << i;
     }
     EXPECT_EQ(Motif(read.Header, read.Widgets), Motif(header, widgets));
 }
@@ -102,6 +103,53 @@ TEST(LayoutFile, WritesOneWidgetALineInAFixedOrder) {
               "{\n  \"format\": \"Vorlentia layout\",\n  \"version\": 1,\n"
               "  \"dialog\": {\"width\": 420, \"height\": 218},\n  \"textHeight\": 16,\n"
               "  \"widgetCounter\": 9,\n  \"widgets\": []\n}\n");
+}
+
+// Anchors other than left and top make the file version 2, with the sides
+// listed on the widget's line; the widgets anchored as before have no key.
+TEST(LayoutFile, WritesAnchorsOnlyWhereTheyAreNotLeftAndTop) {
+    WidgetList widgets;
+    AddWidget(widgets, "Button", "Ok", 20, 20, 36, 30);
+    AddWidget(widgets, "Edit", "e", 1, 2, 3, 4).Anchored = {true, true, true, false};
+    AddWidget(widgets, "Label", "c", 1, 2, 3, 4).Anchored = {false, false, false, false};
+    EXPECT_EQ(DumpLayout(Header, widgets),
+              "{\n"
+              "  \"format\": \"Vorlentia layout\",\n"
+              "  \"version\": 2,\n"
+              "  \"dialog\": {\"width\": 420, \"height\": 218},\n"
+              "  \"textHeight\": 16,\n"
+              "  \"widgetCounter\": 9,\n"
+              "  \"widgets\": [\n"
+              "    {\"class\": \"Button\", \"text\": \"Ok\", \"left\": 20, \"top\": 20, "
+              "\"width\": 36, \"height\": 30},\n"
+              "    {\"class\": \"Edit\", \"text\": \"e\", \"left\": 1, \"top\": 2, \"width\": 3, "
+              "\"height\": 4, \"anchors\": [\"left\", \"top\", \"right\"]},\n"
+              "    {\"class\": \"Label\", \"text\": \"c\", \"left\": 1, \"top\": 2, \"width\": 3, "
+              "\"height\": 4, \"anchors\": []}\n"
+              "  ]\n"
+              "}\n");
+}
+
+// Every combination of the four sides, written and read, through a file and
+// through a clipboard fragment; a side listed in any order counts the same.
+TEST(LayoutFile, EveryCombinationOfAnchorsComesBackAsItWas) {
+    WidgetList widgets;
+    for (int sides = 0; sides < 16; ++sides) {
+        Build& widget = AddWidget(widgets, "ListBox", "l", Wrap16(sides), 2, 3, 4);
+        widget.Anchored = {(sides & 1) != 0, (sides & 2) != 0, (sides & 4) != 0, (sides & 8) != 0};
+        EXPECT_EQ(ParseFragment(DumpFragment(widget), "clipboard").at(0).Anchored, widget.Anchored)
+            << sides;
+    }
+    TempDir dir;
+    SaveLayoutFile(dir / "anchored.vlt", Header, widgets);
+    ExpectSameLayout(LoadLayoutFile(dir / "anchored.vlt"), Header, widgets);
+
+    const LayoutFile read = ParseLayout(
+        R"({"format": "Vorlentia layout", "version": 1, "dialog": {"width": 300, "height": 200},
+        "textHeight": 13, "widgetCounter": 2, "widgets": [{"class": "Label", "text": "a",
+        "left": 1, "top": 2, "width": 3, "height": 4, "anchors": ["bottom", "right"]}]})",
+        "either.vlt");
+    EXPECT_EQ(read.Widgets[0].Anchored, (Anchors{false, false, true, true}));
 }
 
 TEST(LayoutFile, SkipsUnknownKeysAndCutsLongTexts) {

@@ -30,6 +30,13 @@ std::string Line(const std::string& className, const std::string& text, const st
            ", \"top\": 2, \"width\": 3, \"height\": " + height + "}";
 }
 
+// A widget line as saved with these anchors.
+std::string Anchored(const std::string& anchors) {
+    return "    {\"class\": \"Edit\", \"text\": \"e\", \"left\": 1, \"top\": 2, \"width\": 3, "
+           "\"height\": 4, \"anchors\": " +
+           anchors + "}";
+}
+
 // The layout read, or the message it was refused with.
 using Outcome = std::variant<LayoutFile, std::string>;
 
@@ -77,10 +84,18 @@ const Form Forms[] = {
      SavedFile(Line("Label", "a", "1"),
                [] {
                    std::string head = SavedHead;
-                   head.replace(head.find("1,"), 1, "2");
+                   head.replace(head.find("1,"), 1, "3");
                    return head;
                }()),
      true},
+    {"anchors as saved", SavedFile(Anchored(R"(["left", "top", "right"])")), true},
+    {"every side", SavedFile(Anchored(R"(["left", "top", "right", "bottom"])")), true},
+    {"no side", SavedFile(Anchored("[]")), true},
+    {"sides in another order", SavedFile(Anchored(R"(["right", "left"])")), false},
+    {"a side twice, refused", SavedFile(Anchored(R"(["top", "top"])")), false},
+    {"an unknown side, refused", SavedFile(Anchored(R"(["middle"])")), false},
+    {"sides spaced otherwise", SavedFile(Anchored(R"(["left","top"])")), false},
+    {"anchors not a list, refused", SavedFile(Anchored(R"("left")")), false},
     {"-0", SavedFile(Line("Label", "a", "-0")), false},
     {"a leading zero, refused", SavedFile(Line("Label", "a", "01")), false},
     {"one below the range, refused", SavedFile(Line("Label", "a", "-32769")), false},
@@ -129,6 +144,9 @@ TEST(SavedWidgets, ASavedLayoutIsScannedWhole) {
     WidgetList widgets;
     for (const CatalogueEntry& entry : Catalogue)
         widgets.Append(NewBuild(-32768, 32767, std::string(entry.ClassName) + "1", entry.Class));
+    for (int sides = 0; sides < 16; ++sides)
+        widgets.Append(NewBuild(1, 2, "a", ClassId::Edit)).Anchored = {
+            (sides & 1) != 0, (sides & 2) != 0, (sides & 4) != 0, (sides & 8) != 0};
     const std::string text = DumpLayout({420, 218, 16, 9}, widgets);
     LayoutText scanned(text);
     const std::optional<WidgetList> saved = ScanSavedWidgets(scanned);

@@ -1,5 +1,6 @@
 #include "app/MainWindow.h"
 #include "model/Build.h"
+#include "preview/TestFormControls.h"
 #include "qt/QtControlFactory.h"
 #include "support/Child.h"
 #include "support/FakeMessageBoxes.h"
@@ -363,3 +364,47 @@ TEST_F(PreviewWindow, FormIsBuiltHiddenAndShownWithAllItsControlsAtOnce) {
 }
 
 } // namespace
+
+// Resized to twice the layout area, to one and a half times its width, and back,
+// every control stands where its anchors put it, to the pixel; below the area's
+// size each keeps its laid-out place.
+TEST_F(PreviewWindow, AResizedPreviewPutsEveryControlWhereItsAnchorsSay) {
+    const Anchors all{true, true, true, true};
+    const Anchors none{false, false, false, false};
+    const Anchors right{false, true, true, false};
+    const Anchors bottomRight{false, false, true, true};
+    Add("EditMultiLine", 10, 10, 200, 100, "stretched").Anchored = all;
+    Add("Button", 300, 20, 76, 30, "right").Anchored = right;
+    Add("Button", 330, 180, 76, 30, "corner").Anchored = bottomRight;
+    Add("Label", 151, 121, 41, 13, "centred").Anchored = none;
+    Add("CheckBox", 220, 150, 80, 2 * h, "c").Anchored = {true, false, false, true};
+    Add("Edit", 10, 150, 120, 20, "kept");
+    const QSize area = Child<QFrame>(*form, "CreationArea")->size();
+    ASSERT_EQ(area, QSize(420, 218)); // which holds every control
+    const auto plan = TestFormControls(form->Model().Widgets, h);
+    QWidget* preview = Test();
+    const QWidget& client = *Scrolling(preview).viewport();
+    const QSize sizes[] = {area * 2, QSize(area.width() * 3 / 2, area.height()), area,
+                           area - QSize(100, 50), area + QSize(1, 3)};
+    for (const QSize size : sizes) {
+        preview->resize(size);
+        QCoreApplication::processEvents();
+        const QSize shown = client.size();
+        if (size.width() >= area.width() && size.height() >= area.height()) {
+            EXPECT_EQ(shown, size); // no scroll bar takes a part of it
+        }
+        const std::vector<ControlBox> places =
+            PlacesAtSize(plan, {area.width(), area.height()}, {shown.width(), shown.height()});
+        const QList<QWidget*> controls = Controls(preview);
+        ASSERT_EQ(controls.size(), static_cast<qsizetype>(places.size()));
+        for (std::size_t i = 0; i < places.size(); ++i) {
+            const QRect at = controls[static_cast<qsizetype>(i)]->geometry();
+            EXPECT_EQ(ControlBox({at.x(), at.y(), at.width(), at.height()}), places[i])
+                << "control " << i << " at " << shown.width() << " x " << shown.height();
+        }
+        if (shown.width() <= area.width() && shown.height() <= area.height()) {
+            EXPECT_EQ(places, PlacesAtSize(plan, {area.width(), area.height()},
+                                           {area.width(), area.height()}));
+        }
+    }
+}

@@ -1,6 +1,7 @@
 #include "preview/TestForm.h"
 #include "model/Build.h"
 #include "model/Layout.h"
+#include "preview/TestFormControls.h"
 #include "support/TestWidgets.h"
 #include <gtest/gtest.h>
 #include <memory>
@@ -64,6 +65,12 @@ class RecordingFactory final : public ControlFactory, public PreviewForm {
         void SetHeight(Int16 height) override { Set("Height", std::to_string(height)); }
         void SetWidth(Int16 width) override { Set("Width", std::to_string(width)); }
         void SetText(std::string_view text) override { Set("Text", std::string(text)); }
+        void Anchor(Anchors anchors, ControlBox box) override {
+            Set("Anchor", std::string(anchors.Left ? "L" : "") + (anchors.Top ? "T" : "") +
+                              (anchors.Right ? "R" : "") + (anchors.Bottom ? "B" : "") + " " +
+                              std::to_string(box.Left) + " " + std::to_string(box.Top) + " " +
+                              std::to_string(box.Width) + " " + std::to_string(box.Height));
+        }
         void Set(const std::string& property, const std::string& value) {
             owner.Log(prefix + property + " " + value);
         }
@@ -189,4 +196,50 @@ TEST(TestForm, AFailureWhileBuildingEndsTestAndTheFormIsNeverShown) {
     EXPECT_THROW(OpenTestForm(factory, list, 13, 420, 218), std::runtime_error);
     EXPECT_EQ(factory.trace, (Lines{"form 420 x 218", "make #0 PushButton", "#0 Left 0", "#0 Top 0",
                                     "#0 Height 30", "#0 Width 28", "#0 Text A"}));
+}
+
+// Only a control anchored other than left and top is told its anchors, after
+// its text, with the place and size it was laid out at: an item's is its own.
+TEST(TestForm, AnchoredControlsAreToldTheirAnchorsAndLaidOutPlace) {
+    Build stretched = TestWidget("Edit", 5, 6, 70, 20, "e");
+    stretched.Anchored = {true, true, true, false};
+    Build centred = TestWidget("RadioButton", 8, 100, 50, 13, "R");
+    centred.Anchored = {false, false, false, false};
+    EXPECT_EQ(Trace({stretched, TestWidget("Label", 1, 2, 3, 4, "kept"), centred}, 13),
+              (Lines{"form 420 x 218",
+                     "make #0 Edit",
+                     "#0 Left 5",
+                     "#0 Top 6",
+                     "#0 Height 20",
+                     "#0 Width 70",
+                     "#0 Text e",
+                     "#0 Anchor LTR 5 6 70 20",
+                     "make #1 Label",
+                     "#1 Left 1",
+                     "#1 Top 2",
+                     "#1 Height 4",
+                     "#1 Width 3",
+                     "#1 Text kept",
+                     "make #2 RadioButton",
+                     "#2 Left 8",
+                     "#2 Top 113",
+                     "#2 Text R0",
+                     "#2 Text R",
+                     "#2 Anchor  8 113 113 17",
+                     "show"}));
+}
+
+// Each item follows its widget's anchors on its own, at its new-control size.
+TEST(TestForm, PlacesAtSizeMoveEveryControlByItsWidgetsAnchors) {
+    WidgetList list;
+    AddWidget(list, "Button", "Stretched", 10, 20, 76, 30).Anchored = {true, true, true, true};
+    AddWidget(list, "CheckBox", "Opt", 300, 100, 50, 26).Anchored = {false, true, true, false};
+    AddWidget(list, "Label", "Kept", 5, 5, 40, 13);
+    const auto controls = TestFormControls(list, 13);
+    EXPECT_EQ(PlacesAtSize(controls, {420, 218}, {840, 436}),
+              (std::vector<ControlBox>{
+                  {10, 20, 496, 248}, {720, 113, 97, 17}, {720, 126, 97, 17}, {5, 5, 40, 13}}));
+    EXPECT_EQ(PlacesAtSize(controls, {420, 218}, {420, 218}),
+              (std::vector<ControlBox>{
+                  {10, 20, 76, 30}, {300, 113, 97, 17}, {300, 126, 97, 17}, {5, 5, 40, 13}}));
 }

@@ -270,6 +270,33 @@ TEST(AthenaProgram, AreaOfNoPixelsGivesTheSmallestWindow) {
     EXPECT_NE(text.find("n = Place(args, 0, 0, 1, 1, 0);"), std::string::npos);
 }
 
+// Anchored controls are listed with their outer place, size and border and the
+// sides they keep, and placed anew when the Form is resized; the file of a
+// layout without them has none of it.
+TEST(AthenaProgram, AnchoredControlsAreListedAndFollowTheForm) {
+    WidgetList widgets;
+    AddWidget(widgets, "Button", "kept", 10, 20, 76, 30);
+    AddWidget(widgets, "Label", "stretched", 10, 60, 300, 24).Anchored = {true, true, true, false};
+    AddWidget(widgets, "RadioButton", "centred", 171, 93, 80, 32).Anchored = {false, false, false,
+                                                                              false};
+    const std::string text = Written(widgets);
+    EXPECT_NE(text.find("static const struct Anchored anchored[] = {\n"
+                        "    {&w_stretched, 10, 60, 300, 24, 0, 1, 1, 1, 0},\n"
+                        "    {&w_centred[0], 171, 109, 113, 17, 1, 0, 0, 0, 0},\n"
+                        "    {&w_centred[1], 171, 125, 113, 17, 1, 0, 0, 0, 0},\n"
+                        "};\n"),
+              std::string::npos);
+    EXPECT_NE(text.find("        FollowAxis(&x, &width, a->left, a->right, 420, "
+                        "event->xconfigure.width);\n"
+                        "        FollowAxis(&y, &height, a->top, a->bottom, 218, "
+                        "event->xconfigure.height);\n"),
+              std::string::npos);
+    EXPECT_NE(text.find("    XtAddEventHandler(father, StructureNotifyMask, False, FollowAnchors, "
+                        "NULL);\n}\n"),
+              std::string::npos);
+    EXPECT_EQ(Written(EveryClassLayout()).find("Anchored"), std::string::npos);
+}
+
 namespace {
 
 using OutputAthenaCommand = OutputCommandTest<OutputRow("Output Athena")>;

@@ -315,3 +315,35 @@ TEST(TclTkScript, PlacesWhatThePreviewShowsForRandomLayouts) {
         EXPECT_EQ(placed, expected) << "round " << round;
     }
 }
+
+// An anchored control is placed from father's sides, or from its centre's
+// relative place; a toplevel father is made no smaller than the area.
+TEST(TclTkScript, AnchoredControlsArePlacedRelativeToFather) {
+    WidgetList widgets;
+    AddWidget(widgets, "Button", "kept", 10, 20, 76, 30);
+    AddWidget(widgets, "Edit", "stretched", 10, 60, 300, 24).Anchored = {true, true, true, true};
+    AddWidget(widgets, "Label", "corner", 330, 180, 80, 30).Anchored = {false, false, true, true};
+    AddWidget(widgets, "CheckBox", "centred", 171, 93, 80, 16).Anchored = {false, false, false,
+                                                                           false};
+    const std::string script = TclTkScript(widgets, TestTextHeight, Area);
+    std::vector<std::string> placed;
+    for (const std::string& line : CreationLines(script))
+        if (line.starts_with("    place "))
+            placed.push_back(line);
+    // The centred item, 97 x 17 at (171, 109): centre 171 + 48 of 420, 109 + 8 of 218.
+    EXPECT_EQ(placed, (std::vector<std::string>{
+                          "    place $base.w_kept -x 10 -y 20 -width 76 -height 30",
+                          "    place $base.w_stretched -x 10 -y 60 -relwidth 1 -width -120 "
+                          "-relheight 1 -height -194",
+                          "    place $base.w_corner -relx 1 -x -90 -rely 1 -y -38 -width 80 "
+                          "-height 30",
+                          "    place $base.w_centred-0 -relx 0.5214285714285715 -x -48 -rely "
+                          "0.536697247706422 -y -8 -width 97 -height 17",
+                      }));
+    EXPECT_NE(script.find("    if {[winfo toplevel $father] eq $father} {\n"
+                          "        wm minsize $father 420 218\n"
+                          "    }\n"),
+              std::string::npos);
+    EXPECT_EQ(TclTkScript(EveryClassLayout(), TestTextHeight, Area).find("minsize"),
+              std::string::npos);
+}
