@@ -24,40 +24,44 @@
 #include "vorlentia_motif.h"
 
 /* The procedures the module names, found in the program. */
-static MrmRegisterArg* callbacks;
-static MrmCount callbackCount;
+struct Callbacks {
+    MrmRegisterArg* found;
+    MrmCount count;
+};
 
 /* Registers each procedure of the module's table; says which ones the program
    lacks, and then gives up, as a link would. */
-static int RegisterCallbacks(MrmHierarchy hierarchy, Display* display) {
+static int RegisterCallbacks(MrmHierarchy hierarchy, Display* display,
+                             struct Callbacks* callbacks) {
     char** names;
     MrmCode type;
-    MrmCount count = 0, i;
+    MrmCount i;
     int missing = 0;
+    callbacks->found = NULL;
+    callbacks->count = 0;
     if (MrmFetchLiteral(hierarchy, "vorlentia_callbacks", display, (XtPointer*)&names, &type) !=
         MrmSUCCESS)
         return 1; /* a dialog without callbacks */
-    while (names[count])
-        ++count;
-    callbacks = (MrmRegisterArg*)XtCalloc(count + 1, sizeof *callbacks);
-    for (i = 0; i < count; ++i) {
-        callbacks[i].name = names[i];
-        callbacks[i].value = dlsym(RTLD_DEFAULT, names[i]);
-        if (!callbacks[i].value) {
+    while (names[callbacks->count])
+        ++callbacks->count;
+    callbacks->found = (MrmRegisterArg*)XtCalloc(callbacks->count + 1, sizeof *callbacks->found);
+    for (i = 0; i < callbacks->count; ++i) {
+        callbacks->found[i].name = names[i];
+        callbacks->found[i].value = dlsym(RTLD_DEFAULT, names[i]);
+        if (!callbacks->found[i].value) {
             fprintf(stderr, "uil_main: the program has no callback %s\n", names[i]);
             missing = 1;
         }
     }
     if (!missing)
-        MrmRegisterNamesInHierarchy(hierarchy, callbacks, count);
-    callbackCount = count;
+        MrmRegisterNamesInHierarchy(hierarchy, callbacks->found, callbacks->count);
     return !missing;
 }
 
-static int IsOurs(XtCallbackProc callback) {
+static int IsOurs(const struct Callbacks* callbacks, XtCallbackProc callback) {
     MrmCount i;
-    for (i = 0; i < callbackCount; ++i)
-        if ((XtCallbackProc)callbacks[i].value == callback)
+    for (i = 0; i < callbacks->count; ++i)
+        if ((XtCallbackProc)callbacks->found[i].value == callback)
             return 1;
     return 0;
 }
@@ -65,7 +69,7 @@ static int IsOurs(XtCallbackProc callback) {
 /* Mrm hands a procedure its integer tag as a pointer to the number; the Motif
    file registers the number itself (an item's, or none), so that is what the
    same callbacks get here too. */
-static void PassTagsByValue(Widget widget) {
+static void PassTagsByValue(Widget widget, const struct Callbacks* callbacks) {
     static const char* const reasons[] = {XmNactivateCallback, XmNvalueChangedCallback,
                                           XmNexposeCallback, XmNbrowseSelectionCallback};
     WidgetList children;
@@ -81,7 +85,7 @@ static void PassTagsByValue(Widget widget) {
         copy = (XtCallbackList)XtCalloc(n + 1, sizeof *copy);
         for (i = 0; i < n; ++i) {
             copy[i] = list[i];
-            if (IsOurs(list[i].callback) && list[i].closure)
+            if (IsOurs(callbacks, list[i].callback) && list[i].closure)
                 copy[i].closure = (XtPointer)(intptr_t) * (int*)list[i].closure;
         }
         XtRemoveAllCallbacks(widget, reasons[r]);
@@ -92,7 +96,7 @@ static void PassTagsByValue(Widget widget) {
         return;
     XtVaGetValues(widget, XmNchildren, &children, XmNnumChildren, &count, NULL);
     for (i = 0; i < count; ++i)
-        PassTagsByValue(children[i]);
+        PassTagsByValue(children[i], callbacks);
 }
 
 /* Gives each control under `widget` the label the resources hold for it, over
@@ -140,6 +144,7 @@ int main(int argc, char** argv) {
     Widget shell, father, dialog;
     MrmHierarchy hierarchy;
     MrmType dialogClass;
+    struct Callbacks callbacks;
     char* files[1] = {"dialog.uid"};
     Arg args[3];
     MrmInitialize();
@@ -151,7 +156,7 @@ int main(int argc, char** argv) {
         fprintf(stderr, "uil_main: cannot open %s\n", files[0]);
         return 1;
     }
-    if (!RegisterCallbacks(hierarchy, XtDisplay(shell)))
+    if (!RegisterCallbacks(hierarchy, XtDisplay(shell), &callbacks))
         return 1;
     /* Mrm cannot fetch a bulletin board straight under a shell not yet
        realised; a board without margins leaves the dialog at its corner. */
@@ -163,7 +168,8 @@ int main(int argc, char** argv) {
         fprintf(stderr, "uil_main: %s holds no dialog\n", files[0]);
         return 1;
     }
-    PassTagsByValue(dialog);
+    PassTagsByValue(dialog, &callbacks);
+    XtFree((char*)callbacks.found);
     MrmCloseHierarchy(hierarchy);
     ApplyResourceLabels(dialog);
     Vorlentia_InstallMnemonics(dialog, dialog);

@@ -1,7 +1,7 @@
 #include "AppDefaults.h"
 #include "ResourceValue.h"
 #include "generator/LineWriter.h"
-#include "generator/ResourceNames.h"
+#include "generator/uil/ResourceNames.h"
 #include "preview/ItemCaption.h"
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #pragma once
 #include "fileio/OutputFile.h"
-#include "model/ParentSize.h"
 #include "model/Int16.h"
 #include "model/Layout.h"
+#include "model/ParentSize.h"
 
 namespace vorlentia {
 

@@ -1,7 +1,7 @@
 #include "UilModule.h"
+#include "ResourceNames.h"
 #include "UilString.h"
 #include "generator/LineWriter.h"
-#include "generator/ResourceNames.h"
 #include "preview/ItemCaption.h"
 #include "preview/ItemSize.h"
 #include <algorithm>
@@ -251,6 +251,16 @@ void WriteUilModule(OutputFile& file, const WidgetList& widgets, Int16 textHeigh
         WriteWidget(out, widgets[i], names[i], textHeight, keys);
     out.Line();
     out.Line("end module;");
+    out.Flush();
+}
+
+void WriteUilCallbackStubs(OutputFile& file, const WidgetList& widgets, Int16 textHeight) {
+    const std::vector<std::string> names = ResourceNames(widgets, textHeight);
+    LineWriter out(file);
+    out.Line("#include <X11/Intrinsic.h>");
+    for (std::size_t i = 0; i < names.size(); ++i)
+        if (CallbackReason(widgets[i].WidgetClass))
+            out.Line("void f_", names[i], "(Widget w, XtPointer client, XtPointer call) {}");
     out.Flush();
 }
 

@@ -2,7 +2,7 @@
 // the initial focus, Return, Escape and Alt with a mnemonic, driven with real
 // X input and reported by the module checker.
 #include "fileio/PosixOutputFile.h"
-#include "generator/ResourceNames.h"
+#include "generator/uil/ResourceNames.h"
 #include "generator/uil/UilModule.h"
 #include "support/DialogKeys.h"
 #include "support/TempDir.h"

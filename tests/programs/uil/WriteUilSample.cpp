@@ -6,13 +6,16 @@
 // field, "<kind> <name> <x> <y> <width> <height> <shown> <callback>": its place
 // in the dialog, whether its centre shows ("covered" when a later widget lies
 // over it) and what a click (and Return, for an edit field) there makes the
-// program print, "-" for nothing.
+// program print, "-" for nothing; and labels: one line per label of the
+// app-defaults file, "<name> <caption>", the caption's bytes in hex ("-" for
+// none), as the preview captions the control.
 // Usage: write_uil_sample <sample> <folder>
 #include "fileio/PosixOutputFile.h"
-#include "generator/ResourceNames.h"
 #include "generator/appdefaults/AppDefaults.h"
 #include "generator/motif/MotifFile.h"
+#include "generator/uil/ResourceNames.h"
 #include "generator/uil/UilModule.h"
+#include "preview/ItemCaption.h"
 #include "preview/ItemPlace.h"
 #include "support/Layouts.h"
 #include <cstdio>
@@ -221,6 +224,30 @@ void WriteCaptions(std::ostream& out, const WidgetList& widgets) {
     }
 }
 
+std::string Hex(std::string_view bytes) {
+    static constexpr char Digits[] = "0123456789abcdef";
+    std::string hex = bytes.empty() ? "-" : "";
+    for (const char byte : bytes) {
+        const auto code = static_cast<unsigned char>(byte);
+        hex += Digits[code >> 4];
+        hex += Digits[code & 15];
+    }
+    return hex;
+}
+
+void WriteLabels(std::ostream& out, const WidgetList& widgets) {
+    const std::vector<std::string> names = ResourceNames(widgets, TestTextHeight);
+    for (std::size_t i = 0; i < widgets.Count(); ++i) {
+        const Build& widget = widgets[i];
+        if (widget.WidgetClass == ClassId::Button || widget.WidgetClass == ClassId::Label)
+            out << names[i] << " " << Hex(widget.Text) << "\n";
+        const Int16 items = IsItemList(widget) ? ItemCount(widget, TestTextHeight) : 0;
+        for (Int16 item = 0; item < items; ++item)
+            out << names[i] << "_" << item << " "
+                << Hex(ItemCaption(widget, item, item + 1 == items).Text()) << "\n";
+    }
+}
+
 bool Write(const std::string& path,
            void (*writer)(OutputFile&, const WidgetList&, Int16, ParentSize),
            const WidgetList& widgets) {
@@ -255,6 +282,8 @@ int main(int argc, char** argv) {
         WriteControls(controls, widgets);
         std::ofstream captions(folder + "/captions");
         WriteCaptions(captions, widgets);
+        std::ofstream labels(folder + "/labels");
+        WriteLabels(labels, widgets);
     }
     if (!sample->MotifFlags)
         return 0;

@@ -9,10 +9,6 @@ set -eu
 build=$1
 source=$2
 gen=$build/vorlentia-gen
-if ! "$gen" --help | grep -q -- '--uil'; then
-    echo "vorlentia-gen has no --uil yet"
-    exit 77
-fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { cat "$work/log"; exit 1; }

@@ -35,23 +35,53 @@ sh -e -c "$commands"
 gcc -std=c99 -Wall -Werror "$here/pixels.c" -o pixels -lX11
 
 mkfifo display
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>display &
-xvfb=$!
-read -r number <display || true
+# A server whose script was killed (a test's timeout) ends with it, and leaves
+# no display to wedge the next run's programs. The display is one of its own
+# far from :0, which other X servers of the machine may come and take over
+# while the test runs; Xvfb writes its number once it accepts connections, or
+# ends when the display is in use, and the next one is tried.
+number=
+candidate=$((100 + $$ % 800))
+for _ in $(seq 20); do
+    setpriv --pdeathsig KILL Xvfb ":$candidate" -displayfd 3 -screen 0 1280x1024x24 \
+        -nolisten tcp 3>display 2>xvfb.log &
+    xvfb=$!
+    read -r number <display || true
+    [ -z "$number" ] || break
+    wait "$xvfb" 2>/dev/null || true
+    candidate=$((candidate + 1))
+done
 [ -n "$number" ] || { echo "Xvfb did not report a display" >&2; exit 1; }
 export DISPLAY=":$number"
 
-# The shell's window tree, top first: each window's depth and geometry.
+# Starts the program and waits for its window. On a busy machine a client now
+# and then cannot connect to a server that runs on ("Can't open display"); such
+# a start is tried again, twice at most.
 shown() {
-    "$@" >out 2>&1 &
-    program=$!
-    for _ in $(seq 100); do
-        xwininfo -root -tree | grep -q '"Dialog")' && break
-        sleep 0.1
+    for _ in 1 2 3; do
+        "$@" >out 2>&1 &
+        program=$!
+        for _ in $(seq 100); do
+            xwininfo -root -tree 2>/dev/null | grep -q '"Dialog")' && break
+            kill -0 "$program" 2>/dev/null || break
+            sleep 0.1
+        done
+        kill -0 "$program" 2>/dev/null || ! grep -q "Can't open display" out || continue
+        break
     done
     sleep 0.5
 }
-ended() { kill "$program"; wait "$program" 2>/dev/null || true; program=; }
+ended() {
+    kill "$program" 2>/dev/null || {
+        echo "the program ended by itself, saying:" >&2
+        cat out >&2
+        kill -0 "$xvfb" 2>/dev/null || { echo "and Xvfb ended, saying:" >&2; cat xvfb.log >&2; }
+        exit 1
+    }
+    wait "$program" 2>/dev/null || true
+    program=
+}
+# The shell's window tree, top first: each window's depth and geometry.
 tree() {
     xwininfo -root -tree | sed -n '/"Dialog")/,$p' | grep -E '[0-9]+x[0-9]+[+-]' |
         sed -E 's/^( *)0x[0-9a-f]+ .*\) +([0-9]+x[0-9]+[^ ]*) .*/\1 \2/' |

@@ -1,6 +1,6 @@
 #include "ResourceNames.h"
-#include "Identifiers.h"
 #include "UilReservedNames.h"
+#include "generator/Identifiers.h"
 #include <algorithm>
 #include <bit>
 #include <charconv>
@@ -150,7 +150,9 @@ class TakenNames {
                                                  : fixed_[Empty - 1 - place];
     }
 
-    std::optional<std::uint32_t> Find(std::string_view name) const { return Find(name, Hash(name)); }
+    std::optional<std::uint32_t> Find(std::string_view name) const {
+        return Find(name, Hash(name));
+    }
     std::optional<std::uint32_t> Find(std::string_view name, std::uint32_t hash) const {
         for (std::size_t at = hash & Mask(); slots_[at].place != Empty; at = (at + 1) & Mask())
             if (slots_[at].hash == hash && Spell(slots_[at].place) == name)
