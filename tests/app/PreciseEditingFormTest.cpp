@@ -160,6 +160,40 @@ TEST_F(PreciseEditingForm, TheKeysOfTheDialogAreSetInProperties) {
     EXPECT_FALSE(role->isVisible());
 }
 
+// With several selected, a caption list or a sensitivity they do not share
+// shows blank or partly checked, and leaving the field untouched changes nothing.
+TEST_F(PreciseEditingForm, SeveralSelectedShowTheKeysAndCaptionsTheyShare) {
+    Child<QComboBox>(form, "ClassList")->setCurrentText("CheckBox");
+    Click(40, 30);
+    Click(200, 30);
+    Action("propertiesAction")->trigger();
+    QWidget* window = Child<QWidget>(form, "propertiesWindow");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    QApplication::setActiveWindow(window);
+    auto* captions = Child<QPlainTextEdit>(form, "propertyItemCaptions");
+    auto* sensitive = Child<QCheckBox>(form, "propertySensitive");
+    captions->setFocus();
+    QTest::keyClicks(captions, "Up");
+    sensitive->setFocus(); // leaves the captions
+    sensitive->click();
+    Action("selectAllAction")->trigger();
+    EXPECT_EQ(captions->toPlainText(), "");
+    EXPECT_EQ(sensitive->checkState(), Qt::PartiallyChecked);
+    EXPECT_FALSE(Child<QLineEdit>(form, "propertyMnemonic")->isVisible());
+    captions->setFocus();
+    sensitive->setFocus();
+    EXPECT_EQ(form.Model().Widgets[1].Items, std::vector<std::string>{"Up"});
+    sensitive->click();
+    EXPECT_TRUE(form.Model().Widgets[0].Sensitive);
+    EXPECT_TRUE(form.Model().Widgets[1].Sensitive);
+    EXPECT_EQ(sensitive->checkState(), Qt::Checked);
+    captions->setFocus();
+    QTest::keyClicks(captions, "Down");
+    sensitive->setFocus();
+    EXPECT_EQ(form.Model().Widgets[0].Items, std::vector<std::string>{"Down"});
+    EXPECT_EQ(form.Model().Widgets[1].Items, std::vector<std::string>{"Down"});
+}
+
 TEST_F(PreciseEditingForm, EditAndViewMenusHoldTheNewEntriesWithTheirKeys) {
     EXPECT_EQ(Captions(editMenu->actions()),
               (QStringList{"&Undo", "&Redo", "", "Cu&t", "&Copy", "&Paste", "&Duplicate",
