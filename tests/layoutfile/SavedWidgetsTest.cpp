@@ -5,6 +5,7 @@
 #include "layoutfile/LayoutFormat.h"
 #include "model/Catalogue.h"
 #include "support/SavedForm.h"
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <variant>
@@ -163,10 +164,26 @@ const Form Forms[] = {
 
 } // namespace
 
+namespace {
+
+// A text read as a file is, 1,000 bytes at a time.
+LayoutText::ReadMore InPieces(const std::string& text) {
+    return [&text, handed = std::size_t{0}](std::string& bytes) mutable {
+        const std::size_t size = std::min<std::size_t>(1000, text.size() - handed);
+        bytes.append(text, handed, size);
+        handed += size;
+        return size > 0;
+    };
+}
+
+} // namespace
+
 TEST(SavedWidgets, ReadsWhatItTakesAsTheGeneralReadingDoesAndLeavesTheRest) {
     for (const Form& form : Forms) {
         LayoutText text(form.text);
         EXPECT_EQ(ScanSavedWidgets(text).has_value(), form.scanned) << form.what;
+        LayoutText read(InPieces(form.text));
+        EXPECT_EQ(ScanSavedWidgets(read).has_value(), form.scanned) << form.what << ", read";
         ExpectSameOutcome(Read(form.text), Read(Respaced(form.text)), form.what);
     }
 }
@@ -182,11 +199,13 @@ TEST(SavedWidgets, ASavedLayoutIsScannedWhole) {
         widgets.Append(NewBuild(1, 2, "a", ClassId::Edit)).Anchored = {
             (sides & 1) != 0, (sides & 2) != 0, (sides & 4) != 0, (sides & 8) != 0};
     const std::string text = DumpLayout({420, 218, 16, 9}, widgets);
-    LayoutText scanned(text);
-    const std::optional<WidgetList> saved = ScanSavedWidgets(scanned);
-    ASSERT_TRUE(saved.has_value());
-    ASSERT_EQ(saved->Count(), widgets.Count());
-    for (std::size_t i = 0; i < widgets.Count(); ++i)
-        EXPECT_EQ((*saved)[i], widgets[i]);
-    EXPECT_EQ(SavedHeadOf(scanned), text.substr(0, text.find('[') + 1) + "]\n}");
+    for (const bool inPieces : {false, true}) {
+        LayoutText scanned = inPieces ? LayoutText(InPieces(text)) : LayoutText(text);
+        const std::optional<WidgetList> saved = ScanSavedWidgets(scanned);
+        ASSERT_TRUE(saved.has_value()) << inPieces;
+        ASSERT_EQ(saved->Count(), widgets.Count());
+        for (std::size_t i = 0; i < widgets.Count(); ++i)
+            EXPECT_EQ((*saved)[i], widgets[i]);
+        EXPECT_EQ(SavedHeadOf(scanned), text.substr(0, text.find('[') + 1) + "]\n}");
+    }
 }
