@@ -201,6 +201,7 @@ std::vector<ActionRow> MainWindow::ActionRows() {
         {"&Motif", {}, "TestInMotif1", Guard([this] { TestInClick(Toolkit::Motif); })},
         {"&Athena", {}, "TestInAthena1", Guard([this] { TestInClick(Toolkit::Athena); })},
         {"&Tk", {}, "TestInTk1", Guard([this] { TestInClick(Toolkit::Tk); })},
+        {"Motif (&UIL)", {}, "TestInMotifUIL1", Guard([this] { TestInClick(Toolkit::MotifUil); })},
         {"&Refresh", {}, "Refresh1", Guard([this] { parts_->Edit().Refresh(); })},
     };
     for (ActionRow& row : ArrangeRows())
@@ -239,7 +240,7 @@ void MainWindow::BuildMenu() {
          {"showSelectionAction", "snapToGridAction", "gridSizeAction", Separator, "widgetsAction",
           Separator, "arrangeMenu"}},
         {{}, {}, {"Test1"}},
-        {"Test &in", "TestIn1", {"TestInMotif1", "TestInAthena1", "TestInTk1"}},
+        {"Test &in", "TestIn1", {"TestInMotif1", "TestInAthena1", "TestInTk1", "TestInMotifUIL1"}},
         {{}, {}, {"Refresh1"}},
     };
     // Its entries' tool tips say what the captions cannot: to which widget they align.

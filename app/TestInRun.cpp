@@ -19,6 +19,8 @@ const char* Name(Toolkit toolkit) {
         return "Athena";
     case Toolkit::Tk:
         return "Tk";
+    case Toolkit::MotifUil:
+        return "Motif (UIL)";
     }
     return "";
 }
@@ -87,7 +89,7 @@ TestInRun::TestInRun(QWidget* window, MessageBoxes& messages, Toolkit toolkit,
     }
     progress_.reset();
     progress_.setValue(0);
-    Start(build_, steps_.Build);
+    Start(build_, steps_.Build[builtSteps_]);
 }
 
 TestInRun::~TestInRun() {
@@ -98,11 +100,18 @@ TestInRun::~TestInRun() {
 }
 
 void TestInRun::WriteFiles(const WidgetList& widgets, Int16 textHeight, ParentSize area) {
-    auto file = PosixOutputFile::Create(steps_.Source);
-    if (!file)
-        throw std::runtime_error("Cannot write " + steps_.Source);
-    WriteDialog(toolkit_, *file, widgets, textHeight, area);
-    file->Close();
+    const auto write = [](const std::string& path, const auto& writer) {
+        auto file = PosixOutputFile::Create(path);
+        if (!file)
+            throw std::runtime_error("Cannot write " + path);
+        writer(*file);
+        file->Close();
+    };
+    write(steps_.Source,
+          [&](OutputFile& file) { WriteDialog(toolkit_, file, widgets, textHeight, area); });
+    if (!steps_.Callbacks.empty())
+        write(steps_.Callbacks,
+              [&](OutputFile& file) { WriteCallbacks(file, widgets, textHeight); });
     for (const std::string& companion : steps_.Companions) {
         const std::filesystem::path target = folder_.Path() / companion;
         if (!QFile::copy(QStringLiteral(":/motif/") + QString::fromStdString(companion),
@@ -123,6 +132,10 @@ void TestInRun::Start(QProcess& process, const std::vector<std::string>& command
 }
 
 void TestInRun::BuildFinished(int exitCode, QProcess::ExitStatus status) {
+    if (status == QProcess::NormalExit && exitCode == 0 && ++builtSteps_ < steps_.Build.size()) {
+        Start(build_, steps_.Build[builtSteps_]);
+        return;
+    }
     progress_.reset();
     if (status == QProcess::NormalExit && exitCode == 0) {
         Start(program_, steps_.Run);

@@ -39,6 +39,8 @@ class TestInRun {
     Toolkit toolkit_;
     std::string title_;
     ToolkitSteps steps_;
+    // The build commands that have ended well; the next one runs in build_.
+    std::size_t builtSteps_ = 0;
     std::function<void()> ended_;
     QProcess build_;
     QProcess program_;

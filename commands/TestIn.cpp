@@ -1,4 +1,5 @@
 #include "TestIn.h"
+#include "generator/uil/UilModule.h"
 #include "outputs/Outputs.h"
 #include <array>
 #include <stdexcept>
@@ -28,20 +29,30 @@ ToolkitSteps StepsFor(Toolkit toolkit, const std::string& folder, Int16 textHeig
     switch (toolkit) {
     case Toolkit::Motif:
         return {folder + "/dialog.c",
+                {},
                 {"vorlentia_motif.h", "example.c"},
-                {"gcc", "-std=c99", "-Wall", "-Werror", "-Wno-unused-variable",
-                 "-DVORLENTIA_TEXT_HEIGHT=" + std::to_string(textHeight), "-I.", "-include",
-                 "vorlentia_motif.h", "dialog.c", "example.c", "-o", "dialog", "-lXm", "-lXt",
-                 "-lX11"},
+                {{"gcc", "-std=c99", "-Wall", "-Werror", "-Wno-unused-variable",
+                  "-DVORLENTIA_TEXT_HEIGHT=" + std::to_string(textHeight), "-I.", "-include",
+                  "vorlentia_motif.h", "dialog.c", "example.c", "-o", "dialog", "-lXm", "-lXt",
+                  "-lX11"}},
                 Joined({program}, TopLeft)};
     case Toolkit::Athena:
         return {folder + "/dialog.c",
                 {},
-                {"gcc", "-std=c99", "-DVORLENTIA_MAIN", "dialog.c", "-o", "dialog", "-lXaw",
-                 "-lXmu", "-lXt", "-lX11"},
+                {},
+                {{"gcc", "-std=c99", "-DVORLENTIA_MAIN", "dialog.c", "-o", "dialog", "-lXaw",
+                  "-lXmu", "-lXt", "-lX11"}},
                 Joined({program}, TopLeft)};
     case Toolkit::Tk:
-        return {folder + "/dialog.tcl", {}, {}, Joined({"wish8.6", "dialog.tcl"}, TopLeft)};
+        return {folder + "/dialog.tcl", {}, {}, {}, Joined({"wish8.6", "dialog.tcl"}, TopLeft)};
+    case Toolkit::MotifUil:
+        return {folder + "/dialog.uil",
+                folder + "/callbacks.c",
+                {"vorlentia_motif.h", "uil_main.c"},
+                {{"uil", "-o", "dialog.uid", "dialog.uil"},
+                 {"gcc", "-std=c99", "-Wall", "-Werror", "-rdynamic", "-I.", "uil_main.c",
+                  "callbacks.c", "-o", "dialog", "-lMrm", "-lXm", "-lXt", "-lX11"}},
+                Joined({program}, TopLeft)};
     }
     return {};
 }
@@ -62,6 +73,7 @@ const Output& OutputOf(Toolkit toolkit) {
     static constexpr const Output& Motif = OutputNamed("Output MOTIF");
     static constexpr const Output& Athena = OutputNamed("Output Athena");
     static constexpr const Output& Tk = OutputNamed("OutPut Tcl-tk");
+    static constexpr const Output& Uil = OutputNamed("Output UIL");
     switch (toolkit) {
     case Toolkit::Motif:
         return Motif;
@@ -69,6 +81,8 @@ const Output& OutputOf(Toolkit toolkit) {
         return Athena;
     case Toolkit::Tk:
         return Tk;
+    case Toolkit::MotifUil:
+        return Uil;
     }
     throw std::logic_error("no such toolkit");
 }
@@ -80,11 +94,17 @@ void WriteDialog(Toolkit toolkit, OutputFile& file, const WidgetList& widgets, I
     OutputOf(toolkit).Write(file, widgets, textHeight, area);
 }
 
+void WriteCallbacks(OutputFile& file, const WidgetList& widgets, Int16 textHeight) {
+    WriteUilCallbackStubs(file, widgets, textHeight);
+}
+
 std::string MissingPackage(std::string_view output) {
     // What gcc says of a missing header or library, and the package that has it.
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 10> Parts{{
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 12> Parts{{
         {"Xm/Xm.h: No such file", "libmotif-dev"},
         {"cannot find -lXm:", "libmotif-dev"},
+        {"Mrm/MrmPublic.h: No such file", "libmotif-dev"},
+        {"cannot find -lMrm:", "libmotif-dev"},
         {"X11/Xaw/AsciiText.h: No such file", "libxaw7-dev"},
         {"cannot find -lXaw:", "libxaw7-dev"},
         {"cannot find -lXmu:", "libxmu-dev"},

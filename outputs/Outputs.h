@@ -1,10 +1,12 @@
 #pragma once
 #include "Output.h"
+#include "generator/appdefaults/AppDefaults.h"
 #include "generator/athena/AthenaProgram.h"
 #include "generator/motif/MotifFile.h"
 #include "generator/motifapart/CreationFile.h"
 #include "generator/motifapart/MotifApart.h"
 #include "generator/tcltk/TclTkScript.h"
+#include "generator/uil/UilModule.h"
 #include <algorithm>
 #include <array>
 #include <stdexcept>
@@ -24,6 +26,10 @@ inline constexpr auto Outputs = std::to_array<Output>({
     {"Output MOTIF, Callbacks Apart", "OutputMOTIFApart1", "C Motif *.c", "*.c", "--motif-apart",
      "Write OSF/Motif C source with the callbacks in a file beside it, merged with their code",
      WriteCreationFile, CallbacksBeside},
+    {"Output UIL", "OutputUIL1", "UIL module *.uil", "*.uil", "--uil", "Write a UIL module for Mrm",
+     WriteUilModule},
+    {"Output App-defaults", "OutputAppdefaults1", "App-defaults file *.ad", "*.ad",
+     "--app-defaults", "Write the UIL module's labels as an app-defaults file", WriteAppDefaults},
 });
 
 // The row whose File menu command has this caption. Used as a constant, a

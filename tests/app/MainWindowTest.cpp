@@ -185,7 +185,8 @@ TEST_F(MainWindowTest, MenuBarHoldsTheListedEntries) {
     const auto* testIn = form.findChild<QMenu*>(QStringLiteral("TestIn1"));
     ASSERT_NE(testIn, nullptr);
     EXPECT_EQ(form.menuBar()->actions()[4], testIn->menuAction());
-    EXPECT_EQ(Captions(testIn->actions()), (QStringList{"&Motif", "&Athena", "&Tk"}));
+    EXPECT_EQ(Captions(testIn->actions()),
+              (QStringList{"&Motif", "&Athena", "&Tk", "Motif (&UIL)"}));
 }
 
 // The drop-down is a window of its own, so the bar's font does not reach it: both

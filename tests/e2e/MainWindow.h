@@ -37,7 +37,7 @@ class MainWindow {
     void ChooseOutputTclTk() const { ChooseFromFileMenu("OutPut Tcl-tk"); }
     void ChooseExit() const { ChooseFromFileMenu("&Exit"); }
     void ChooseTest() const;
-    // Test in > Motif, Athena or Tk, by the entry's key: 'm', 'a' or 't'.
+    // Test in > Motif, Athena, Tk or Motif (UIL), by the entry's key: 'm', 'a', 't' or 'u'.
     void ChooseTestIn(char toolkitKey) const;
     void ChooseRefresh() const;
 

@@ -1,4 +1,4 @@
-// Test in Motif, Athena and Tk chosen from the real menu: the dialog is built and
+// Test in Motif, Athena, Tk and Motif (UIL) chosen from the real menu: the dialog is built and
 // started as a program of its own, at the top-left corner, with every control at
 // the preview's place; compiler failures and missing tools come as boxes while the
 // editor keeps answering; the editor leaves neither processes nor files behind, also
@@ -157,9 +157,17 @@ TEST_P(TestIn, ShowsTheDialogAtThePreviewsPlacesAndLeavesNothingBehind) {
     // Bottom first: a later control lies over an earlier one in every toolkit. Motif's
     // companion header raises them just after they are mapped, so the order may settle late.
     std::vector<Rect> got;
+    // The Mrm program fetches the dialog into a board of its own, one level deeper.
+    const int depth = GetParam() == 'u' ? 2 : 1;
     const auto shownAsWanted = [&] {
-        const std::vector<WindowId> inner = session.screen.ChildrenBottomFirst(shown.id);
-        got = inner.empty() ? std::vector<Rect>{} : session.screen.MappedChildren(inner[0]);
+        WindowId holder = shown.id;
+        for (int level = 0; level < depth; ++level) {
+            const std::vector<WindowId> inner = session.screen.ChildrenBottomFirst(holder);
+            if (inner.empty())
+                return false;
+            holder = inner[0];
+        }
+        got = session.screen.MappedChildren(holder);
         return got == want;
     };
     try {
@@ -197,9 +205,13 @@ TEST_P(TestIn, ClosingTheWindowEndsTheProgramQuietly) {
     EXPECT_EQ(windows, std::vector<WindowId>{main.Window().id});
 }
 
-INSTANTIATE_TEST_SUITE_P(Toolkits, TestIn, testing::Values('m', 'a', 't'), [](const auto& info) {
-    return info.param == 'm' ? "Motif" : info.param == 'a' ? "Athena" : "Tk";
-});
+INSTANTIATE_TEST_SUITE_P(Toolkits, TestIn, testing::Values('m', 'a', 't', 'u'),
+                         [](const auto& info) {
+                             return info.param == 'm'   ? "Motif"
+                                    : info.param == 'a' ? "Athena"
+                                    : info.param == 't' ? "Tk"
+                                                        : "MotifUil";
+                         });
 
 // The proposed name with a space goes into the Motif file as it stands; the compiler's
 // message comes in a box, and the editor answers while the build runs.
@@ -224,14 +236,16 @@ TEST(TestInMotif, ADrawingAreaNamedWithASpaceShowsTheCompilersMessage) {
     EXPECT_EQ(TestInFolders(session.directory.Path() / "tmp"), 0);
 }
 
-// Without gcc or wish on the path, the box names the package to install.
+// Without gcc, wish or uil on the path, the box names the package to install.
 TEST(TestInMissingTools, TheBoxNamesWhatToInstall) {
     Session session(AllBitmaps, Opening(Controls, {}, "/nonexistent"));
     MainWindow main(session, "dialog.vlt - Vorlentia", {});
     for (const auto& [key, says] :
          {std::pair{'a', "Test in Athena needs gcc: install gcc (Debian: apt-get install gcc)."},
           std::pair{'t',
-                    "Test in Tk needs wish8.6: install tk8.6 (Debian: apt-get install tk8.6)."}}) {
+                    "Test in Tk needs wish8.6: install tk8.6 (Debian: apt-get install tk8.6)."},
+          std::pair{'u', "Test in Motif (UIL) needs uil: install uil (Debian: apt-get install "
+                         "uil)."}}) {
         main.ChooseTestIn(key);
         EXPECT_TRUE(main.BoxLooksLike("Warning", {"warning", says}));
         main.Answer("Warning", "Return");
@@ -248,6 +262,20 @@ TEST(TestInTk, WhatAFailingWishSaysComesInABox) {
     EXPECT_TRUE(main.BoxLooksLike(
         "Warning",
         {"warning", "Test in Tk: wish8.6 ended with exit code 3.\n\nError in startup script\n"}));
+    main.Answer("Warning", "Return");
+    EXPECT_EQ(TestInFolders(session.directory.Path() / "tmp"), 0);
+}
+
+// What uil says when it refuses the module comes in a box, and gcc is not run.
+TEST(TestInMotifUil, WhatAFailingUilSaysComesInABox) {
+    Session session(AllBitmaps,
+                    Opening(Controls, {{"uil", "echo 'Error: unexpected NAME token' >&2\nexit 1"},
+                                       {"gcc", "echo gcc ran >&2\nexit 1"}}));
+    MainWindow main(session, "dialog.vlt - Vorlentia", {});
+    main.ChooseTestIn('u');
+    EXPECT_TRUE(main.BoxLooksLike(
+        "Warning", {"warning", "Test in Motif (UIL): uil ended with exit code 1.\n\nError: "
+                               "unexpected NAME token\n"}));
     main.Answer("Warning", "Return");
     EXPECT_EQ(TestInFolders(session.directory.Path() / "tmp"), 0);
 }

@@ -13,12 +13,22 @@
 //   harmless).
 // - Tcl/Tk: plain ASCII and LF; complete for Tcl's `info complete`; exactly as
 //   many `$` and `[` outside a backslash escape as the harmless script has.
+// - UIL: tokens uil reads (plain ASCII and LF, lines of up to 132 characters,
+//   names of up to 31); the same tokens as the harmless module's, each string
+//   the bytes of its text; every object defined once, every child defined, every
+//   procedure called declared. Whether uil compiles the module is the program
+//   tests' to check (a box of more than 1,000 items may be too large for uil).
+// - App-defaults: plain ASCII and LF; read as Xrm reads it, the labels of the
+//   UIL module, under the same names, in the same order.
 #include "CTokens.h"
 #include "Check.h"
+#include "UilTokens.h"
 #include "fileio/OutputFile.h"
+#include "generator/appdefaults/AppDefaults.h"
 #include "generator/athena/AthenaProgram.h"
 #include "generator/motif/MotifFile.h"
 #include "generator/tcltk/TclTkScript.h"
+#include "generator/uil/UilModule.h"
 #include "layoutfile/LayoutFormat.h"
 #include "outputs/Outputs.h"
 #include <algorithm>
@@ -28,6 +38,9 @@
 #include <string>
 #include <string_view>
 #include <tcl.h>
+#include <unordered_set>
+#include <utility>
+#include <vector>
 
 using namespace vorlentia;
 
@@ -161,6 +174,124 @@ void CheckTclTk(const LayoutFile& layout, const LayoutFile& harmless) {
           "Tcl/Tk: no text adds a $ or [ that Tcl would substitute");
 }
 
+std::vector<UilToken> UilModuleTokens(const LayoutFile& layout) {
+    StringFile file;
+    WriteUilModule(file, layout.Widgets, layout.Header.TextHeight, Area(layout));
+    std::optional<std::vector<UilToken>> tokens = UilTokens(file.Bytes);
+    Check(tokens.has_value(), "UIL: tokens uil reads");
+    return std::move(*tokens);
+}
+
+bool Is(const UilToken& token, std::string_view value) {
+    return token.Kind != UilToken::Kind::String && token.Value == value;
+}
+
+using Labels = std::vector<std::pair<std::string, std::string>>;
+
+// The objects' names and captions, in the module's order.
+Labels CheckUilStructure(const std::vector<UilToken>& tokens) {
+    std::unordered_set<std::string> objects, procedures;
+    std::vector<std::string> children, called;
+    Labels labels;
+    std::string object;
+    bool inControls = false;
+    for (std::size_t i = 0; i + 1 < tokens.size(); ++i) {
+        const UilToken& token = tokens[i];
+        const UilToken& next = tokens[i + 1];
+        if (Is(token, "object") && next.Kind == UilToken::Kind::Name) {
+            Check(objects.insert(next.Value).second, "UIL: every object is defined once");
+            object = next.Value;
+        } else if (Is(token, "controls") && Is(next, "{"))
+            inControls = true;
+        else if (inControls && Is(token, "}"))
+            inControls = false;
+        else if (inControls && Is(next, ";"))
+            children.push_back(token.Value);
+        else if (Is(token, "procedure") && i > 0 && Is(tokens[i - 1], "="))
+            called.push_back(next.Value);
+        else if (token.Kind == UilToken::Kind::Name && Is(next, "(") && i > 0 &&
+                 (Is(tokens[i - 1], ";") || Is(tokens[i - 1], "procedure")))
+            procedures.insert(token.Value);
+        else if (Is(token, "XmNlabelString") && i + 4 < tokens.size() &&
+                 Is(tokens[i + 2], "compound_string") &&
+                 tokens[i + 4].Kind == UilToken::Kind::String)
+            labels.emplace_back(object, tokens[i + 4].Value);
+    }
+    for (const std::string& child : children)
+        Check(objects.contains(child), "UIL: every child is defined");
+    for (const std::string& procedure : called)
+        Check(procedures.contains(procedure), "UIL: every procedure called is declared");
+    return labels;
+}
+
+Labels CheckUil(const LayoutFile& layout, const LayoutFile& harmless) {
+    const std::vector<UilToken> tokens = UilModuleTokens(layout);
+    const std::vector<UilToken> harmlessTokens = UilModuleTokens(harmless);
+    Check(tokens.size() == harmlessTokens.size(), "UIL: texts change no token count");
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        Check(tokens[i].Kind == harmlessTokens[i].Kind, "UIL: texts change no token's kind");
+        Check(tokens[i].Value == harmlessTokens[i].Value ||
+                  (tokens[i].Kind == UilToken::Kind::String &&
+                   Harmless(tokens[i].Value) == harmlessTokens[i].Value),
+              "UIL: a text changes only its own string, which holds its bytes");
+    }
+    return CheckUilStructure(tokens);
+}
+
+bool IsOctal(char c) {
+    return c >= '0' && c <= '7';
+}
+
+// A resource value as Xrm reads it: blanks before it skipped, the escapes
+// \\, \n and \NNN decoded.
+std::string XrmValue(std::string_view value) {
+    std::size_t at = value.find_first_not_of(" \t");
+    std::string bytes;
+    for (; at < value.size(); ++at) {
+        if (value[at] != '\\') {
+            bytes += value[at];
+            continue;
+        }
+        const std::string_view escape = value.substr(at + 1, 3);
+        if (escape.starts_with('\\') || escape.starts_with('n')) {
+            bytes += escape[0] == 'n' ? '\n' : '\\';
+            at += 1;
+        } else {
+            Check(escape.size() == 3 && std::ranges::all_of(escape, IsOctal),
+                  "App-defaults: only the escapes Xrm decodes");
+            bytes += static_cast<char>((escape[0] - '0') * 64 + (escape[1] - '0') * 8 +
+                                       (escape[2] - '0'));
+            at += 3;
+        }
+    }
+    return bytes;
+}
+
+void CheckAppDefaults(const LayoutFile& layout, const Labels& moduleLabels) {
+    StringFile file;
+    WriteAppDefaults(file, layout.Widgets, layout.Header.TextHeight, Area(layout));
+    Check(IsPlainAsciiWithLf(file.Bytes), "App-defaults: plain ASCII and LF");
+    Labels labels;
+    const std::string_view bytes = file.Bytes;
+    constexpr std::string_view Resource = ".labelString:";
+    for (std::size_t start = 0, end; start < bytes.size(); start = end + 1) {
+        end = bytes.find('\n', start);
+        Check(end != std::string_view::npos, "App-defaults: every line ends");
+        const std::string_view line = bytes.substr(start, end - start);
+        if (line.starts_with('!'))
+            continue;
+        const std::size_t dot = line.find('.');
+        Check(line.starts_with('*') && dot != std::string_view::npos &&
+                  line.substr(dot).starts_with(Resource),
+              "App-defaults: each line a label's resource");
+        const std::string_view name = line.substr(1, dot - 1);
+        Check(!name.empty() && std::ranges::all_of(name, IsHarmless),
+              "App-defaults: each name a resource name");
+        labels.emplace_back(name, XrmValue(line.substr(dot + Resource.size())));
+    }
+    Check(labels == moduleLabels, "App-defaults: the UIL module's labels, read back as they are");
+}
+
 void WriteOutputs(std::string_view text) {
     LayoutFile layout;
     try {
@@ -176,6 +307,7 @@ void WriteOutputs(std::string_view text) {
     CheckMotif(layout, harmless);
     CheckAthena(layout, harmless);
     CheckTclTk(layout, harmless);
+    CheckAppDefaults(layout, CheckUil(layout, harmless));
 }
 
 } // namespace

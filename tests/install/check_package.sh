@@ -30,8 +30,8 @@ done
 for toolkit in libmotif libxaw tk8; do
     ! echo "$depends" | grep -q "$toolkit" || fail "Depends holds $toolkit: $depends"
 done
-[ "$(dpkg-deb -f "$package" Suggests)" = "libmotif-dev, libxaw7-dev, tk8.6" ] ||
-    fail "Suggests is not the three toolkits: $(dpkg-deb -f "$package" Suggests)"
+[ "$(dpkg-deb -f "$package" Suggests)" = "libmotif-dev, libxaw7-dev, tk8.6, uil, libmrm4" ] ||
+    fail "Suggests is not the three toolkits, uil and Mrm: $(dpkg-deb -f "$package" Suggests)"
 
 command -v lintian >/dev/null || fail "lintian is not installed (scripts/setup installs it)"
 lintian --fail-on error,warning "$package" >"$scratch/lintian.log" 2>&1 ||
