@@ -18,6 +18,7 @@
 #include <Mrm/MrmPublic.h>
 #include <X11/IntrinsicP.h> /* a widget class's name */
 #include <Xm/BulletinB.h>
+#include <Xm/Form.h>
 #include <dlfcn.h>
 #include <stdlib.h>
 
@@ -139,6 +140,42 @@ static void RestackItems(Widget dialog, XtPointer client, XEvent* event, Boolean
     }
 }
 
+/* The laid-out size of a form dialog, which it keeps as its least size. */
+struct Area {
+    Widget dialog;
+    Dimension width, height;
+};
+
+/* A bulletin board leaves its child's size alone: a form dialog takes the
+   father's size, never less than its own laid-out size, so that below it no
+   control moves and the window cuts what it cannot hold. */
+static void FollowFather(Widget father, XtPointer client, XEvent* event, Boolean* more) {
+    const struct Area* area = (const struct Area*)client;
+    Dimension width = area->width, height = area->height;
+    (void)father;
+    (void)more;
+    if (event->type != ConfigureNotify)
+        return;
+    if (event->xconfigure.width > width)
+        width = (Dimension)event->xconfigure.width;
+    if (event->xconfigure.height > height)
+        height = (Dimension)event->xconfigure.height;
+    XtResizeWidget(area->dialog, width, height, 0);
+}
+
+/* A dialog of anchored controls is a form: it follows the shell's size, which
+   a window manager keeps from going below the laid-out size. */
+static void Resizable(Widget shell, Widget father, Widget dialog) {
+    struct Area* area; /* kept for the program's life */
+    if (!XmIsForm(dialog))
+        return;
+    area = XtNew(struct Area);
+    area->dialog = dialog;
+    XtVaGetValues(dialog, XmNwidth, &area->width, XmNheight, &area->height, NULL);
+    XtVaSetValues(shell, XmNminWidth, area->width, XmNminHeight, area->height, NULL);
+    XtAddEventHandler(father, StructureNotifyMask, False, FollowFather, area);
+}
+
 int main(int argc, char** argv) {
     XtAppContext app;
     Widget shell, father, dialog;
@@ -177,6 +214,7 @@ int main(int argc, char** argv) {
     XtAddEventHandler(dialog, StructureNotifyMask, False, RestackItems, NULL);
     XtManageChild(dialog);
     XtManageChild(father);
+    Resizable(shell, father, dialog);
     XtRealizeWidget(shell);
     XtAppMainLoop(app);
     return 0;
