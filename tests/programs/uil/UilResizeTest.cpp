@@ -41,6 +41,23 @@ std::vector<ControlBox> ModulePlaces(const WidgetList& widgets, ParentSize size)
     return places;
 }
 
+// Centred controls of even sizes whose centres fall on half pixels at 1.5
+// times the area, which the preview rounds up, and of odd sizes beside them.
+WidgetList HalfPixelCentres() {
+    const Anchors none{false, false, false, false};
+    WidgetList halves;
+    AddWidget(halves, "Button", "a", 170, 93, 78, 30).Anchored = none;
+    AddWidget(halves, "Label", "b", 2, 10, 40, 20).Anchored = none;
+    AddWidget(halves, "Drawing Area", "", 300, 150, 102, 44).Anchored = none;
+    // 439.5 at 630 wide, which the form's floats take for a bit less.
+    AddWidget(halves, "Drawing Area", "", 273, 138, 40, 6).Anchored = none;
+    AddWidget(halves, "Button", "c", 61, 120, 57, 33).Anchored = none;
+    return halves;
+}
+
+constexpr AnchoredLayout UilLayouts[] = {
+    AnchoredLayouts[0], AnchoredLayouts[1], {"halves", HalfPixelCentres}};
+
 class UilResize : public testing::TestWithParam<AnchoredLayout> {};
 
 TEST_P(UilResize, EveryControlFollowsItsAnchors) {
@@ -81,7 +98,7 @@ TEST_P(UilResize, EveryControlFollowsItsAnchors) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Layouts, UilResize, testing::ValuesIn(AnchoredLayouts),
+INSTANTIATE_TEST_SUITE_P(Layouts, UilResize, testing::ValuesIn(UilLayouts),
                          [](const auto& info) { return info.param.Name; });
 
 } // namespace
