@@ -12,7 +12,8 @@
  * It opens the compiled module (dialog.uid unless named), registers every
  * procedure the module lists in "vorlentia_callbacks" by name, found among the
  * program's own functions (hence -rdynamic), fetches "dialog" into a bulletin
- * board of its own and shows it. A label set in an X resource (an app-defaults
+ * board of its own and shows it; a form dialog (one of anchored controls)
+ * follows the window's size. A label set in an X resource (an app-defaults
  * file of the class Dialog, -xrm) takes the place of the module's.
  */
 #include <Mrm/MrmPublic.h>
