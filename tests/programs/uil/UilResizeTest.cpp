@@ -1,7 +1,7 @@
 // Written UIL modules of anchored layouts, compiled by uil and shown by the Mrm
-// main program under Xvfb, resized with xdotool: after each resize every
-// control stands where the preview puts it, to the pixel; a box's items keep
-// their places in their box, which follows its anchors.
+// main program under Xvfb, resized with xdotool (below the area too): after
+// each resize every control stands where the preview puts it, to the pixel; a
+// box's items keep their places in their box, which follows its anchors.
 #include "fileio/PosixOutputFile.h"
 #include "generator/uil/UilModule.h"
 #include "preview/FollowAnchors.h"
@@ -92,7 +92,10 @@ TEST_P(UilResize, EveryControlFollowsItsAnchors) {
             << "at " << report.Size.Width << " x " << report.Size.Height;
     };
     expectPlaces(reports.At(Area));
-    for (const ParentSize size : ResizeSteps(Area)) {
+    // Below the area, where the window cuts the dialog and nothing moves.
+    std::vector<ParentSize> steps = ResizeSteps(Area);
+    steps.push_back({Area.Width * 2 / 3, Area.Height / 2});
+    for (const ParentSize size : steps) {
         ResizeWindow(server.Environment(), "resize-check", size);
         expectPlaces(reports.At(size));
     }

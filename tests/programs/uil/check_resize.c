@@ -1,8 +1,8 @@
 /*
  * The Mrm main program, run on a compiled module in a shell titled
- * resize-check, reporting on stdout after each resize of the dialog (the first
+ * resize-check, reporting on stdout after each resize of the window (the first
  * at the size the module gives it) what the X server shows:
- *   size <width> <height>
+ *   size <width> <height>                                   the window's
  *   control <number> <x> <y> <outer width> <outer height>   each control, in order
  *   done
  * where an item of a box is a control of its own, placed in the dialog.
@@ -19,7 +19,7 @@ static void CatchShell(Widget shell);
 
 #include <stdio.h>
 
-static Widget dialog;
+static Widget father, dialog;
 static XtIntervalId pending;
 static int scheduled;
 
@@ -40,7 +40,7 @@ static void Report(XtPointer client, XtIntervalId* id) {
     (void)id;
     scheduled = 0;
     XSync(XtDisplay(dialog), False);
-    Outer(dialog, &x, &y, &width, &height);
+    Outer(father, &x, &y, &width, &height);
     printf("size %u %u\n", width, height);
     XtVaGetValues(dialog, XmNchildren, &controls, XmNnumChildren, &count, NULL);
     for (i = 0; i < count; ++i) {
@@ -75,13 +75,12 @@ static void Resized(Widget w, XtPointer client, XEvent* event, Boolean* more) {
 static void CatchShell(Widget shell) {
     WidgetList children;
     Cardinal count;
-    Widget father;
     XtVaGetValues(shell, XmNchildren, &children, XmNnumChildren, &count, NULL);
     father = children[0];
     XtVaGetValues(father, XmNchildren, &children, XmNnumChildren, &count, NULL);
     dialog = children[0];
     XtVaSetValues(shell, XmNtitle, "resize-check", NULL);
-    XtAddEventHandler(dialog, StructureNotifyMask, False, Resized, NULL);
+    XtAddEventHandler(father, StructureNotifyMask, False, Resized, NULL);
     pending = XtAppAddTimeOut(XtWidgetToApplicationContext(dialog), 100, Report, NULL);
     scheduled = 1;
 }
