@@ -12,12 +12,14 @@
  * It opens the compiled module (dialog.uid unless named), registers every
  * procedure the module lists in "vorlentia_callbacks" by name, found among the
  * program's own functions (hence -rdynamic), fetches "dialog" into a bulletin
- * board of its own and shows it. A label set in an X resource (an app-defaults
+ * board of its own and shows it; a form dialog (one of anchored controls)
+ * follows the window's size. A label set in an X resource (an app-defaults
  * file of the class Dialog, -xrm) takes the place of the module's.
  */
 #include <Mrm/MrmPublic.h>
 #include <X11/IntrinsicP.h> /* a widget class's name */
 #include <Xm/BulletinB.h>
+#include <Xm/Form.h>
 #include <dlfcn.h>
 #include <stdlib.h>
 
@@ -139,6 +141,42 @@ static void RestackItems(Widget dialog, XtPointer client, XEvent* event, Boolean
     }
 }
 
+/* The laid-out size of a form dialog, which it keeps as its least size. */
+struct Area {
+    Widget dialog;
+    Dimension width, height;
+};
+
+/* A bulletin board leaves its child's size alone: a form dialog takes the
+   father's size, never less than its own laid-out size, so that below it no
+   control moves and the window cuts what it cannot hold. */
+static void FollowFather(Widget father, XtPointer client, XEvent* event, Boolean* more) {
+    const struct Area* area = (const struct Area*)client;
+    Dimension width = area->width, height = area->height;
+    (void)father;
+    (void)more;
+    if (event->type != ConfigureNotify)
+        return;
+    if (event->xconfigure.width > width)
+        width = (Dimension)event->xconfigure.width;
+    if (event->xconfigure.height > height)
+        height = (Dimension)event->xconfigure.height;
+    XtResizeWidget(area->dialog, width, height, 0);
+}
+
+/* A dialog of anchored controls is a form: it follows the shell's size, which
+   a window manager keeps from going below the laid-out size. */
+static void Resizable(Widget shell, Widget father, Widget dialog) {
+    struct Area* area; /* kept for the program's life */
+    if (!XmIsForm(dialog))
+        return;
+    area = XtNew(struct Area);
+    area->dialog = dialog;
+    XtVaGetValues(dialog, XmNwidth, &area->width, XmNheight, &area->height, NULL);
+    XtVaSetValues(shell, XmNminWidth, area->width, XmNminHeight, area->height, NULL);
+    XtAddEventHandler(father, StructureNotifyMask, False, FollowFather, area);
+}
+
 int main(int argc, char** argv) {
     XtAppContext app;
     Widget shell, father, dialog;
@@ -178,6 +216,7 @@ int main(int argc, char** argv) {
     XtAddEventHandler(dialog, StructureNotifyMask, False, RestackItems, NULL);
     XtManageChild(dialog);
     XtManageChild(father);
+    Resizable(shell, father, dialog);
     XtRealizeWidget(shell);
     XtAppMainLoop(app);
     return 0;

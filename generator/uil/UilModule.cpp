@@ -1,5 +1,6 @@
 #include "UilModule.h"
 #include "ResourceNames.h"
+#include "UilAttachments.h"
 #include "UilString.h"
 #include "generator/LineWriter.h"
 #include "preview/ItemCaption.h"
@@ -120,10 +121,14 @@ void WriteRoles(LineWriter& out, const std::vector<std::string>& names, const Wi
 
 void WriteDialog(LineWriter& out, const std::vector<std::string>& names, const WidgetList& widgets,
                  ParentSize area) {
-    out.Line("object ", UilDialogName, " : exported XmBulletinBoard {");
+    const bool anchored = HasAnchors(widgets);
+    const std::string_view kind = anchored ? "XmForm" : "XmBulletinBoard";
+    out.Line("object ", UilDialogName, " : exported ", kind, " {");
     out.Line("    arguments {");
     out.Line("        XmNwidth = ", area.Width, ";");
     out.Line("        XmNheight = ", area.Height, ";");
+    if (anchored)
+        out.Line("        XmNfractionBase = ", FractionBase(area), ";");
     out.Line("        XmNmarginWidth = 0;");
     out.Line("        XmNmarginHeight = 0;");
     // The shadow a bulletin board straight under a shell draws, as the Motif
@@ -186,13 +191,15 @@ void WriteItems(LineWriter& out, const Build& widget, const std::string& name, I
 }
 
 void WriteWidget(LineWriter& out, const Build& widget, const std::string& name, Int16 textHeight,
-                 bool keys) {
+                 std::optional<ParentSize> form, bool keys) {
     const ClassId kind = widget.WidgetClass;
     const Int16 items = ItemsOf(widget, textHeight);
     out.Line();
     out.Line("object ", name, " : ", UilClass(kind), " {");
     out.Line("    arguments {");
     WriteGeometry(out, widget.Left, widget.Top, widget.Width, widget.Height);
+    if (form)
+        WriteAttachments(out, widget, *form);
     if (HasCaption(kind))
         WriteCaption(out, widget.Text);
     if (IsItemList(widget)) {
@@ -246,9 +253,10 @@ void WriteUilModule(OutputFile& file, const WidgetList& widgets, Int16 textHeigh
     WriteProcedures(out, widgets, names);
     WriteCallbackTable(out, widgets, names);
     WriteDialog(out, names, widgets, area);
+    const auto form = HasAnchors(widgets) ? std::optional(area) : std::nullopt;
     const bool keys = HasKeys(widgets);
     for (std::size_t i = 0; i < names.size(); ++i)
-        WriteWidget(out, widgets[i], names[i], textHeight, keys);
+        WriteWidget(out, widgets[i], names[i], textHeight, form, keys);
     out.Line();
     out.Line("end module;");
     out.Flush();

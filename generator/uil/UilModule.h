@@ -13,7 +13,8 @@ namespace vorlentia {
 // captions them, and their callbacks the procedures f_<name> with the integer
 // tag 0, an item's with its number. The exported asciz table
 // "vorlentia_callbacks" lists the procedures, for a main program to register
-// them by name. Plain ASCII, LF line ends.
+// them by name. Plain ASCII, LF line ends. With some widget anchored otherwise
+// than left and top the dialog is a form attaching every widget by its anchors.
 void WriteUilModule(OutputFile& file, const WidgetList& widgets, Int16 textHeight, ParentSize area);
 
 // A C file that defines every procedure the module names as a callback doing

@@ -67,9 +67,9 @@ inline DialogKeys ExpectedKeys(const WidgetList& widgets, const std::vector<std:
     return keys;
 }
 
-// The layouts whose keys are tried: a dialog with every key, and one with an
+// The layouts whose keys are tried: a dialog with every key; one with an
 // insensitive default button and no cancel button, item lists, a list, and
-// controls that take no focus.
+// controls that take no focus; and one that resizes, its widgets anchored.
 inline std::vector<WidgetList> KeyLayouts() {
     std::vector<WidgetList> layouts;
     layouts.push_back(KeysLayout());
@@ -84,6 +84,19 @@ inline std::vector<WidgetList> KeyLayouts() {
     AddWidget(other, "CheckBox", "Off", 10, 150, 97, 16).Sensitive = false;
     AddWidget(other, "Button", "Reset", 250, 50, 80, 30).Mnemonic = 's';
     layouts.push_back(std::move(other));
+    WidgetList anchored;
+    AddWidget(anchored, "Edit", "Find", 10, 10, 220, 24).Anchored = {true, true, true, false};
+    Build& options = AddWidget(anchored, "CheckBox", "Options", 10, 40, 120, 32);
+    options.Items = {"Match case", "Wrap"};
+    options.Anchored = {true, true, false, true};
+    Build& find = AddWidget(anchored, "Button", "Find next", 250, 10, 80, 30);
+    find.Anchored = {false, true, true, false};
+    find.Role = ButtonRole::Default;
+    find.Mnemonic = 'n';
+    Build& cancel = AddWidget(anchored, "Button", "Close", 250, 50, 80, 30);
+    cancel.Anchored = {false, false, true, true};
+    cancel.Role = ButtonRole::Cancel;
+    layouts.push_back(std::move(anchored));
     return layouts;
 }
 

@@ -156,4 +156,59 @@ TEST(UilModuleTest, EmptyLayoutHasOnlyTheDialog) {
     EXPECT_NE(module.find("object dialog : exported XmBulletinBoard {"), std::string::npos);
 }
 
+// With some widget anchored otherwise the dialog is a form, and each widget is
+// attached: at its distances to the sides it keeps, or, centred, at its
+// centre's position in tenths of a pixel of the area (lcm(420, 218) = 45780: a
+// tenth across is 109 positions, down 210), a tenth further for an even
+// length, a fifth nearer for an odd one, less half its length.
+TEST(UilModuleTest, AnchoredWidgetsAreAttachedToTheForm) {
+    WidgetList widgets;
+    AddWidget(widgets, "Label", "kept", 10, 20, 50, 30);
+    AddWidget(widgets, "Edit", "stretched", 10, 60, 300, 24).Anchored = {true, true, true, true};
+    AddWidget(widgets, "Button", "corner", 330, 180, 80, 30).Anchored = {false, false, true, true};
+    AddWidget(widgets, "Button", "centred", 171, 93, 77, 30).Anchored = {false, false, false,
+                                                                         false};
+    const std::string module = UilModule(widgets);
+    for (const std::string_view part :
+         {"object dialog : exported XmForm {\n"
+          "    arguments {\n"
+          "        XmNwidth = 420;\n"
+          "        XmNheight = 218;\n"
+          "        XmNfractionBase = 457800;\n"
+          "        XmNmarginWidth = 0;\n",
+          "        XmNheight = 30;\n"
+          "        XmNleftAttachment = XmATTACH_FORM;\n"
+          "        XmNleftOffset = 10;\n"
+          "        XmNtopAttachment = XmATTACH_FORM;\n"
+          "        XmNtopOffset = 20;\n"
+          "        XmNlabelString = compound_string('kept', ",
+          "        XmNheight = 24;\n"
+          "        XmNleftAttachment = XmATTACH_FORM;\n"
+          "        XmNleftOffset = 10;\n"
+          "        XmNrightAttachment = XmATTACH_FORM;\n"
+          "        XmNrightOffset = 110;\n"
+          "        XmNtopAttachment = XmATTACH_FORM;\n"
+          "        XmNtopOffset = 60;\n"
+          "        XmNbottomAttachment = XmATTACH_FORM;\n"
+          "        XmNbottomOffset = 134;\n"
+          "    };\n",
+          "        XmNheight = 30;\n"
+          "        XmNrightAttachment = XmATTACH_FORM;\n"
+          "        XmNrightOffset = 10;\n"
+          "        XmNbottomAttachment = XmATTACH_FORM;\n"
+          "        XmNbottomOffset = 8;\n"
+          "        XmNlabelString = compound_string('corner', ",
+          // (5 (2 171 + 77) - 2) 109 across, (5 (2 93 + 30) + 1) 210 down.
+          "        XmNheight = 30;\n"
+          "        XmNleftAttachment = XmATTACH_POSITION;\n"
+          "        XmNleftPosition = 228137;\n"
+          "        XmNleftOffset = -38;\n"
+          "        XmNtopAttachment = XmATTACH_POSITION;\n"
+          "        XmNtopPosition = 227010;\n"
+          "        XmNtopOffset = -15;\n"
+          "        XmNlabelString = compound_string('centred', "})
+        EXPECT_NE(module.find(part), std::string::npos) << part;
+    EXPECT_EQ(UilModule(EveryClassLayout()).find("Attachment"), std::string::npos);
+}
+
 } // namespace
