@@ -93,7 +93,11 @@ MainWindow::MainWindow(MessageBoxes& messages) : messages_(messages, *this) {
     FormCreate();
 }
 
-MainWindow::~MainWindow() = default;
+// The Properties window hands on the field being left as it goes, so it goes
+// while the editor is still there.
+MainWindow::~MainWindow() {
+    delete propertiesWindow_;
+}
 
 void MainWindow::BuildControls() {
     auto* client = new QWidget(this);
@@ -305,6 +309,18 @@ void MainWindow::WireHandlers() {
     };
     propertiesWindow_->OnAnchor = [this](Editor::Side side, bool anchored) {
         Handle([&] { parts_->Edit().SetAnchor(side, anchored); });
+    };
+    propertiesWindow_->OnItems = [this](const std::string& lines) {
+        Handle([&] { parts_->Edit().SetItems(lines); });
+    };
+    propertiesWindow_->OnSensitive = [this](bool on) {
+        Handle([&] { parts_->Edit().SetSensitive(on); });
+    };
+    propertiesWindow_->OnMnemonic = [this](char mnemonic) {
+        Handle([&] { parts_->Edit().SetMnemonic(mnemonic); });
+    };
+    propertiesWindow_->OnRole = [this](ButtonRole role) {
+        Handle([&] { parts_->Edit().SetRole(role); });
     };
     widgetListWindow_->OnChoose = [this](std::size_t index) {
         Handle([&] { parts_->Edit().Select(index); });

@@ -3,10 +3,15 @@
 #include "model/Text.h"
 #include "qt/Latin1.h"
 #include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -39,7 +44,57 @@ PropertiesWindow::PropertiesWindow(QWidget& owner) : QWidget(&owner, Qt::Tool) {
     itemsLabel_ = new QLabel(QStringLiteral("Items:"), this);
     items_ = new QLabel(this);
     items_->setObjectName(QStringLiteral("propertyItems"));
-    form_->addRow(itemsLabel_, items_);
+    fitHeight_ = new QPushButton(QStringLiteral("Height for &Captions"), this);
+    fitHeight_->setObjectName(QStringLiteral("propertyFitHeight"));
+    connect(fitHeight_, &QPushButton::clicked, this, [this] {
+        if (OnProperty)
+            OnProperty(Editor::Property::Height, heightForCaptions_);
+    });
+    auto* count = new QHBoxLayout;
+    count->addWidget(items_, 1);
+    count->addWidget(fitHeight_);
+    form_->addRow(itemsLabel_, count);
+    captions_ = new QPlainTextEdit(this);
+    captions_->setObjectName(QStringLiteral("propertyItemCaptions"));
+    captions_->setTabChangesFocus(true);
+    captions_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    captions_->installEventFilter(this);
+    captionsLabel_ = new QLabel(QStringLiteral("Item ca&ptions:"), this);
+    captionsLabel_->setBuddy(captions_);
+    form_->addRow(captionsLabel_, captions_);
+    sensitive_ = new QCheckBox(QStringLiteral("&Sensitive"), this);
+    sensitive_->setObjectName(QStringLiteral("propertySensitive"));
+    form_->addRow(QString(), sensitive_);
+    // From a value the widgets do not share it goes to checked.
+    connect(sensitive_, &QCheckBox::clicked, this, [this] {
+        if (OnSensitive)
+            OnSensitive(sensitive_->checkState() == Qt::Checked);
+    });
+    mnemonic_ = new QLineEdit(this);
+    mnemonic_->setObjectName(QStringLiteral("propertyMnemonic"));
+    mnemonic_->setMaxLength(1);
+    // A letter or digit: a key on every keyboard.
+    mnemonic_->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[A-Za-z0-9]?")), mnemonic_));
+    mnemonicLabel_ = new QLabel(QStringLiteral("&Mnemonic:"), this);
+    mnemonicLabel_->setBuddy(mnemonic_);
+    form_->addRow(mnemonicLabel_, mnemonic_);
+    connect(mnemonic_, &QLineEdit::editingFinished, this, [this] {
+        const std::string typed = ToLatin1(mnemonic_->text());
+        if (OnMnemonic && mnemonic_->isEnabled() && (!mnemonicBlank_ || mnemonic_->isModified()))
+            OnMnemonic(typed.empty() ? '\0' : typed[0]);
+    });
+    role_ = new QComboBox(this);
+    role_->setObjectName(QStringLiteral("propertyRole"));
+    role_->addItems({QStringLiteral("None"), QStringLiteral("Default button"),
+                     QStringLiteral("Cancel button")});
+    roleLabel_ = new QLabel(QStringLiteral("&Role:"), this);
+    roleLabel_->setBuddy(role_);
+    form_->addRow(roleLabel_, role_);
+    connect(role_, &QComboBox::activated, this, [this](int index) {
+        if (OnRole)
+            OnRole(static_cast<ButtonRole>(index));
+    });
     setTabOrder(text_, left_);
     setTabOrder(left_, top_);
     setTabOrder(top_, width_);
@@ -47,7 +102,26 @@ PropertiesWindow::PropertiesWindow(QWidget& owner) : QWidget(&owner, Qt::Tool) {
     QWidget* previous = height_;
     for (QCheckBox* box : anchors_)
         setTabOrder(std::exchange(previous, box), box);
+    setTabOrder(previous, fitHeight_);
+    setTabOrder(fitHeight_, captions_);
+    setTabOrder(captions_, sensitive_);
+    setTabOrder(sensitive_, mnemonic_);
+    setTabOrder(mnemonic_, role_);
     Show({}, 0);
+}
+
+// The field that has the focus is left as the window goes, while it is still
+// whole, and hands nothing on.
+PropertiesWindow::~PropertiesWindow() {
+    OnProperty = nullptr;
+    OnText = nullptr;
+    OnAnchor = nullptr;
+    OnItems = nullptr;
+    OnSensitive = nullptr;
+    OnMnemonic = nullptr;
+    OnRole = nullptr;
+    if (QWidget* field = focusWidget())
+        field->clearFocus();
 }
 
 QSpinBox* PropertiesWindow::AddNumber(const QString& label, const char* objectName,
@@ -127,6 +201,69 @@ void PropertiesWindow::Show(std::span<const Build* const> widgets, Int16 textHei
     itemsLabel_->setVisible(itemLists);
     items_->setVisible(itemLists);
     items_->setText(items ? QString::number(*items) : QString());
+    ShowCaptions(itemLists ? widgets : std::span<const Build* const>(), textHeight);
+    ShowKeys(widgets);
+}
+
+// The captions of item lists alone; Height for Captions when they share the
+// captions and not every one has an item per caption.
+void PropertiesWindow::ShowCaptions(std::span<const Build* const> itemLists, Int16 textHeight) {
+    const bool shown = !itemLists.empty();
+    const auto captions =
+        Shared<std::vector<std::string>>(itemLists, [](const Build& w) { return w.Items; });
+    const auto height =
+        Shared<Int16>(itemLists, [&](const Build& w) { return HeightForItems(w, textHeight); });
+    heightForCaptions_ = height.value_or(0);
+    fitHeight_->setVisible(shown);
+    fitHeight_->setEnabled(captions && !captions->empty() && height &&
+                           std::ranges::any_of(itemLists, [&](const Build* w) {
+                               return static_cast<std::size_t>(ItemCount(*w, textHeight)) !=
+                                      captions->size();
+                           }));
+    captionsLabel_->setVisible(shown);
+    captions_->setVisible(shown);
+    captions_->setEnabled(shown);
+    captionsBlank_ = shown && !captions;
+    QStringList lines;
+    for (const std::string& caption : captions.value_or(std::vector<std::string>()))
+        lines << FromLatin1(caption);
+    if (captions_->toPlainText() != lines.join(u'\n'))
+        captions_->setPlainText(lines.join(u'\n'));
+    captions_->document()->setModified(false);
+}
+
+// Sensitive for every widget, Mnemonic for buttons alone, and Role for one button.
+void PropertiesWindow::ShowKeys(std::span<const Build* const> widgets) {
+    const bool shown = !widgets.empty();
+    const auto sensitive = Shared<bool>(widgets, [](const Build& w) { return w.Sensitive; });
+    sensitive_->setEnabled(shown);
+    sensitive_->setTristate(false);
+    // Partly checked when they differ; with none, checked as a new widget is.
+    sensitive_->setCheckState(!sensitive   ? (shown ? Qt::PartiallyChecked : Qt::Checked)
+                              : *sensitive ? Qt::Checked
+                                           : Qt::Unchecked);
+    const bool buttons = shown && std::ranges::all_of(widgets, [](const Build* w) {
+                             return w->WidgetClass == ClassId::Button;
+                         });
+    for (QWidget* field :
+         std::initializer_list<QWidget*>{mnemonicLabel_, mnemonic_, roleLabel_, role_})
+        field->setVisible(buttons);
+    mnemonic_->setEnabled(buttons);
+    const auto mnemonic =
+        buttons ? Shared<char>(widgets, [](const Build& w) { return w.Mnemonic; }) : std::nullopt;
+    mnemonicBlank_ = buttons && !mnemonic;
+    const QSignalBlocker quietMnemonic(mnemonic_);
+    mnemonic_->setText(mnemonic.value_or(0) != 0 ? QString(QChar(*mnemonic)) : QString());
+    // A dialog has one default and one cancel button: the role is one button's.
+    role_->setEnabled(buttons && widgets.size() == 1);
+    role_->setCurrentIndex(buttons && widgets.size() == 1 ? static_cast<int>(widgets[0]->Role) : 0);
+}
+
+bool PropertiesWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == captions_ && event->type() == QEvent::FocusOut && OnItems &&
+        captions_->isEnabled() && (!captionsBlank_ || captions_->document()->isModified()))
+        OnItems(ToLatin1(captions_->toPlainText()));
+    return QWidget::eventFilter(watched, event);
 }
 
 // A side some of the widgets are anchored to and some not is partly checked.

@@ -23,9 +23,20 @@ std::string ReadOnce(const std::string& path, std::size_t size) {
     return bytes;
 }
 
+// The benchmark's layout; with a second argument of 1, every check box and
+// radio button carries three captions of its own.
+WidgetList LayoutOf(const benchmark::State& state) {
+    WidgetList widgets = BenchLayout(state.range(0));
+    if (state.range(1) == 1)
+        for (std::size_t i = 0; i < widgets.Count(); ++i)
+            if (IsItemList(widgets[i]))
+                widgets[i].Items = {"Match case", "Whole word", "Wrap around"};
+    return widgets;
+}
+
 // Save: the file's text made and written to disk in place of the old one.
 void BM_SaveLayout(benchmark::State& state) {
-    const WidgetList widgets = BenchLayout(state.range(0));
+    const WidgetList widgets = LayoutOf(state);
     const std::string text = DumpLayout(Header, widgets);
     const nlohmann::json document = nlohmann::json::parse(text);
     const std::string path = BenchPath("save.vlt");
@@ -60,7 +71,7 @@ void BM_SaveLayout(benchmark::State& state) {
 
 // Open: the file read, parsed and checked into a new layout.
 void BM_OpenLayout(benchmark::State& state) {
-    const std::string text = DumpLayout(Header, BenchLayout(state.range(0)));
+    const std::string text = DumpLayout(Header, LayoutOf(state));
     const std::string path = BenchPath("open.vlt");
     WriteOnce(path, text);
     double load = 0, once = 0, parse = 0, libraryParse = 0;
@@ -205,6 +216,16 @@ BENCHMARK(BM_RefuseEarlyFault)
     ->Iterations(3)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SaveLayout)->Arg(1000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OpenLayout)->Arg(1000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveLayout)
+    ->Args({1000, 0})
+    ->Args({100000, 0})
+    ->Args({100000, 1})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenLayout)
+    ->Args({1000, 0})
+    ->Args({100000, 0})
+    ->Args({100000, 1})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -74,7 +74,8 @@ std::vector<Build> Editor::SelectedCopies() const {
 
 // Each named as a click would name a widget of its class, and counted as a creation;
 // together they become the selection. A handle drag ends with the selection it was
-// dragging.
+// dragging. A copy of the default or cancel button is a plain button: the dialog
+// has one of each.
 void Editor::AppendAll(std::vector<Build> widgets, std::string_view stepName) {
     handle_.reset();
     const SelectionPlaces before = PlacesOf(layout_);
@@ -82,6 +83,7 @@ void Editor::AppendAll(std::vector<Build> widgets, std::string_view stepName) {
     layout_.ClearSelection();
     for (Build& widget : widgets) {
         widget.Text = NameProposal(ClassNameOf(widget.WidgetClass), layout_.WidgetCounter);
+        widget.Role = ButtonRole::None;
         Build& added = layout_.Widgets.Append(std::make_unique<Build>(widget));
         DrawWidget(canvas_, added);
         layout_.AddToSelection(added);

@@ -64,6 +64,18 @@ class Editor {
     enum class Property { Left, Top, Width, Height };
     void SetProperty(Property property, Int16 value);
     void SetText(std::string_view text);
+    // Items gives an item list's own captions, one a line (a last empty line
+    // ends the one before; no lines, no captions), each cut at 255 characters;
+    // the height stays, and with it the number of items.
+    void SetItems(std::string_view lines);
+    // The keys of the dialog: Sensitive for any widget, a button's Mnemonic
+    // (0 for none), each for every selected widget they apply to, and the role
+    // of the button selected first. A button made the default or the cancel
+    // button takes the role from the one that had it, in the same step.
+    void SetSensitive(bool sensitive);
+    void SetMnemonic(char mnemonic);
+    void SetRole(ButtonRole role);
+
     // Whether the selected widgets keep their distance to that side, as one step.
     enum class Side { Left, Top, Right, Bottom };
     void SetAnchor(Side side, bool anchored);

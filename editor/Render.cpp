@@ -7,7 +7,7 @@ namespace vorlentia {
 
 namespace {
 
-// One line per item from the widget's top: the text with the item number, then
+// One line per item from the widget's top: its caption or the text with the item number, then
 // the item bitmap over the start of it. The lines are those the items are
 // counted by.
 void DrawItemList(Canvas& canvas, const Build& widget) {
@@ -17,7 +17,10 @@ void DrawItemList(Canvas& canvas, const Build& widget) {
         widget.WidgetClass == ClassId::CheckBox ? Picture::Check : Picture::Radio;
     Int16 y = widget.Top;
     for (int i = 0; i < items; ++i) {
-        canvas.TextOut(Add16(widget.Left, 5), y, Cut255(widget.Text + Decimal(i)));
+        const Int16 item = Wrap16(i);
+        canvas.TextOut(Add16(widget.Left, 5), y,
+                       HasOwnCaption(widget, item) ? widget.Items[static_cast<std::size_t>(i)]
+                                                   : Cut255(widget.Text + Decimal(i)));
         canvas.Draw(widget.Left, y, picture);
         y = Add16(y, line);
     }

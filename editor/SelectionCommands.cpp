@@ -24,12 +24,6 @@ bool Touches(const Build& widget, const Editor::Band& band) {
            overlap(widget.Top, widget.Height, band.Y1, band.Y2);
 }
 
-void SetSelection(Step& step, const SelectionPlaces& places) {
-    step.SelectedBefore = step.SelectedAfter = static_cast<std::ptrdiff_t>(places.InOrder.front());
-    step.OthersBefore.assign(places.InOrder.begin() + 1, places.InOrder.end());
-    step.OthersAfter = step.OthersBefore;
-}
-
 } // namespace
 
 void Editor::SelectAll() {

@@ -22,4 +22,10 @@ SelectionPlaces PlacesOf(const Layout& layout) {
     return places;
 }
 
+void SetSelection(Step& step, const SelectionPlaces& places) {
+    step.SelectedBefore = step.SelectedAfter = static_cast<std::ptrdiff_t>(places.InOrder.front());
+    step.OthersBefore.assign(places.InOrder.begin() + 1, places.InOrder.end());
+    step.OthersAfter = step.OthersBefore;
+}
+
 } // namespace vorlentia

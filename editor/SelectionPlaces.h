@@ -1,4 +1,5 @@
 #pragma once
+#include "History.h"
 #include "model/Layout.h"
 #include <cstddef>
 #include <vector>
@@ -15,5 +16,8 @@ struct SelectionPlaces {
 };
 
 SelectionPlaces PlacesOf(const Layout& layout);
+
+// A step that leaves the selection as it is, a selection of one or more.
+void SetSelection(Step& step, const SelectionPlaces& places);
 
 } // namespace vorlentia

@@ -5,6 +5,7 @@
 #include "model/Catalogue.h"
 #include "model/Text.h"
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -12,6 +13,7 @@
 #include <optional>
 #include <set>
 #include <utility>
+#include <vector>
 
 namespace vorlentia {
 
@@ -94,9 +96,38 @@ void AppendWidget(std::string& out, const Build& widget) {
     AppendNumber(out, widget.Width);
     out += ", \"height\": ";
     AppendNumber(out, widget.Height);
+    if (!widget.Items.empty()) {
+        const char* separator = ", \"items\": [";
+        for (const std::string& caption : widget.Items) {
+            out += separator;
+            AppendString(out, caption);
+            separator = ", ";
+        }
+        out += "]";
+    }
     if (widget.Anchored != DefaultAnchors)
         AppendAnchors(out, widget.Anchored);
+    if (!widget.Sensitive)
+        out += ", \"sensitive\": false";
+    if (widget.Mnemonic != 0) {
+        out += ", \"mnemonic\": \"";
+        out += widget.Mnemonic;
+        out += '"';
+    }
+    if (widget.Role != ButtonRole::None)
+        out += widget.Role == ButtonRole::Default ? ", \"role\": \"default\""
+                                                  : ", \"role\": \"cancel\"";
     out += "}";
+}
+
+bool UsesVersion2(const Build& widget) {
+    return widget.Anchored != DefaultAnchors || !widget.Items.empty() || !widget.Sensitive ||
+           widget.Mnemonic != 0 || widget.Role != ButtonRole::None;
+}
+
+// The oldest version that holds everything the widgets use.
+int VersionFor(const WidgetList& widgets) {
+    return std::ranges::any_of(widgets.All(), UsesVersion2) ? LayoutFormatVersion : 1;
 }
 
 // A bad value as the file spells it, cut short.
@@ -134,18 +165,19 @@ Int16 AreaSideMember(const json& object, std::string_view key, const Place& plac
     return Number(Member(object, key, place), key, place, 1, MaxDialogSide);
 }
 
-// UTF-8, checked by the parser already, back to Latin-1 bytes.
-std::string Latin1Member(const json& object, std::string_view key, const Place& place) {
-    const json& value = Member(object, key, place);
+// UTF-8, checked by the parser already, back to Latin-1 bytes; `which` names a
+// value inside the key's, for the message.
+std::string Latin1Value(const json& value, std::string_view key, const Place& place,
+                        const std::string& which = {}) {
     if (!value.is_string())
-        place.Fail(key, "should be a string, not " + Quoted(value));
+        place.Fail(key, which + "should be a string, not " + Quoted(value));
     const auto& text = value.get_ref<const std::string&>();
     std::string bytes;
     bytes.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto lead = static_cast<unsigned char>(text[i]);
         if (lead == 0)
-            place.Fail(key, "character U+0000 is not allowed in a text");
+            place.Fail(key, which + "character U+0000 is not allowed in a text");
         if (lead < 0x80) {
             bytes += text[i];
             continue;
@@ -157,7 +189,7 @@ std::string Latin1Member(const json& object, std::string_view key, const Place& 
         if (codePoint > 0xFF) {
             char name[16];
             std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(codePoint));
-            place.Fail(key, "character " + std::string(name) + " is not in Latin-1");
+            place.Fail(key, which + "character " + std::string(name) + " is not in Latin-1");
         }
         bytes += static_cast<char>(codePoint);
         i += static_cast<std::size_t>(length - 1);
@@ -165,6 +197,77 @@ std::string Latin1Member(const json& object, std::string_view key, const Place& 
     if (bytes.size() > MaxTextLength)
         bytes.resize(MaxTextLength);
     return bytes;
+}
+
+std::string Latin1Member(const json& object, std::string_view key, const Place& place) {
+    return Latin1Value(Member(object, key, place), key, place);
+}
+
+// An item list's own captions, one a line in the Properties window: none holds
+// a line break.
+std::vector<std::string> ItemsMember(const json& object, ClassId kind, const Place& place) {
+    const auto found = object.find("items");
+    if (found == object.end())
+        return {};
+    const json& list = *found;
+    if (!IsItemClass(kind))
+        place.Fail("items", "only a CheckBox or RadioButton has item captions");
+    if (!list.is_array())
+        place.Fail("items", "should be a list of captions, not " + Quoted(list));
+    if (list.size() > MaxItemCaptions)
+        place.Fail("items", "more than " + Decimal(static_cast<int>(MaxItemCaptions)) +
+                                " captions, the most items a height gives");
+    std::vector<std::string> captions;
+    captions.reserve(list.size());
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const std::string which = "caption " + Decimal(static_cast<int>(i + 1)) + ": ";
+        std::string caption = Latin1Value(list[i], "items", place, which);
+        if (caption.find_first_of("\r\n") != std::string::npos)
+            place.Fail("items", which + "a caption holds no line break");
+        captions.push_back(std::move(caption));
+    }
+    return captions;
+}
+
+bool SensitiveMember(const json& object, const Place& place) {
+    const auto found = object.find("sensitive");
+    if (found == object.end())
+        return true;
+    if (!found->is_boolean())
+        place.Fail("sensitive", "should be true or false, not " + Quoted(*found));
+    return found->get<bool>();
+}
+
+// A key only a button may have, or nullptr when it is not there.
+const json* ButtonMember(const json& object, std::string_view key, ClassId kind,
+                         const Place& place) {
+    const auto found = object.find(key);
+    if (found == object.end())
+        return nullptr;
+    if (kind != ClassId::Button)
+        place.Fail(key, "only a Button has one");
+    return &*found;
+}
+
+char MnemonicMember(const json& object, ClassId kind, const Place& place) {
+    const json* value = ButtonMember(object, "mnemonic", kind, place);
+    if (!value)
+        return 0;
+    if (!value->is_string() || value->get_ref<const std::string&>().size() != 1 ||
+        !IsMnemonicCharacter(value->get_ref<const std::string&>()[0]))
+        place.Fail("mnemonic", "should be one letter or digit, not " + Quoted(*value));
+    return value->get_ref<const std::string&>()[0];
+}
+
+ButtonRole RoleMember(const json& object, ClassId kind, const Place& place) {
+    const json* value = ButtonMember(object, "role", kind, place);
+    if (!value)
+        return ButtonRole::None;
+    if (*value == "default")
+        return ButtonRole::Default;
+    if (*value == "cancel")
+        return ButtonRole::Cancel;
+    place.Fail("role", "should be \"default\" or \"cancel\", not " + Quoted(*value));
 }
 
 // A list of distinct side names; a widget without the key is anchored left and top.
@@ -201,7 +304,11 @@ std::unique_ptr<Build> ParseWidget(const json& entry, const Place& place) {
     widget->Top = Int16Member(entry, "top", place);
     widget->Width = Int16Member(entry, "width", place);
     widget->Height = Int16Member(entry, "height", place);
+    widget->Items = ItemsMember(entry, widget->WidgetClass, place);
     widget->Anchored = AnchorsMember(entry, place);
+    widget->Sensitive = SensitiveMember(entry, place);
+    widget->Mnemonic = MnemonicMember(entry, widget->WidgetClass, place);
+    widget->Role = RoleMember(entry, widget->WidgetClass, place);
     return widget;
 }
 
@@ -211,9 +318,7 @@ std::string DumpLayout(const LayoutHeader& header, const WidgetList& widgets) {
     std::string out = "{\n  \"format\": ";
     AppendString(out, LayoutFormatName);
     out += ",\n  \"version\": ";
-    const bool anchored = std::ranges::any_of(
-        widgets.All(), [](const Build& widget) { return widget.Anchored != DefaultAnchors; });
-    AppendNumber(out, anchored ? LayoutFormatVersion : 1);
+    AppendNumber(out, VersionFor(widgets));
     out += ",\n  \"dialog\": {\"width\": ";
     AppendNumber(out, header.DialogWidth);
     out += ", \"height\": ";
@@ -270,10 +375,16 @@ class FileChecks final : public LayoutEvents {
     }
 
     void Widget(const json& entry, std::size_t index) override {
-        if (index == 0)
+        if (index == 0) {
             file_.Widgets = WidgetList();
+            roleHolders_ = {};
+        }
         inList_ = true;
-        Check([&] { file_.Widgets.Append(ParseWidget(entry, Place(fileName_, index + 1))); });
+        Check([&] {
+            std::unique_ptr<Build> widget = ParseWidget(entry, Place(fileName_, index + 1));
+            CheckRole(widget->Role, index + 1);
+            file_.Widgets.Append(std::move(widget));
+        });
     }
 
     // At the document's end: what is missing, in the order the members are saved.
@@ -348,6 +459,19 @@ class FileChecks final : public LayoutEvents {
         inList_ = false;
     }
 
+    // A dialog has one default button and one cancel button at most.
+    void CheckRole(ButtonRole role, std::size_t widget) {
+        if (role == ButtonRole::None)
+            return;
+        std::size_t& first = roleHolders_[static_cast<int>(role)];
+        if (first != 0)
+            Place(fileName_, widget)
+                .Fail("role", std::string("a second ") +
+                                  (role == ButtonRole::Default ? "default" : "cancel") +
+                                  " button, after widget " + Decimal(static_cast<int>(first)));
+        first = widget;
+    }
+
     void ReadDialog(const json& dialog) {
         if (!dialog.is_object())
             place_.Fail("dialog", "should be an object");
@@ -364,6 +488,8 @@ class FileChecks final : public LayoutEvents {
     bool version_ = false;
     // A widget of the list being read has come.
     bool inList_ = false;
+    // The widget, counted from 1, that holds each role in the list being read.
+    std::array<std::size_t, 3> roleHolders_{};
     std::optional<LayoutFileError> versionFault_;
     std::optional<LayoutFileError> fault_;
 };

@@ -14,8 +14,9 @@
 namespace vorlentia {
 
 inline constexpr std::string_view LayoutFormatName = "Vorlentia layout";
-// The newest version this reader reads. A file is written as version 1, which
-// every reader reads, unless a widget has anchors other than left and top.
+// The newest version this reader reads. A file is written as version 1, byte
+// for byte as before and read by every reader, unless a widget has anchors other
+// than left and top, item captions or keys of the dialog: those came with 2.
 inline constexpr int LayoutFormatVersion = 2;
 
 // Bounds of what a layout file may hold, all far beyond any real dialog (the
@@ -23,7 +24,8 @@ inline constexpr int LayoutFormatVersion = 2;
 // A file is refused from its size, before it is read: a million widgets take
 // about 100 MB.
 inline constexpr long long MaxLayoutFileBytes = 128LL * 1024 * 1024;
-// A layout's own values nest 3 deep (the file, its widget list, a widget);
+// A layout's own values nest 4 deep (the file, its widget list, a widget, its
+// item captions);
 // skipped keys may nest up to this depth in all.
 inline constexpr std::size_t MaxLayoutNesting = 8;
 

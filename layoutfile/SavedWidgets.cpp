@@ -3,6 +3,7 @@
 #include "model/Text.h"
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace vorlentia {
 
@@ -17,6 +18,11 @@ constexpr std::string_view ListEnd = "\n  ]\n}\n";
 // line at most about 400; a text that is longer is not in the saved form.
 constexpr std::size_t MostHeadBytes = 4096;
 constexpr std::size_t MostLineBytes = 4096;
+// A line with item captions, each of a text's length, may take far more.
+constexpr std::size_t MostItemsLineBytes = MostLineBytes + MaxItemCaptions * (MaxTextLength + 4);
+// A scan that stops this close to the end of the bytes looked at may have been
+// cut short by it: no text it expects is longer.
+constexpr std::size_t CutShortBytes = 32;
 
 // Reads the expected bytes of the text in turn; after the first mismatch it
 // reads nothing more and every value is a dummy, so a widget is checked once at
@@ -109,7 +115,7 @@ Anchors ScanAnchors(Scanner& in) {
 }
 
 // One widget's line as the editor writes it, or nullptr.
-std::unique_ptr<Build> ScanWidget(Scanner& in) {
+std::unique_ptr<Build> ScanWidget(Scanner& in, std::vector<std::string_view>& captions) {
     auto widget = std::make_unique<Build>();
     in.Expect("    {\"class\": \"");
     const std::optional<ClassId> known = ClassNamed(in.PlainString());
@@ -123,9 +129,19 @@ std::unique_ptr<Build> ScanWidget(Scanner& in) {
     widget->Width = in.Number();
     in.Expect(", \"height\": ");
     widget->Height = in.Number();
+    if (in.Accept(", \"items\": [\"")) {
+        // Gathered first, so that the captions are allocated once.
+        captions.clear();
+        do
+            captions.push_back(in.PlainString().substr(0, MaxTextLength));
+        while (in.Ok() && captions.size() <= MaxItemCaptions && in.Accept(", \""));
+        in.Expect("]");
+        widget->Items.assign(captions.begin(), captions.end());
+    }
     widget->Anchored = ScanAnchors(in);
     in.Expect("}");
-    if (!in.Ok() || !known)
+    if (!in.Ok() || !known || !(widget->Items.empty() || IsItemClass(*known)) ||
+        widget->Items.size() > MaxItemCaptions)
         return nullptr;
     widget->WidgetClass = *known;
     return widget;
@@ -148,10 +164,21 @@ std::optional<WidgetList> ScanSavedWidgets(LayoutText& text) {
         return std::nullopt;
     at += ListStart.size();
     WidgetList widgets;
+    std::vector<std::string_view> captions;
     for (;;) {
-        const std::string_view rest = text.Upto(at + MostLineBytes).substr(at);
+        // A line of many captions may go on past the bytes looked at: when its
+        // scan stops at their end, twice as many are looked at.
+        std::size_t window = MostLineBytes;
+        std::string_view rest = text.Upto(at + window).substr(at);
         Scanner in(rest);
-        std::unique_ptr<Build> widget = ScanWidget(in);
+        std::unique_ptr<Build> widget = ScanWidget(in, captions);
+        while (!widget && rest.size() >= window && in.Rest().size() < CutShortBytes &&
+               window < MostItemsLineBytes) {
+            window *= 2;
+            rest = text.Upto(at + window).substr(at);
+            in = Scanner(rest);
+            widget = ScanWidget(in, captions);
+        }
         if (!widget)
             return std::nullopt;
         widgets.Append(std::move(widget));

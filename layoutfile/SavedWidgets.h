@@ -15,8 +15,8 @@ namespace vorlentia {
 // without the list as the editor writes it.
 std::optional<std::string> SavedHeadOf(LayoutText& text);
 
-// The widgets of the list: each widget's line matched byte for byte (its anchors,
-// when it has a list of them, as the editor writes them), its strings
+// The widgets of the list: each widget's line matched byte for byte (its item
+// captions and its anchors, when it has lists of them, as the editor writes them), its strings
 // printable ASCII without escapes, its numbers plain 16-bit decimals, its class
 // one of the catalogue's, each read only as it is scanned. Any other text, or
 // one with a NUL byte, gives nullopt at the first line that differs, and the

@@ -41,6 +41,11 @@ constexpr std::string_view ClassNameOf(ClassId id) {
     return std::ranges::find(Catalogue, id, &CatalogueEntry::Class)->ClassName;
 }
 
+// The classes whose widgets are lists of items, one control each.
+constexpr bool IsItemClass(ClassId id) {
+    return id == ClassId::CheckBox || id == ClassId::RadioButton;
+}
+
 // The class of that exact name; none for any other text.
 constexpr std::optional<ClassId> ClassNamed(std::string_view name) {
     const auto entry = std::ranges::find(Catalogue, name, &CatalogueEntry::ClassName);

@@ -210,6 +210,7 @@ int main(int argc, char** argv) {
     XtFree((char*)callbacks.found);
     MrmCloseHierarchy(hierarchy);
     ApplyResourceLabels(dialog);
+    Vorlentia_InstallMnemonics(dialog, dialog);
     /* Later controls on top, as in the layout (see the companion header). */
     XtAddEventHandler(dialog, StructureNotifyMask, False, Vorlentia_Restack, NULL);
     XtAddEventHandler(dialog, StructureNotifyMask, False, RestackItems, NULL);

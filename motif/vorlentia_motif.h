@@ -120,6 +120,22 @@ static inline void Vorlentia_Manage(Widget widget) {
     XtManageChild(widget);
 }
 
+/* A button's mnemonic activates it with Alt from any control of its dialog,
+   outside a menu too: a UIL module gives the button an accelerator, and every
+   widget of the dialog takes on the accelerators of all of them here. A dialog
+   without mnemonics is left as it is. */
+static inline void Vorlentia_InstallMnemonics(Widget widget, Widget dialog) {
+    WidgetList children;
+    Cardinal count = 0, i;
+    XtInstallAllAccelerators(widget, dialog);
+    if (!XtIsComposite(widget))
+        return;
+    XtVaGetValues(widget, XmNchildren, &children, XmNnumChildren, &count, NULL);
+    for (i = 0; i < count; ++i)
+        if (XtIsWidget(children[i]))
+            Vorlentia_InstallMnemonics(children[i], dialog);
+}
+
 void Creation_Widget(Widget father);
 
 #endif

@@ -1,5 +1,6 @@
 #pragma once
 #include "FollowAnchors.h"
+#include "model/Build.h"
 #include "model/Catalogue.h"
 #include "model/Int16.h"
 #include <string_view>
@@ -17,6 +18,10 @@ class PreviewControl {
     // The caption of a button, check box, radio button or label, the contents of
     // an edit; a list box and a shape show no text. Latin-1 bytes.
     virtual void SetText(std::string_view text) = 0;
+    // The control's keys, after its text: insensitive, it takes neither input
+    // nor the focus; a button's mnemonic (a place in its text, -1 for none)
+    // activates it with Alt, and its role binds Return or Escape in the form.
+    virtual void SetKeys(bool sensitive, int mnemonic, ButtonRole role) = 0;
     // The control follows these anchors from its laid-out place when the form
     // is larger than the layout area; only a control anchored other than left
     // and top is told.

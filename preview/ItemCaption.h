@@ -1,4 +1,5 @@
 #pragma once
+#include "model/Build.h"
 #include "model/Int16.h"
 #include "model/Text.h"
 #include <algorithm>
@@ -10,13 +11,19 @@
 
 namespace vorlentia {
 
-// An item's caption as Test gives it: the widget's text and the item's number,
-// cut at 255 characters; the last item shows the text alone. Made in place, so a
-// writer walking a large layout allocates nothing for it; it refers to itself
-// or to the text, so it is neither copied nor kept past the text.
+// An item's caption as Test gives it: the one the widget gives it, or else the
+// widget's text and the item's number, cut at 255 characters, the last item
+// showing the text alone. Made in place, so a writer walking a large layout
+// allocates nothing for it; it refers to itself or to the widget, so it is
+// neither copied nor kept past the widget.
 class ItemCaption {
   public:
-    ItemCaption(const std::string& text, Int16 item, bool last) {
+    ItemCaption(const Build& widget, Int16 item, bool last) {
+        if (HasOwnCaption(widget, item)) {
+            caption_ = widget.Items[static_cast<std::size_t>(item)];
+            return;
+        }
+        const std::string& text = widget.Text;
         if (last) {
             caption_ = text;
             return;

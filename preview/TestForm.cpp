@@ -16,6 +16,8 @@ void Realise(PreviewForm& form, const PlannedControl& planned) {
     if (!planned.NumberedText.empty())
         control.SetText(planned.NumberedText);
     control.SetText(planned.Text);
+    if (!planned.Sensitive || planned.Mnemonic >= 0 || planned.Role != ButtonRole::None)
+        control.SetKeys(planned.Sensitive, planned.Mnemonic, planned.Role);
     if (planned.Anchored != DefaultAnchors)
         control.Anchor(planned.Anchored,
                        {planned.Left, planned.Top, planned.Width, planned.Height});

@@ -18,12 +18,13 @@ void PlanItems(std::vector<PlannedControl>& controls, const Build& widget, Int16
                             place.Top,
                             static_cast<Int16>(place.Size.Width),
                             static_cast<Int16>(place.Size.Height),
-                            std::string(ItemCaption(widget.Text, item, false).Text()),
+                            std::string(ItemCaption(widget, item, false).Text()),
                             true,
                             {},
-                            widget.Anchored});
+                            widget.Anchored,
+                            widget.Sensitive});
     }
-    if (items > 0) {
+    if (items > 0 && !HasOwnCaption(widget, Int16(items - 1))) {
         PlannedControl& last = controls.back();
         last.NumberedText = std::exchange(last.Text, widget.Text);
     }
@@ -38,7 +39,10 @@ void PlanSingle(std::vector<PlannedControl>& controls, const Build& widget) {
                         widget.Text,
                         false,
                         {},
-                        widget.Anchored});
+                        widget.Anchored,
+                        widget.Sensitive,
+                        MnemonicIndex(widget),
+                        widget.WidgetClass == ClassId::Button ? widget.Role : ButtonRole::None});
 }
 
 } // namespace

@@ -25,6 +25,11 @@ struct PlannedControl {
     std::string NumberedText;
     // The widget's anchors, which each of its items follows on its own.
     Anchors Anchored;
+    // The keys of the dialog, as the widget has them: an item takes its list's
+    // sensitivity; the mnemonic is a place in the text, -1 for none.
+    bool Sensitive = true;
+    int Mnemonic = -1;
+    ButtonRole Role = ButtonRole::None;
 };
 
 // The controls that Test makes for the layout, in the order it makes them: one

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <stdexcept>
@@ -90,6 +91,7 @@ void QtPreviewControl::SetWidth(Int16 width) {
 }
 
 void QtPreviewControl::SetText(std::string_view text) {
+    text_ = text;
     const QString caption = FromLatin1(text);
     switch (kind_) {
     case ClassId::Button:
@@ -109,6 +111,34 @@ void QtPreviewControl::SetText(std::string_view text) {
     case ClassId::DrawingArea:
     case ClassId::ListBox:
         return;
+    }
+}
+
+// A mnemonic is Qt's "&" before its letter, every other "&" doubled; Return and
+// Escape are shortcuts of the form, which a disabled button leaves unanswered.
+void QtPreviewControl::SetKeys(bool sensitive, int mnemonic, ButtonRole role) {
+    widget_.setEnabled(sensitive);
+    if (kind_ != ClassId::Button)
+        return;
+    auto& button = static_cast<QPushButton&>(widget_);
+    if (mnemonic >= 0) {
+        QString caption = FromLatin1(text_).replace(u'&', QStringLiteral("&&"));
+        const auto before = FromLatin1(std::string_view(text_).substr(0, std::size_t(mnemonic)));
+        caption.insert(before.size() + before.count(u'&'), u'&');
+        button.setText(caption);
+    }
+    if (role == ButtonRole::None)
+        return;
+    const QList<QKeySequence> keys = role == ButtonRole::Default
+                                         ? QList<QKeySequence>{Qt::Key_Return, Qt::Key_Enter}
+                                         : QList<QKeySequence>{Qt::Key_Escape};
+    for (const QKeySequence& key : keys) {
+        auto* shortcut = new QShortcut(key, &button);
+        shortcut->setContext(Qt::WindowShortcut);
+        QObject::connect(shortcut, &QShortcut::activated, &button, [&button] {
+            if (button.isEnabled())
+                button.click();
+        });
     }
 }
 
@@ -133,6 +163,8 @@ QtPreviewForm::QtPreviewForm(QWidget& owner, int outerWidth, int outerHeight)
     fill->setContentsMargins(0, 0, 0, 0);
     fill->addWidget(scrollArea_);
     scrollArea_->setFrameShape(QFrame::NoFrame);
+    // Tab goes round the controls alone, in list order.
+    scrollArea_->setFocusPolicy(Qt::NoFocus);
     scrollArea_->setWidgetResizable(true);
     scrollArea_->setWidget(clientArea_);
     scrollArea_->viewport()->installEventFilter(this);

@@ -18,6 +18,7 @@ class QtPreviewControl final : public PreviewControl {
     void SetHeight(Int16 height) override;
     void SetWidth(Int16 width) override;
     void SetText(std::string_view text) override;
+    void SetKeys(bool sensitive, int mnemonic, ButtonRole role) override;
     void Anchor(Anchors anchors, ControlBox laidOut) override;
 
     // Where its anchors put it in a client area of that size; a control anchored
@@ -34,6 +35,7 @@ class QtPreviewControl final : public PreviewControl {
 
     ClassId kind_;
     QWidget& widget_;
+    std::string text_;
     std::optional<Anchoring> anchoring_;
 };
 

@@ -27,7 +27,7 @@ void WriteAppDefaults(OutputFile& file, const WidgetList& widgets, Int16 textHei
         const Int16 items = std::max<Int16>(ItemCount(widget, textHeight), 0);
         for (Int16 item = 0; item < items; ++item)
             out.Line("*", names[i], "_", item, ".labelString: ",
-                     ResourceText{ItemCaption(widget.Text, item, item + 1 == items).Text()});
+                     ResourceText{ItemCaption(widget, item, item + 1 == items).Text()});
     }
     out.Flush();
 }

@@ -2,6 +2,7 @@
 #include "AthenaVariable.h"
 #include <algorithm>
 #include <optional>
+#include <string>
 
 namespace vorlentia {
 
@@ -44,6 +45,8 @@ class CreationWriter {
         out_.Add("\n    n = Place(args, ", control.Left, ", ", control.Top, ", ", control.Width,
                  ", ", control.Height, ", ", border, ");\n");
         WriteArguments(control);
+        if (!control.Sensitive)
+            Argument("XtNsensitive", "False");
         out_.Add("    ", variable, " = XtCreateManagedWidget(\"w_", variable.Widget.Id, "\", ",
                  WidgetClass(control.Kind), ", father, args, n);\n");
         WriteConnection(variable);
@@ -145,7 +148,128 @@ bool HasList(const AthenaDialog& dialog) {
 
 } // namespace
 
+bool HasKeys(const AthenaDialog& dialog) {
+    for (const AthenaWidget& widget : dialog.Widgets())
+        for (const PlannedControl& control : widget.Controls)
+            if (!control.Sensitive || control.Mnemonic >= 0 || control.Role != ButtonRole::None)
+                return true;
+    return false;
+}
+
+bool TakesFocus(ClassId kind) {
+    return kind != ClassId::Label && kind != ClassId::DrawingArea;
+}
+
+// Athena has no keyboard traversal of its own: the controls that may take the
+// focus are listed in order, and actions of the dialog's own move the
+// keyboard along them and notify buttons.
+constexpr std::string_view KeysSupport =
+    "/* The dialog's keys. Athena moves no keyboard focus by itself: Tab gives\n"
+    "   it to the next sensitive control of Focus_Order, Return and Escape\n"
+    "   notify the default and cancel buttons, Alt with a mnemonic its button;\n"
+    "   an insensitive button does nothing. */\n"
+    "static void Focus_Next(Widget w, XEvent *event, String *params, Cardinal *count)\n"
+    "{\n"
+    "    Cardinal i, at = 0, n = XtNumber(Focus_Order);\n"
+    "    for (i = 0; i < n; ++i)\n"
+    "        if (*Focus_Order[i] == w)\n"
+    "            at = i;\n"
+    "    for (i = 1; i <= n; ++i)\n"
+    "        if (XtIsSensitive(*Focus_Order[(at + i) % n])) {\n"
+    "            XtSetKeyboardFocus(Key_Father, *Focus_Order[(at + i) % n]);\n"
+    "            return;\n"
+    "        }\n"
+    "}\n"
+    "\n"
+    "static void Press_Button(Widget w, XEvent *event, String *params, Cardinal *count)\n"
+    "{\n"
+    "    Widget button = *count == 1 ? XtNameToWidget(Key_Father, params[0]) : NULL;\n"
+    "    if (button && XtIsSensitive(button))\n"
+    "        XtCallCallbacks(button, XtNcallback, NULL);\n"
+    "}\n"
+    "\n";
+
+// The focus order, and the actions that support it, before Creation_Widget.
+void WriteFocusOrder(LineWriter& out, const AthenaDialog& dialog) {
+    out.Add("/* The controls that may take the keyboard focus, in list order; father\n"
+            "   when there is none. */\n"
+            "static Widget Key_Father;\n"
+            "static Widget *Focus_Order[] = {");
+    std::string_view separator = "\n    ";
+    for (const AthenaWidget& widget : dialog.Widgets()) {
+        if (!TakesFocus(widget.Kind))
+            continue;
+        for (std::size_t item = 0; item < widget.Controls.size(); ++item) {
+            out.Add(separator, "&", Variable{widget, static_cast<int>(item)});
+            separator = ",\n    ";
+        }
+    }
+    if (separator == "\n    ")
+        out.Add(separator, "&Key_Father");
+    out.Add("\n};\n\n", KeysSupport);
+}
+
+// The translation table of the keys, as a C string's contents.
+std::string KeyTable(const AthenaDialog& dialog, bool withReturn) {
+    std::string keys = "<Key>Tab: Focus_Next()";
+    for (const AthenaWidget& widget : dialog.Widgets()) {
+        if (widget.Kind != ClassId::Button)
+            continue;
+        const PlannedControl& button = widget.Controls.front();
+        const std::string press = "Press_Button(w_" + widget.Id + ")";
+        if (button.Role == ButtonRole::Default && withReturn)
+            keys += "\\n<Key>Return: " + press;
+        if (button.Role == ButtonRole::Cancel)
+            keys += "\\n<Key>Escape: " + press;
+        if (button.Mnemonic >= 0) {
+            char key = button.Text[static_cast<std::size_t>(button.Mnemonic)];
+            if (key >= 'A' && key <= 'Z')
+                key = char(key - 'A' + 'a');
+            keys += "\\nAlt<Key>" + std::string(1, key) + ": " + press;
+        }
+    }
+    return keys;
+}
+
+// Every control that may take the focus gets the keys, father too; a
+// multi-line edit keeps Return for a line break.
+void WriteKeys(LineWriter& out, const AthenaDialog& dialog) {
+    out.Add("\n    /* The dialog's keys, with the focus on its first sensitive control. */\n"
+            "    {\n"
+            "        static XtActionsRec actions[] = {{\"Focus_Next\", Focus_Next},\n"
+            "                                         {\"Press_Button\", Press_Button}};\n"
+            "        XtTranslations keys = XtParseTranslationTable(\"",
+            KeyTable(dialog, true), "\");\n");
+    const bool memo = std::ranges::any_of(dialog.Widgets(), [](const AthenaWidget& widget) {
+        return widget.Kind == ClassId::EditMultiLine;
+    });
+    if (memo)
+        out.Add("        XtTranslations memoKeys = XtParseTranslationTable(\"",
+                KeyTable(dialog, false), "\");\n");
+    out.Add("        Key_Father = father;\n"
+            "        XtAppAddActions(XtWidgetToApplicationContext(father), actions, 2);\n"
+            "        XtOverrideTranslations(father, keys);\n");
+    std::optional<Variable> first;
+    for (const AthenaWidget& widget : dialog.Widgets()) {
+        if (!TakesFocus(widget.Kind))
+            continue;
+        for (std::size_t item = 0; item < widget.Controls.size(); ++item) {
+            const Variable variable{widget, static_cast<int>(item)};
+            const std::string_view table =
+                widget.Kind == ClassId::EditMultiLine ? "memoKeys" : "keys";
+            out.Add("        XtOverrideTranslations(", variable, ", ", table, ");\n");
+            if (!first && widget.Controls[item].Sensitive)
+                first.emplace(variable);
+        }
+    }
+    if (first)
+        out.Add("        XtSetKeyboardFocus(father, ", *first, ");\n");
+    out.Add("    }\n");
+}
+
 void WriteAthenaCreation(LineWriter& out, const AthenaDialog& dialog, ParentSize area) {
+    if (HasKeys(dialog))
+        WriteFocusOrder(out, dialog);
     // An X window covers at least one pixel each way.
     area = {std::max(area.Width, 1), std::max(area.Height, 1)};
     out.Add("/* Builds the dialog in father, an Athena Form. */\n"
@@ -175,6 +299,8 @@ void WriteAthenaCreation(LineWriter& out, const AthenaDialog& dialog, ParentSize
     CreationWriter writer(out);
     for (const AthenaWidget& widget : dialog.Widgets())
         writer.Write(widget);
+    if (HasKeys(dialog))
+        WriteKeys(out, dialog);
     if (HasAnchors(dialog))
         out.Add(
             "    XtAddEventHandler(father, StructureNotifyMask, False, FollowAnchors, NULL);\n");

@@ -8,6 +8,8 @@
 #include "preview/ItemPlace.h"
 #include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace vorlentia {
 
@@ -91,7 +93,7 @@ void WriteItems(LineWriter& script, const Build& widget, std::string_view id, In
     const Int16 items = ItemCount(widget, textHeight);
     for (Int16 item = 0; item < items; ++item) {
         const ItemPlace place = PlaceOfItem(widget, item, textHeight);
-        const ItemCaption caption(widget.Text, item, item + 1 == items);
+        const ItemCaption caption(widget, item, item + 1 == items);
         if (radio) {
             script.Line("    radiobutton $base.w_", id, "-", item, " -text ",
                         TclWord{caption.Text()},
@@ -134,7 +136,11 @@ void WriteControls(LineWriter& script, const Build& widget, std::string_view id,
     const TclWord text{widget.Text};
     switch (widget.WidgetClass) {
     case ClassId::Button:
-        script.Line("    button $base.w_", id, " -text ", text, " -command f_", id);
+        if (const int underline = MnemonicIndex(widget); underline >= 0)
+            script.Line("    button $base.w_", id, " -text ", text, " -command f_", id,
+                        " -underline ", underline);
+        else
+            script.Line("    button $base.w_", id, " -text ", text, " -command f_", id);
         break;
     case ClassId::DrawingArea:
         script.Line("    canvas $base.w_", id,
@@ -166,6 +172,86 @@ void WriteControls(LineWriter& script, const Build& widget, std::string_view id,
                    area);
 }
 
+// The windows of a widget that may take the focus or input: its control, its
+// items, a multi-line edit's text.
+std::vector<std::string> InputWindows(const Build& widget, std::string_view id, Int16 textHeight) {
+    const std::string window = "$base.w_" + std::string(id);
+    switch (widget.WidgetClass) {
+    case ClassId::CheckBox:
+    case ClassId::RadioButton: {
+        std::vector<std::string> items;
+        for (Int16 item = 0; item < ItemCount(widget, textHeight); ++item)
+            items.push_back(window + "-" + Decimal(item));
+        return items;
+    }
+    case ClassId::EditMultiLine:
+        return {window + ".text"};
+    default:
+        return {window};
+    }
+}
+
+bool HasKeys(const WidgetList& widgets) {
+    return std::ranges::any_of(widgets.All(), [](const Build& widget) {
+        return !widget.Sensitive || MnemonicIndex(widget) >= 0 || widget.Role != ButtonRole::None;
+    });
+}
+
+// Insensitive controls are disabled, which also keeps the focus away; Return,
+// Escape and Alt with a mnemonic are bound on a tag of the dialog's own that
+// every control of it carries, so that a program sourcing the script keeps its
+// keys elsewhere. Return in a multi-line edit stays a line break.
+void WriteKeys(LineWriter& script, const WidgetList& widgets, const std::vector<std::string>& ids,
+               Int16 textHeight) {
+    script.Add("    # The dialog's keys, for father and its own controls.\n"
+               "    set keys VorlentiaKeys$base\n"
+               "    bindtags $father [linsert [bindtags $father] 1 $keys]\n");
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        for (const std::string& window : InputWindows(widgets[i], ids[i], textHeight)) {
+            script.Line("    bindtags ", window, " [linsert [bindtags ", window, "] 1 $keys]");
+            if (!widgets[i].Sensitive)
+                script.Line("    ", window, " configure -state disabled");
+        }
+    }
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        const Build& widget = widgets[i];
+        if (widget.WidgetClass != ClassId::Button)
+            continue;
+        if (widget.Role == ButtonRole::Default)
+            script.Line("    bind $keys <Return> [list Vorlentia_Return %W $base.w_", ids[i], "]");
+        if (widget.Role == ButtonRole::Cancel)
+            script.Line("    bind $keys <Escape> [list $base.w_", ids[i], " invoke]");
+        if (const int at = MnemonicIndex(widget); at >= 0) {
+            const char key = widget.Text[static_cast<std::size_t>(at)];
+            const char lower = key >= 'A' && key <= 'Z' ? char(key - 'A' + 'a') : key;
+            const char upper = lower >= 'a' && lower <= 'z' ? char(lower - 'a' + 'A') : lower;
+            script.Line("    bind $keys <Alt-Key-", std::string(1, lower), "> [list $base.w_",
+                        ids[i], " invoke]");
+            if (upper != lower)
+                script.Line("    bind $keys <Alt-Key-", std::string(1, upper), "> [list $base.w_",
+                            ids[i], " invoke]");
+        }
+    }
+}
+
+// The control's own Return (a check item's toggle) gives way to the button.
+constexpr std::string_view ReturnProc =
+    "# Return presses the dialog's default button, but in a multi-line edit.\n"
+    "proc Vorlentia_Return {window button} {\n"
+    "    if {[winfo class $window] eq \"Text\"} {\n"
+    "        return\n"
+    "    }\n"
+    "    $button invoke\n"
+    "    return -code break\n"
+    "}\n"
+    "\n";
+
+bool HasDefaultButton(const WidgetList& widgets) {
+    return std::ranges::any_of(widgets.All(), [](const Build& widget) {
+        return widget.WidgetClass == ClassId::Button && widget.Role == ButtonRole::Default;
+    });
+}
+
 bool HasRadioItems(const WidgetList& widgets, Int16 textHeight) {
     return std::ranges::any_of(widgets.All(), [&](const Build& widget) {
         return widget.WidgetClass == ClassId::RadioButton && ItemCount(widget, textHeight) > 0;
@@ -181,6 +267,8 @@ void WriteTclTkScript(OutputFile& file, const WidgetList& widgets, Int16 textHei
     script.Add(Header);
     for (std::size_t i = 0; i < ids.size(); ++i)
         WriteCallback(script, widgets[i], ids[i]);
+    if (HasDefaultButton(widgets))
+        script.Add(ReturnProc);
     script.Line("proc Creation_Widget {father} {");
     script.Line("    set base [string trimright $father .]");
     script.Line("    $father configure -width ", area.Width, " -height ", area.Height);
@@ -201,6 +289,8 @@ void WriteTclTkScript(OutputFile& file, const WidgetList& widgets, Int16 textHei
         script.Line("    set ::diag(radio) none");
     for (std::size_t i = 0; i < ids.size(); ++i)
         WriteControls(script, widgets[i], ids[i], textHeight, area);
+    if (HasKeys(widgets))
+        WriteKeys(script, widgets, ids, textHeight);
     script.Add(Footer);
     script.Flush();
 }

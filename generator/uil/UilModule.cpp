@@ -100,6 +100,25 @@ void WriteCallbackTable(LineWriter& out, const WidgetList& widgets,
         out.Line(");\n");
 }
 
+bool HasKeys(const WidgetList& widgets) {
+    return std::ranges::any_of(widgets.All(), [](const Build& widget) {
+        return !widget.Sensitive || MnemonicIndex(widget) >= 0 || widget.Role != ButtonRole::None;
+    });
+}
+
+// The bulletin board's own keys: Return activates its default button and
+// Escape its cancel button.
+void WriteRoles(LineWriter& out, const std::vector<std::string>& names, const WidgetList& widgets) {
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const Build& widget = widgets[i];
+        if (widget.WidgetClass != ClassId::Button || widget.Role == ButtonRole::None)
+            continue;
+        const std::string_view resource =
+            widget.Role == ButtonRole::Default ? "XmNdefaultButton" : "XmNcancelButton";
+        out.Line("        ", resource, " = XmPushButton ", names[i], ";");
+    }
+}
+
 void WriteDialog(LineWriter& out, const std::vector<std::string>& names, const WidgetList& widgets,
                  ParentSize area) {
     const bool anchored = HasAnchors(widgets);
@@ -115,6 +134,7 @@ void WriteDialog(LineWriter& out, const std::vector<std::string>& names, const W
     // The shadow a bulletin board straight under a shell draws, as the Motif
     // file's father does in its program.
     out.Line("        XmNshadowThickness = 1;");
+    WriteRoles(out, names, widgets);
     out.Line("    };");
     if (!names.empty()) {
         out.Line("    controls {");
@@ -139,8 +159,19 @@ void WriteCaption(LineWriter& out, std::string_view caption) {
 
 // A check box's or radio button's items, as the companion header places and
 // captions the Motif file's: from the box's top, a text line apart.
+// With keys, Tab steps through every control and item in list order, each a
+// tab group of its own in the order the module creates them; a drawing area,
+// which Motif would visit too, takes no focus, as in every other output.
+void WriteNavigation(LineWriter& out, bool keys, ClassId kind = ClassId::Button) {
+    if (!keys)
+        return;
+    out.Line("        XmNnavigationType = XmEXCLUSIVE_TAB_GROUP;");
+    if (kind == ClassId::DrawingArea)
+        out.Line("        XmNtraversalOn = false;");
+}
+
 void WriteItems(LineWriter& out, const Build& widget, const std::string& name, Int16 items,
-                Int16 textHeight) {
+                Int16 textHeight, bool keys) {
     const ItemSize size =
         widget.WidgetClass == ClassId::RadioButton ? RadioButtonItemSize : CheckBoxItemSize;
     for (Int16 item = 0; item < items; ++item) {
@@ -149,7 +180,8 @@ void WriteItems(LineWriter& out, const Build& widget, const std::string& name, I
         out.Line("    arguments {");
         WriteGeometry(out, 0, item * textHeight, size.Width, size.Height);
         out.Line("        XmNrecomputeSize = false;");
-        WriteCaption(out, ItemCaption(widget.Text, item, item + 1 == items).Text());
+        WriteCaption(out, ItemCaption(widget, item, item + 1 == items).Text());
+        WriteNavigation(out, keys);
         out.Line("    };");
         out.Line("    callbacks {");
         out.Line("        XmNvalueChangedCallback = procedure f_", name, "(", item, ");");
@@ -159,7 +191,7 @@ void WriteItems(LineWriter& out, const Build& widget, const std::string& name, I
 }
 
 void WriteWidget(LineWriter& out, const Build& widget, const std::string& name, Int16 textHeight,
-                 std::optional<ParentSize> form) {
+                 std::optional<ParentSize> form, bool keys) {
     const ClassId kind = widget.WidgetClass;
     const Int16 items = ItemsOf(widget, textHeight);
     out.Line();
@@ -176,6 +208,20 @@ void WriteWidget(LineWriter& out, const Build& widget, const std::string& name, 
         out.Line("        XmNresizeWidth = false;");
         out.Line("        XmNresizeHeight = false;");
     }
+    if (!widget.Sensitive)
+        out.Line("        XmNsensitive = false;");
+    // Outside a menu Motif only underlines a mnemonic; the main program makes
+    // the accelerator of its key work from every control.
+    if (const int at = MnemonicIndex(widget); at >= 0) {
+        const char key = widget.Text[std::size_t(at)];
+        const char lower = key >= 'A' && key <= 'Z' ? char(key - 'A' + 'a') : key;
+        out.Line("        XmNmnemonic = keysym('", std::string(1, key), "');");
+        out.Line("        XmNaccelerators = translation_table('#override', 'Alt<Key>",
+                 std::string(1, lower), ": ArmAndActivate()');");
+    }
+    // The items of a box are its tab groups.
+    if (!IsItemList(widget))
+        WriteNavigation(out, keys, kind);
     out.Line("    };");
     if (items > 0) {
         out.Line("    controls {");
@@ -190,7 +236,7 @@ void WriteWidget(LineWriter& out, const Build& widget, const std::string& name, 
         out.Line("    };");
     }
     out.Line("};");
-    WriteItems(out, widget, name, items, textHeight);
+    WriteItems(out, widget, name, items, textHeight, keys);
 }
 
 } // namespace
@@ -208,8 +254,9 @@ void WriteUilModule(OutputFile& file, const WidgetList& widgets, Int16 textHeigh
     WriteCallbackTable(out, widgets, names);
     WriteDialog(out, names, widgets, area);
     const auto form = HasAnchors(widgets) ? std::optional(area) : std::nullopt;
+    const bool keys = HasKeys(widgets);
     for (std::size_t i = 0; i < names.size(); ++i)
-        WriteWidget(out, widgets[i], names[i], textHeight, form);
+        WriteWidget(out, widgets[i], names[i], textHeight, form, keys);
     out.Line();
     out.Line("end module;");
     out.Flush();

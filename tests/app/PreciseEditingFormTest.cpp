@@ -7,6 +7,7 @@
 #include "support/NextModal.h"
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QInputDialog>
@@ -15,6 +16,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
@@ -82,6 +84,114 @@ TEST_F(PreciseEditingForm, ItemListsShowTheirItemCount) {
     emit height->editingFinished();
     EXPECT_EQ(Child<QLabel>(form, "propertyItems")->text(), QString::number(lines));
     EXPECT_TRUE(Child<QLabel>(form, "propertyItems")->isVisible());
+}
+
+// Captions typed one a line reach the widget when the field is left; the count
+// stays the height's until the offered height is taken.
+TEST_F(PreciseEditingForm, ItemCaptionsAreTypedOneALineAndTheHeightFollowsOnRequest) {
+    Child<QComboBox>(form, "ClassList")->setCurrentText("CheckBox");
+    Click(40, 30);
+    Action("propertiesAction")->trigger();
+    QWidget* window = Child<QWidget>(form, "propertiesWindow");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    QApplication::setActiveWindow(window);
+    const int line = form.Canvas().TextHeight("azer");
+    auto* captions = Child<QPlainTextEdit>(form, "propertyItemCaptions");
+    auto* fit = Child<QPushButton>(form, "propertyFitHeight");
+    auto* items = Child<QLabel>(form, "propertyItems");
+    EXPECT_TRUE(captions->isVisible());
+    EXPECT_FALSE(fit->isEnabled());
+    captions->setFocus();
+    QTest::keyClicks(captions, "Match case");
+    Keys(Qt::Key_Return);
+    QTest::keyClicks(captions, "Whole word");
+    captions->insertPlainText(QStringLiteral("\u00e9"));
+    Keys(Qt::Key_Return);
+    QTest::keyClicks(captions, "Wrap around");
+    Keys(Qt::Key_Tab);
+    EXPECT_EQ(form.Model().Widgets[0].Items,
+              (std::vector<std::string>{"Match case", "Whole word\xe9", "Wrap around"}));
+    EXPECT_EQ(undoAction->text(), "&Undo Captions");
+    EXPECT_EQ(items->text(), QString::number(30 / line));
+    ASSERT_TRUE(fit->isEnabled());
+    fit->click();
+    EXPECT_EQ(form.Model().Widgets[0].Height, 3 * line);
+    EXPECT_EQ(items->text(), "3");
+    EXPECT_FALSE(fit->isEnabled());
+    undoAction->trigger();
+    undoAction->trigger();
+    EXPECT_EQ(captions->toPlainText(), "");
+    Child<QComboBox>(form, "ClassList")->setCurrentText("Button");
+    Click(300, 200);
+    EXPECT_FALSE(captions->isVisible());
+    EXPECT_FALSE(fit->isVisible());
+}
+
+// Sensitive for every widget; a mnemonic and a role for buttons alone.
+TEST_F(PreciseEditingForm, TheKeysOfTheDialogAreSetInProperties) {
+    Click(40, 30);
+    Click(200, 30);
+    Action("propertiesAction")->trigger();
+    QWidget* window = Child<QWidget>(form, "propertiesWindow");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    QApplication::setActiveWindow(window);
+    auto* sensitive = Child<QCheckBox>(form, "propertySensitive");
+    auto* mnemonic = Child<QLineEdit>(form, "propertyMnemonic");
+    auto* role = Child<QComboBox>(form, "propertyRole");
+    EXPECT_TRUE(sensitive->isChecked());
+    sensitive->click();
+    EXPECT_FALSE(form.Model().Widgets[1].Sensitive);
+    mnemonic->setFocus();
+    QTest::keyClicks(mnemonic, "&B");
+    Keys(Qt::Key_Tab);
+    EXPECT_EQ(form.Model().Widgets[1].Mnemonic, 'B');
+    role->setFocus();
+    QTest::keyClick(role, Qt::Key_Down); // Default button
+    EXPECT_EQ(form.Model().Widgets[1].Role, ButtonRole::Default);
+    Click(45, 35);
+    EXPECT_EQ(role->currentIndex(), 0);
+    QTest::keyClick(role, Qt::Key_Down);
+    EXPECT_EQ(form.Model().Widgets[0].Role, ButtonRole::Default);
+    EXPECT_EQ(form.Model().Widgets[1].Role, ButtonRole::None);
+    Child<QComboBox>(form, "ClassList")->setCurrentText("Edit");
+    Click(300, 200);
+    EXPECT_TRUE(sensitive->isVisible());
+    EXPECT_FALSE(mnemonic->isVisible());
+    EXPECT_FALSE(role->isVisible());
+}
+
+// With several selected, a caption list or a sensitivity they do not share
+// shows blank or partly checked, and leaving the field untouched changes nothing.
+TEST_F(PreciseEditingForm, SeveralSelectedShowTheKeysAndCaptionsTheyShare) {
+    Child<QComboBox>(form, "ClassList")->setCurrentText("CheckBox");
+    Click(40, 30);
+    Click(200, 30);
+    Action("propertiesAction")->trigger();
+    QWidget* window = Child<QWidget>(form, "propertiesWindow");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    QApplication::setActiveWindow(window);
+    auto* captions = Child<QPlainTextEdit>(form, "propertyItemCaptions");
+    auto* sensitive = Child<QCheckBox>(form, "propertySensitive");
+    captions->setFocus();
+    QTest::keyClicks(captions, "Up");
+    sensitive->setFocus(); // leaves the captions
+    sensitive->click();
+    Action("selectAllAction")->trigger();
+    EXPECT_EQ(captions->toPlainText(), "");
+    EXPECT_EQ(sensitive->checkState(), Qt::PartiallyChecked);
+    EXPECT_FALSE(Child<QLineEdit>(form, "propertyMnemonic")->isVisible());
+    captions->setFocus();
+    sensitive->setFocus();
+    EXPECT_EQ(form.Model().Widgets[1].Items, std::vector<std::string>{"Up"});
+    sensitive->click();
+    EXPECT_TRUE(form.Model().Widgets[0].Sensitive);
+    EXPECT_TRUE(form.Model().Widgets[1].Sensitive);
+    EXPECT_EQ(sensitive->checkState(), Qt::Checked);
+    captions->setFocus();
+    QTest::keyClicks(captions, "Down");
+    sensitive->setFocus();
+    EXPECT_EQ(form.Model().Widgets[0].Items, std::vector<std::string>{"Down"});
+    EXPECT_EQ(form.Model().Widgets[1].Items, std::vector<std::string>{"Down"});
 }
 
 TEST_F(PreciseEditingForm, EditAndViewMenusHoldTheNewEntriesWithTheirKeys) {

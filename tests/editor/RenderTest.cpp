@@ -70,6 +70,19 @@ TEST(DrawWidget, ItemListsNumberTheirLinesAndDrawTheBitmapAfterTheText) {
                      "TextOut 5 26 2", "Draw 0 26 Check"}));
 }
 
+// Items past the captions, and the captions past the items, are as without them.
+TEST(DrawWidget, ItemListsDrawTheirOwnCaptionsWhereTheyHaveThem) {
+    Build widget = TestWidget("CheckBox", 10, 20, 500, 48, "Opt");
+    widget.Items = {"Match case", ""};
+    EXPECT_EQ(Drawn(widget),
+              (Calls{"TextOut 15 20 Match case", "Draw 10 20 Check", "TextOut 15 36 ",
+                     "Draw 10 36 Check", "TextOut 15 52 Opt2", "Draw 10 52 Check"}));
+    widget.Items = {"a", "b", "c", "d"};
+    widget.WidgetClass = ClassId::RadioButton;
+    EXPECT_EQ(Drawn(widget, 24), (Calls{"TextOut 15 20 a", "Draw 10 20 Radio", "TextOut 15 44 b",
+                                        "Draw 10 44 Radio"}));
+}
+
 TEST(DrawWidget, ItemTextIsCutTo255Characters) {
     const std::string text(255, 'x');
     const Calls calls = Drawn(TestWidget("CheckBox", 0, 0, 20, 16, text));

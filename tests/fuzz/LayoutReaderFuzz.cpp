@@ -36,9 +36,7 @@ bool SameWidgets(const WidgetList& a, const WidgetList& b) {
     if (a.Count() != b.Count())
         return false;
     for (std::size_t i = 0; i < a.Count(); ++i)
-        if (a[i].WidgetClass != b[i].WidgetClass || a[i].Text != b[i].Text ||
-            a[i].Left != b[i].Left || a[i].Top != b[i].Top || a[i].Width != b[i].Width ||
-            a[i].Height != b[i].Height)
+        if (!(a[i] == b[i]))
             return false;
     return true;
 }

@@ -51,6 +51,32 @@ std::string RandomBytes(std::size_t size) {
 
 const std::string Good = Widget("\"Edit\"", "\"x\"", "1");
 
+// An edit field with one more key.
+std::string EditWith(const std::string& key) {
+    return R"({"class": "Edit", "text": "x", "left": 1, "top": 5, "width": 36, "height": 30, )" +
+           key + "}";
+}
+
+// A button with one more key.
+std::string Button(const std::string& key) {
+    return R"({"class": "Button", "text": "Ok", "left": 1, "top": 5, "width": 36, "height": 30, )" +
+           key + "}";
+}
+
+// A check box with these item captions, as the file spells them.
+std::string Items(const std::string& captions) {
+    return R"({"class": "CheckBox", "text": "x", "left": 1, "top": 5, "width": 36, )"
+           R"("height": 30, "items": )" +
+           captions + "}";
+}
+
+std::string Repeated(const std::string& value, int times) {
+    std::string list = value;
+    for (int i = 1; i < times; ++i)
+        list += ", " + value;
+    return list;
+}
+
 // A good widget with one more key, which is skipped.
 std::string WidgetWith(const std::string& later) {
     return R"({"class": "Edit", "text": "x", "left": 1, "top": 5, "width": 36, "height": 30, )"
@@ -169,6 +195,53 @@ const BadFile BadFiles[] = {
     {"a dialog height out of range",
      R"({"format": "Vorlentia layout", "version": 1, "dialog": {"width": 1, "height": 99999}})",
      "bad.vlt: \"dialog\": \"height\": 99999 is outside 1..8192"},
+
+    // Item captions: a list of texts of an item list, one line each.
+    {"captions of a button",
+     File("2", R"({"class": "Button", "text": "x", "left": 1, "top": 5, "width": 36, )"
+               R"("height": 30, "items": ["a"]})"),
+     "bad.vlt: widget 2: \"items\": only a CheckBox or RadioButton has item captions"},
+    {"captions not a list", File("2", Items("\"a\"")),
+     "bad.vlt: widget 2: \"items\": should be a list of captions, not \"a\""},
+    {"a caption as number", File("2", Items("[\"a\", 7]")),
+     "bad.vlt: widget 2: \"items\": caption 2: should be a string, not 7"},
+    {"a caption with a line break", File("2", Items(R"(["a", "b", "c\nd"])")),
+     "bad.vlt: widget 2: \"items\": caption 3: a caption holds no line break"},
+    {"a caption with a carriage return", File("2", Items(R"(["c\r"])")),
+     "bad.vlt: widget 2: \"items\": caption 1: a caption holds no line break"},
+    {"a euro sign in a caption", File("2", Items("[\"\xe2\x82\xac\"]")),
+     "bad.vlt: widget 2: \"items\": caption 1: character U+20AC is not in Latin-1"},
+    {"an escaped NUL in a caption", File("2", Items(R"(["a\u0000"])")),
+     "bad.vlt: widget 2: \"items\": caption 1: character U+0000 is not allowed in a text"},
+    {"captions nested in a caption", File("2", Items("[[\"a\"]]")),
+     "bad.vlt: widget 2: \"items\": caption 1: should be a string, not [\"a\"]"},
+    {"more captions than items can be", File("2", Items("[" + Repeated("\"a\"", 32768) + "]")),
+     "bad.vlt: widget 2: \"items\": more than 32767 captions, the most items a height gives"},
+
+    // The keys of a dialog.
+    {"sensitive as a number", File("2", EditWith(R"("sensitive": 0)")),
+     "bad.vlt: widget 2: \"sensitive\": should be true or false, not 0"},
+    {"a mnemonic of an edit field", File("2", EditWith(R"("mnemonic": "x")")),
+     "bad.vlt: widget 2: \"mnemonic\": only a Button has one"},
+    {"a role of an edit field", File("2", EditWith(R"("role": "default")")),
+     "bad.vlt: widget 2: \"role\": only a Button has one"},
+    {"a mnemonic of two letters", File("2", Button(R"("mnemonic": "Ok")")),
+     "bad.vlt: widget 2: \"mnemonic\": should be one letter or digit, not \"Ok\""},
+    {"a mnemonic that is no letter", File("2", Button(R"("mnemonic": "&")")),
+     "bad.vlt: widget 2: \"mnemonic\": should be one letter or digit, not \"&\""},
+    {"a mnemonic beyond ASCII", File("2", Button(R"("mnemonic": "\u00e9")")),
+     "bad.vlt: widget 2: \"mnemonic\": should be one letter or digit, not \"\xc3\xa9\""},
+    {"a mnemonic as a number", File("2", Button(R"("mnemonic": 7)")),
+     "bad.vlt: widget 2: \"mnemonic\": should be one letter or digit, not 7"},
+    {"an unknown role", File("2", Button(R"("role": "help")")),
+     "bad.vlt: widget 2: \"role\": should be \"default\" or \"cancel\", not \"help\""},
+    {"two default buttons",
+     File("2", Button(R"("role": "default")") + ",\n" + Button(R"("role": "cancel")") + ",\n" +
+                   Button(R"("role": "default")")),
+     "bad.vlt: widget 4: \"role\": a second default button, after widget 2"},
+    {"two cancel buttons",
+     File("2", Button(R"("role": "cancel")") + ",\n" + Button(R"("role": "cancel")")),
+     "bad.vlt: widget 3: \"role\": a second cancel button, after widget 2"},
 
     // Anchors: a list of distinct sides.
     {"anchors not a list", File("2", WidgetWithAnchors(R"("left right")")),

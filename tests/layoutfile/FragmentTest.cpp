@@ -5,7 +5,7 @@ using namespace vorlentia;
 
 // The clipboard's form of a widget: the widget object of the layout file.
 TEST(LayoutFragment, IsTheFilesWidgetObjectAndComesBackAsItWas) {
-    const Build widget{-32768, 32767, 0, 76, "Caf\xe9 \"q\"", ClassId::CheckBox};
+    const Build widget{-32768, 32767, 0, 76, "Caf\xe9 \"q\"", ClassId::CheckBox, {}};
     const std::string text = DumpFragment(widget);
     EXPECT_EQ(text, "{\"class\": \"CheckBox\", \"text\": \"Caf\xc3\xa9 \\\"q\\\"\", \"left\": "
                     "-32768, \"top\": 32767, \"width\": 76, \"height\": 0}\n");
@@ -25,6 +25,14 @@ TEST(LayoutFragment, OfSeveralWidgetsIsAListOfTheirObjects) {
                     "]\n");
     EXPECT_EQ(ParseFragment(text, "the clipboard"), widgets);
     EXPECT_EQ(DumpFragment(std::span(widgets).first(1)), DumpFragment(widgets[0]));
+}
+
+TEST(LayoutFragment, CarriesItemCaptions) {
+    const Build widget{0, 0, 32, 97, "Opt", ClassId::RadioButton, {"Up", "Down \xe9"}};
+    const std::string text = DumpFragment(widget);
+    EXPECT_EQ(text, "{\"class\": \"RadioButton\", \"text\": \"Opt\", \"left\": 0, \"top\": 0, "
+                    "\"width\": 97, \"height\": 32, \"items\": [\"Up\", \"Down \xc3\xa9\"]}\n");
+    EXPECT_EQ(ParseFragment(text, "the clipboard"), std::vector{widget});
 }
 
 TEST(LayoutFragment, ABadFragmentIsRefusedWithItsSourceNamed) {

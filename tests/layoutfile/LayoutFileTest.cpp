@@ -3,6 +3,7 @@
 #include "model/Catalogue.h"
 #include "support/Layouts.h"
 #include "support/RecordingFile.h"
+#include "support/SavedForm.h"
 #include "support/TempDir.h"
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -31,6 +32,10 @@ void ExpectSameLayout(const LayoutFile& read, const LayoutHeader& header,
         const Build& b = widgets[i];
         EXPECT_EQ(a.WidgetClass, b.WidgetClass) << i;
         EXPECT_EQ(a.Text, b.Text) << i;
+        EXPECT_EQ(a.Items, b.Items) << i;
+        EXPECT_EQ(std::tuple(a.Sensitive, a.Mnemonic, a.Role),
+                  std::tuple(b.Sensitive, b.Mnemonic, b.Role))
+            << i;
         EXPECT_EQ(std::tuple(a.Left, a.Top, a.Width, a.Height),
                   std::tuple(b.Left, b.Top, b.Width, b.Height))
             << i;
@@ -105,6 +110,72 @@ TEST(LayoutFile, WritesOneWidgetALineInAFixedOrder) {
               "  \"widgetCounter\": 9,\n  \"widgets\": []\n}\n");
 }
 
+// Captions follow the height, in the order of the items; a file that has any is
+// version 2, and reads back byte for byte however it is spaced.
+TEST(LayoutFile, ItemCaptionsAreWrittenAfterTheHeightAndComeBackAsTheyWere) {
+    WidgetList widgets = CaptionedLayout();
+    AddWidget(widgets, "Button", "Ok", 20, 20, 36, 30);
+    widgets[1].Items.push_back(std::string(255, 'x'));
+    const std::string text = DumpLayout(Header, widgets);
+    EXPECT_EQ(text.substr(0, text.find("  \"dialog\"")),
+              "{\n  \"format\": \"Vorlentia layout\",\n  \"version\": 2,\n");
+    EXPECT_NE(text.find("\n    {\"class\": \"CheckBox\", \"text\": \"Options\", \"left\": 10, "
+                        "\"top\": 10, \"width\": 120, \"height\": 48, \"items\": "
+                        "[\"Match case\", \"Whole word\", \"Wrap around\"]},\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("\"height\": 48, \"items\": [\"\xc3\xa9{\\\"q\\\"}$x[y]\\\\\", "
+                        "\"\", \"%s ! &amp;\", \"" +
+                        std::string(255, 'x') + "\"]},\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("\"width\": 36, \"height\": 30}\n"), std::string::npos) << text;
+    for (const std::string& form : {text, Respaced(text)}) {
+        const LayoutFile read = ParseLayout(form, "captions.vlt");
+        ExpectSameLayout(read, Header, widgets);
+        EXPECT_EQ(DumpLayout(read.Header, read.Widgets), text);
+    }
+    TempDir dir;
+    SaveLayoutFile(dir / "captions.vlt", Header, widgets);
+    ExpectSameLayout(LoadLayoutFile(dir / "captions.vlt"), Header, widgets);
+}
+
+// The keys follow the captions, each only where it differs from a plain widget.
+TEST(LayoutFile, TheKeysOfADialogAreWrittenWhereSetAndComeBackAsTheyWere) {
+    const WidgetList widgets = KeysLayout();
+    const std::string text = DumpLayout(Header, widgets);
+    EXPECT_NE(text.find("\"version\": 2,"), std::string::npos);
+    for (const char* line : {
+             "{\"class\": \"Edit\", \"text\": \"Name\", \"left\": 10, \"top\": 10, \"width\": 120, "
+             "\"height\": 30},\n",
+             "\"width\": 120, \"height\": 30, \"sensitive\": false},\n",
+             "{\"class\": \"Button\", \"text\": \"Ok\", \"left\": 200, \"top\": 10, \"width\": 80, "
+             "\"height\": 30, \"mnemonic\": \"O\", \"role\": \"default\"},\n",
+             "\"text\": \"Cancel\", \"left\": 200, \"top\": 50, \"width\": 80, \"height\": 30, "
+             "\"role\": \"cancel\"},\n",
+             "\"height\": 30, \"sensitive\": false, \"mnemonic\": \"H\"},\n",
+         })
+        EXPECT_NE(text.find(line), std::string::npos) << line << text;
+    for (const std::string& form : {text, Respaced(text)}) {
+        const LayoutFile read = ParseLayout(form, "keys.vlt");
+        ExpectSameLayout(read, Header, widgets);
+        EXPECT_EQ(DumpLayout(read.Header, read.Widgets), text);
+    }
+}
+
+// A caption longer than a text keeps its first 255 characters, as a text does;
+// an older file with captions reads them too.
+TEST(LayoutFile, LongCaptionsAreCutAndVersion1FilesMayHoldThem) {
+    const std::string text =
+        R"({"format": "Vorlentia layout", "version": 1, "dialog": {"width": 300, "height": 200},
+        "textHeight": 13, "widgetCounter": 2, "widgets": [{"class": "RadioButton", "text": "r",
+        "left": 1, "top": 2, "width": 3, "height": 4, "items": [")" +
+        std::string(300, 'a') + R"(", "\u00e9"]}]})";
+    const LayoutFile read = ParseLayout(text, "long.vlt");
+    ASSERT_EQ(read.Widgets.Count(), 1u);
+    EXPECT_EQ(read.Widgets[0].Items, (std::vector<std::string>{std::string(255, 'a'), "\xe9"}));
+}
+
 // Anchors other than left and top make the file version 2, with the sides
 // listed on the widget's line; the widgets anchored as before have no key.
 TEST(LayoutFile, WritesAnchorsOnlyWhereTheyAreNotLeftAndTop) {
@@ -150,6 +221,36 @@ TEST(LayoutFile, EveryCombinationOfAnchorsComesBackAsItWas) {
         "left": 1, "top": 2, "width": 3, "height": 4, "anchors": ["bottom", "right"]}]})",
         "either.vlt");
     EXPECT_EQ(read.Widgets[0].Anchored, (Anchors{false, false, true, true}));
+}
+
+// A widget with captions, anchors and keys: the captions after the height, then
+// the anchors, then the keys; read back the same, scanned or not.
+TEST(LayoutFile, CaptionsAnchorsAndKeysShareAWidgetsLineInOneOrder) {
+    WidgetList widgets;
+    Build& options = AddWidget(widgets, "CheckBox", "o", 1, 2, 3, 32);
+    options.Items = {"Match case", "Wrap"};
+    options.Anchored = {false, true, true, false};
+    options.Sensitive = false;
+    Build& ok = AddWidget(widgets, "Button", "Ok", 5, 6, 7, 8);
+    ok.Anchored = {true, false, true, true};
+    ok.Mnemonic = 'O';
+    ok.Role = ButtonRole::Default;
+    const std::string text = DumpLayout(Header, widgets);
+    EXPECT_NE(text.find("\"version\": 2,\n"), std::string::npos) << text;
+    EXPECT_NE(
+        text.find("    {\"class\": \"CheckBox\", \"text\": \"o\", \"left\": 1, \"top\": 2, "
+                  "\"width\": 3, \"height\": 32, \"items\": [\"Match case\", \"Wrap\"], "
+                  "\"anchors\": [\"top\", \"right\"], \"sensitive\": false},\n"
+                  "    {\"class\": \"Button\", \"text\": \"Ok\", \"left\": 5, \"top\": 6, "
+                  "\"width\": 7, \"height\": 8, \"anchors\": [\"left\", \"right\", \"bottom\"], "
+                  "\"mnemonic\": \"O\", \"role\": \"default\"}\n"),
+        std::string::npos)
+        << text;
+    for (const std::string& form : {text, Respaced(text)}) {
+        const LayoutFile read = ParseLayout(form, "all.vlt");
+        ExpectSameLayout(read, Header, widgets);
+        EXPECT_EQ(DumpLayout(read.Header, read.Widgets), text);
+    }
 }
 
 TEST(LayoutFile, SkipsUnknownKeysAndCutsLongTexts) {

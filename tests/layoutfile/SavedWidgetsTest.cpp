@@ -5,6 +5,7 @@
 #include "layoutfile/LayoutFormat.h"
 #include "model/Catalogue.h"
 #include "support/SavedForm.h"
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <variant>
@@ -28,6 +29,13 @@ std::string Line(const std::string& className, const std::string& text, const st
                  const std::string& height = "4") {
     return "    {\"class\": \"" + className + "\", \"text\": \"" + text + "\", \"left\": " + left +
            ", \"top\": 2, \"width\": 3, \"height\": " + height + "}";
+}
+
+// A widget line as saved with these item captions.
+std::string WithItems(const std::string& className, const std::string& captions) {
+    std::string line = Line(className, "t", "1");
+    line.insert(line.size() - 1, ", \"items\": [" + captions + "]");
+    return line;
 }
 
 // A widget line as saved with these anchors.
@@ -88,6 +96,30 @@ const Form Forms[] = {
                    return head;
                }()),
      true},
+    {"item captions", SavedFile(WithItems("CheckBox", R"("Match case", "Whole word")")), true},
+    {"one caption", SavedFile(WithItems("RadioButton", R"("")")), true},
+    {"a caption cut to 255",
+     SavedFile(WithItems("CheckBox", "\"" + std::string(300, 'c') + "\", \"d\"")), true},
+    {"no captions", SavedFile(WithItems("CheckBox", "")), false},
+    {"an escaped caption", SavedFile(WithItems("CheckBox", R"("\u00e9")")), false},
+    {"a caption with a line break, refused", SavedFile(WithItems("CheckBox", R"("a\nb")")), false},
+    {"captions of a label, refused", SavedFile(WithItems("Label", R"("a")")), false},
+    {"a caption as number, refused", SavedFile(WithItems("CheckBox", "1")), false},
+    {"captions without a space", SavedFile(WithItems("CheckBox", R"("a","b")")), false},
+    {"captions past the first 4096 bytes of a line",
+     SavedFile(WithItems("CheckBox",
+                         [] {
+                             std::string captions = "\"" + std::string(255, 'c') + "\"";
+                             for (int i = 1; i < 40; ++i)
+                                 captions += ", \"" + std::string(255, 'c') + "\"";
+                             return captions;
+                         }())),
+     true},
+    {"captions, then anchors", SavedFile(WithItems("CheckBox", R"("a"], "anchors": ["right")")),
+     true},
+    {"anchors, then captions", SavedFile(Anchored(R"(["right"], "items": ["a"])")), false},
+    {"the keys of a dialog, left to the general reading",
+     SavedFile(Line("Button", "Ok", "1", "4, \"sensitive\": false, \"role\": \"default\"")), false},
     {"anchors as saved", SavedFile(Anchored(R"(["left", "top", "right"])")), true},
     {"every side", SavedFile(Anchored(R"(["left", "top", "right", "bottom"])")), true},
     {"no side", SavedFile(Anchored("[]")), true},
@@ -132,10 +164,26 @@ const Form Forms[] = {
 
 } // namespace
 
+namespace {
+
+// A text read as a file is, 1,000 bytes at a time.
+LayoutText::ReadMore InPieces(const std::string& text) {
+    return [&text, handed = std::size_t{0}](std::string& bytes) mutable {
+        const std::size_t size = std::min<std::size_t>(1000, text.size() - handed);
+        bytes.append(text, handed, size);
+        handed += size;
+        return size > 0;
+    };
+}
+
+} // namespace
+
 TEST(SavedWidgets, ReadsWhatItTakesAsTheGeneralReadingDoesAndLeavesTheRest) {
     for (const Form& form : Forms) {
         LayoutText text(form.text);
         EXPECT_EQ(ScanSavedWidgets(text).has_value(), form.scanned) << form.what;
+        LayoutText read(InPieces(form.text));
+        EXPECT_EQ(ScanSavedWidgets(read).has_value(), form.scanned) << form.what << ", read";
         ExpectSameOutcome(Read(form.text), Read(Respaced(form.text)), form.what);
     }
 }
@@ -144,15 +192,20 @@ TEST(SavedWidgets, ASavedLayoutIsScannedWhole) {
     WidgetList widgets;
     for (const CatalogueEntry& entry : Catalogue)
         widgets.Append(NewBuild(-32768, 32767, std::string(entry.ClassName) + "1", entry.Class));
+    widgets[2].Items = {"Match case", "", std::string(255, 'w')};
+    widgets[2].Anchored = {false, true, true, true};
+    widgets[3].Items.assign(100, std::string(255, 'r'));
     for (int sides = 0; sides < 16; ++sides)
         widgets.Append(NewBuild(1, 2, "a", ClassId::Edit)).Anchored = {
             (sides & 1) != 0, (sides & 2) != 0, (sides & 4) != 0, (sides & 8) != 0};
     const std::string text = DumpLayout({420, 218, 16, 9}, widgets);
-    LayoutText scanned(text);
-    const std::optional<WidgetList> saved = ScanSavedWidgets(scanned);
-    ASSERT_TRUE(saved.has_value());
-    ASSERT_EQ(saved->Count(), widgets.Count());
-    for (std::size_t i = 0; i < widgets.Count(); ++i)
-        EXPECT_EQ((*saved)[i], widgets[i]);
-    EXPECT_EQ(SavedHeadOf(scanned), text.substr(0, text.find('[') + 1) + "]\n}");
+    for (const bool inPieces : {false, true}) {
+        LayoutText scanned = inPieces ? LayoutText(InPieces(text)) : LayoutText(text);
+        const std::optional<WidgetList> saved = ScanSavedWidgets(scanned);
+        ASSERT_TRUE(saved.has_value()) << inPieces;
+        ASSERT_EQ(saved->Count(), widgets.Count());
+        for (std::size_t i = 0; i < widgets.Count(); ++i)
+            EXPECT_EQ((*saved)[i], widgets[i]);
+        EXPECT_EQ(SavedHeadOf(scanned), text.substr(0, text.find('[') + 1) + "]\n}");
+    }
 }

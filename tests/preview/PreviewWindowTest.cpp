@@ -1,8 +1,10 @@
 #include "app/MainWindow.h"
+#include "generator/Identifiers.h"
 #include "model/Build.h"
 #include "preview/TestFormControls.h"
 #include "qt/QtControlFactory.h"
 #include "support/Child.h"
+#include "support/DialogKeys.h"
 #include "support/FakeMessageBoxes.h"
 #include "support/TestWidgets.h"
 #include <QAbstractButton>
@@ -20,11 +22,14 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <algorithm>
 #include <array>
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 using namespace vorlentia;
@@ -215,6 +220,62 @@ TEST_F(PreviewWindow, AllRadioButtonsOfOnePreviewFormOneExclusiveGroup) {
     EXPECT_TRUE(boxes[0]->isChecked());
     EXPECT_TRUE(boxes[1]->isChecked());
     EXPECT_TRUE(radios.back()->isChecked());
+}
+
+// Tab visits the sensitive controls in list order; Return, Escape and Alt with a
+// mnemonic click the buttons they belong to, and an insensitive one clicks nothing.
+TEST_F(PreviewWindow, KeysVisitAndClickAsTheLayoutSays) {
+    for (const WidgetList& layout : KeyLayouts()) {
+        form->Model().Widgets.Clear();
+        for (const Build& widget : layout.All())
+            AddWidget(form->Model().Widgets, widget);
+        const WidgetList& widgets = form->Model().Widgets;
+        const std::vector<std::string> ids = WidgetIdentifiers(widgets);
+        const DialogKeys keys = ExpectedKeys(widgets, ids, h, "-", RadioStops::One);
+        QWidget* preview = Test();
+        QApplication::setActiveWindow(preview);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(preview));
+        // Each control by the name the expectations use, and the clicks it gets.
+        std::map<QWidget*, std::string> names;
+        std::vector<std::string> clicked;
+        const QList<QWidget*> controls = Controls(preview);
+        for (std::size_t i = 0, next = 0; i < widgets.Count(); ++i)
+            for (std::size_t item = 0; item < ControlCount(widgets[i], h); ++item, ++next) {
+                QWidget* control = controls[int(next)];
+                names[control] =
+                    IsItemList(widgets[i]) ? ids[i] + "-" + std::to_string(item) : ids[i];
+                if (auto* button = qobject_cast<QPushButton*>(control))
+                    QObject::connect(button, &QPushButton::clicked,
+                                     [&clicked, id = ids[i]] { clicked.push_back(id); });
+            }
+        const auto press = [&](int key, Qt::KeyboardModifiers modifiers = {}) {
+            QWidget* to = QApplication::focusWidget() ? QApplication::focusWidget() : preview;
+            QTest::keyClick(to, static_cast<Qt::Key>(key), modifiers);
+        };
+        // Qt gives the first control the focus; Tab goes round from there.
+        std::vector<std::string> visited{names[QApplication::focusWidget()]};
+        for (std::size_t tab = 0; tab < keys.TabOrder.size(); ++tab) {
+            press(Qt::Key_Tab);
+            visited.push_back(names[QApplication::focusWidget()]);
+        }
+        std::vector<std::string> expected = keys.TabOrder;
+        expected.push_back(keys.TabOrder.front());
+        EXPECT_EQ(visited, expected);
+        const auto clicks = [&](const std::optional<std::string>& id) {
+            return id ? std::vector<std::string>{*id} : std::vector<std::string>{};
+        };
+        press(Qt::Key_Return);
+        EXPECT_EQ(std::exchange(clicked, {}), clicks(keys.OnReturn)) << "Return";
+        press(Qt::Key_Escape);
+        EXPECT_EQ(std::exchange(clicked, {}), clicks(keys.OnEscape)) << "Escape";
+        for (const auto& [key, id] : keys.Mnemonics) {
+            QTest::keyClick(QApplication::focusWidget(), key[0], Qt::AltModifier);
+            QTest::qWait(300); // a mnemonic clicks as a mouse would, a moment later
+            EXPECT_EQ(std::exchange(clicked, {}), clicks(id)) << "Alt+" << key;
+        }
+        preview->close();
+        FreeClosed();
+    }
 }
 
 TEST_F(PreviewWindow, ScrollBarsReachAControlBeyondTheClientArea) {

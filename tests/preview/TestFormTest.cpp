@@ -65,6 +65,10 @@ class RecordingFactory final : public ControlFactory, public PreviewForm {
         void SetHeight(Int16 height) override { Set("Height", std::to_string(height)); }
         void SetWidth(Int16 width) override { Set("Width", std::to_string(width)); }
         void SetText(std::string_view text) override { Set("Text", std::string(text)); }
+        void SetKeys(bool sensitive, int mnemonic, ButtonRole role) override {
+            Set("Keys", std::string(sensitive ? "sensitive" : "insensitive") + " mnemonic " +
+                            std::to_string(mnemonic) + " role " + std::to_string(int(role)));
+        }
         void Anchor(Anchors anchors, ControlBox box) override {
             Set("Anchor", std::string(anchors.Left ? "L" : "") + (anchors.Top ? "T" : "") +
                               (anchors.Right ? "R" : "") + (anchors.Bottom ? "B" : "") + " " +
@@ -163,6 +167,53 @@ TEST(TestForm, SingleItemGetsTheTextAloneRightAfterItsNumberedText) {
     EXPECT_EQ(Trace({TestWidget("CheckBox", 3, 4, 50, 13, "One")}, 13),
               (Lines{"form 420 x 218", "make #0 CheckBox", "#0 Left 3", "#0 Top 17", "#0 Text One0",
                      "#0 Text One", "show"}));
+}
+
+// An item with a caption of its own shows it alone; one past the captions is
+// numbered as before, and the last shows the text alone.
+TEST(TestForm, ItemsShowTheirOwnCaptionsAndTheRestTheirNumberedTexts) {
+    Build captioned = TestWidget("RadioButton", 3, 4, 50, 39, "Dir");
+    captioned.Items = {"Up", ""};
+    Build all = TestWidget("CheckBox", 0, 60, 50, 13, "One");
+    all.Items = {"Caf\xe9", "unused"};
+    EXPECT_EQ(Trace({captioned, all}, 13),
+              (Lines{"form 420 x 218", "make #0 RadioButton", "#0 Left 3", "#0 Top 17",
+                     "#0 Text Up", "make #1 RadioButton", "#1 Left 3", "#1 Top 30", "#1 Text ",
+                     "make #2 RadioButton", "#2 Left 3", "#2 Top 43", "#2 Text Dir2", "#2 Text Dir",
+                     "make #3 CheckBox", "#3 Left 0", "#3 Top 73", "#3 Text Caf\xe9", "show"}));
+}
+
+// Only a control with keys gets them: an item takes its list's sensitivity, and
+// a mnemonic is the place of its character in the text.
+TEST(TestForm, ControlsWithKeysGetThemAfterTheirText) {
+    Build ok = TestWidget("Button", 0, 0, 50, 20, "Ok Ok");
+    ok.Mnemonic = 'k';
+    ok.Role = ButtonRole::Cancel;
+    Build gone = TestWidget("Button", 0, 0, 50, 20, "Gone");
+    gone.Mnemonic = 'x'; // not in the text: none
+    Build box = TestWidget("CheckBox", 0, 40, 50, 13, "Box");
+    box.Sensitive = false;
+    EXPECT_EQ(Trace({ok, gone, box}, 13), (Lines{"form 420 x 218",
+                                                 "make #0 PushButton",
+                                                 "#0 Left 0",
+                                                 "#0 Top 0",
+                                                 "#0 Height 20",
+                                                 "#0 Width 50",
+                                                 "#0 Text Ok Ok",
+                                                 "#0 Keys sensitive mnemonic 1 role 2",
+                                                 "make #1 PushButton",
+                                                 "#1 Left 0",
+                                                 "#1 Top 0",
+                                                 "#1 Height 20",
+                                                 "#1 Width 50",
+                                                 "#1 Text Gone",
+                                                 "make #2 CheckBox",
+                                                 "#2 Left 0",
+                                                 "#2 Top 53",
+                                                 "#2 Text Box0",
+                                                 "#2 Text Box",
+                                                 "#2 Keys insensitive mnemonic -1 role 0",
+                                                 "show"}));
 }
 
 TEST(TestForm, GeometryPassesThroughUnclampedAndItemPlacesWrapAt16Bits) {

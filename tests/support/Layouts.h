@@ -46,4 +46,38 @@ inline WidgetList EveryClassLayout() {
     return widgets;
 }
 
+// A dialog with its keys: Ok the default button with mnemonic O, Cancel the
+// cancel button, an insensitive Help button with mnemonic H, an edit field and
+// a check box between them, and an insensitive edit field.
+inline WidgetList KeysLayout() {
+    WidgetList widgets;
+    AddWidget(widgets, "Edit", "Name", 10, 10, 120, 30);
+    AddWidget(widgets, "Edit", "Locked", 10, 50, 120, 30).Sensitive = false;
+    AddWidget(widgets, "CheckBox", "Bold", 10, 90, 97, 16);
+    Build& ok = AddWidget(widgets, "Button", "Ok", 200, 10, 80, 30);
+    ok.Mnemonic = 'O';
+    ok.Role = ButtonRole::Default;
+    AddWidget(widgets, "Button", "Cancel", 200, 50, 80, 30).Role = ButtonRole::Cancel;
+    Build& help = AddWidget(widgets, "Button", "Help", 200, 90, 80, 30);
+    help.Mnemonic = 'H';
+    help.Sensitive = false;
+    Build& apply = AddWidget(widgets, "Button", "Apply", 200, 130, 80, 30);
+    apply.Mnemonic = 'p';
+    return widgets;
+}
+
+// Item lists with captions of their own: three of three items, hostile bytes
+// for every output's quoting, an empty one, and a radio list of three items
+// with two captions, whose last item shows the text alone.
+inline WidgetList CaptionedLayout() {
+    WidgetList widgets;
+    AddWidget(widgets, "CheckBox", "Options", 10, 10, 120, 48);
+    widgets[0].Items = {"Match case", "Whole word", "Wrap around"};
+    AddWidget(widgets, "CheckBox", "Odd", 10, 90, 120, 48);
+    widgets[1].Items = {"\xe9{\"q\"}$x[y]\\", "", "%s ! &amp;"};
+    AddWidget(widgets, "RadioButton", "Direction", 200, 10, 110, 48);
+    widgets[2].Items = {"Up", "Down"};
+    return widgets;
+}
+
 } // namespace vorlentia

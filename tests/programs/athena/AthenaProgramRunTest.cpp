@@ -6,17 +6,20 @@
 #include "generator/Identifiers.h"
 #include "generator/athena/AthenaProgram.h"
 #include "preview/TestFormControls.h"
+#include "support/DialogKeys.h"
 #include "support/Layouts.h"
 #include "support/TempDir.h"
 #include "xharness/Input.h"
 #include "xharness/Process.h"
 #include "xharness/Screen.h"
 #include "xharness/XServer.h"
+#include <chrono>
 #include <csignal>
 #include <fcntl.h>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <map>
+#include <optional>
 #include <poll.h>
 #include <sstream>
 #include <unistd.h>
@@ -105,6 +108,12 @@ class LineReader {
     explicit LineReader(int fd) : fd_(fd) {}
     ~LineReader() { close(fd_); }
     std::string Next() {
+        if (auto line = NextWithin(std::chrono::milliseconds(20000)))
+            return *line;
+        throw std::runtime_error("no line from the checker in time");
+    }
+    // The next line, or none when none comes in time.
+    std::optional<std::string> NextWithin(std::chrono::milliseconds wait) {
         for (;;) {
             const std::size_t end = buffer_.find('\n');
             if (end != std::string::npos) {
@@ -114,8 +123,8 @@ class LineReader {
             }
             pollfd readable{fd_, POLLIN, 0};
             char chunk[4096];
-            if (poll(&readable, 1, 20000) <= 0)
-                throw std::runtime_error("no line from the checker in time");
+            if (poll(&readable, 1, int(wait.count())) <= 0)
+                return std::nullopt;
             const ssize_t count = read(fd_, chunk, sizeof chunk);
             if (count <= 0)
                 throw std::runtime_error("the checker ended early");
@@ -231,6 +240,81 @@ TEST_F(AthenaProgramRun, ItemCaptionsFitAndALaterControlIsOnTop) {
     const std::string report = e2e::Output({dir / "check", "--fits"}, options);
     EXPECT_NE(report.find(", 0 failures"), std::string::npos) << report;
     EXPECT_NE(report.find("fit 35 "), std::string::npos) << report; // every item measured
+}
+
+// Captions of their own, hostile bytes among them, arrive whole and fit as the
+// proposed ones do.
+TEST_F(AthenaProgramRun, ItemCaptionsOfTheirOwnArriveByteForByteAndFit) {
+    WidgetList widgets = CaptionedLayout();
+    AddWidget(widgets, "Edit", "Name", 320, 180, 80, 30); // the checker prints its text
+    // The checker checks the preview's captions: the captions given, here.
+    const std::vector<PlannedControl> planned = TestFormControls(widgets, TestTextHeight);
+    for (const std::size_t control : {0u, 2u, 3u, 4u, 6u})
+        EXPECT_EQ(planned[control].Text, widgets[control / 3].Items[control % 3]) << control;
+    Build(widgets);
+    e2e::ProcessOptions options;
+    options.environment = server.Environment();
+    const std::string report = e2e::Output({dir / "check", "--fits"}, options);
+    EXPECT_NE(report.find("checked 10 controls, 0 failures"), std::string::npos) << report;
+    EXPECT_NE(report.find("fit 8 "), std::string::npos) << report;
+}
+
+// Tab from the initial focus, Return, Escape and Alt with a mnemonic, for a
+// table of layouts; the checker names a control by its place in the preview's.
+TEST_F(AthenaProgramRun, KeysVisitCallAndSkipAsTheLayoutSays) {
+    for (const WidgetList& layout : KeyLayouts()) {
+        WidgetList widgets;
+        for (const vorlentia::Build& widget : layout.All())
+            AddWidget(widgets, widget);
+        AddWidget(widgets, "Edit", "Last", 320, 180, 80, 30); // the checker prints its text
+        const std::vector<std::string> ids = WidgetIdentifiers(widgets);
+        const DialogKeys keys = ExpectedKeys(widgets, ids, TestTextHeight);
+        std::vector<std::string> names; // by control, as the checker numbers them
+        for (std::size_t i = 0; i < widgets.Count(); ++i)
+            for (std::size_t item = 0; item < ControlCount(widgets[i], TestTextHeight); ++item)
+                names.push_back(IsItemList(widgets[i]) ? ids[i] + "-" + std::to_string(item)
+                                                       : ids[i]);
+        Build(widgets);
+        int pipeFds[2];
+        ASSERT_EQ(pipe2(pipeFds, O_CLOEXEC), 0);
+        e2e::ProcessOptions options;
+        options.environment = server.Environment();
+        options.stdoutFd = pipeFds[1];
+        e2e::Process checker({dir / "check", "--keys"}, options);
+        close(pipeFds[1]);
+        LineReader lines(pipeFds[0]);
+        EXPECT_NE(lines.Next().find(", 0 failures"), std::string::npos);
+        ASSERT_EQ(lines.Next(), "ready");
+        // What comes until the checker is quiet for a while.
+        const auto heard = [&] {
+            std::vector<std::string> said;
+            while (const auto line = lines.NextWithin(std::chrono::milliseconds(800))) {
+                const std::string focus = "focus ";
+                said.push_back(line->starts_with(focus)
+                                   ? focus + names.at(std::stoul(line->substr(focus.size())))
+                                   : *line);
+            }
+            return said;
+        };
+        const e2e::Input input(server.Environment());
+        input.Keys(std::vector<std::string>(keys.TabOrder.size(), "Tab"));
+        std::vector<std::string> expected;
+        for (const std::string& control : keys.TabOrder)
+            expected.push_back("focus " + control);
+        expected.push_back("focus " + keys.TabOrder.front());
+        EXPECT_EQ(heard(), expected);
+        const auto calls = [](const std::optional<std::string>& id) {
+            return id ? std::vector<std::string>{"called " + *id} : std::vector<std::string>{};
+        };
+        input.Keys({"Return"});
+        EXPECT_EQ(heard(), calls(keys.OnReturn)) << "Return";
+        input.Keys({"Escape"});
+        EXPECT_EQ(heard(), calls(keys.OnEscape)) << "Escape";
+        for (const auto& [key, id] : keys.Mnemonics) {
+            input.Keys({"alt+" + key});
+            EXPECT_EQ(heard(), calls(id)) << "Alt+" << key;
+        }
+    }
 }
 
 TEST_F(AthenaProgramRun, EmptyLayoutBuilds) {

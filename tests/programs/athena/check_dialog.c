@@ -5,7 +5,10 @@
  * each control's window is above those of the controls before it. With --fits
  * every check and radio item's caption must fit its control in the item's own
  * font, inside the internal margins. With --input it then prints where its controls are on the screen, says "ready",
- * lets the test click and type, and on SIGUSR1 prints the record diag.
+ * lets the test click and type, and on SIGUSR1 prints the record diag. With
+ * --keys it gives the dialog the keyboard, says "ready", and then prints
+ * "called <name>" for each button notified and "focus <index in expected>"
+ * for each control that gets the keyboard focus.
  * Built from the directory that holds dialog.c and expected.h.
  */
 #include "dialog.c"
@@ -177,6 +180,28 @@ static void PrintTarget(int index)
     printf("target %d %d %d\n", index, x + width / 2, y + height / 2);
 }
 
+static Widget keyFather, focused;
+
+static void Called(Widget w, XtPointer client, XtPointer call)
+{
+    printf("called %s\n", XtName(w) + 2);
+    fflush(stdout);
+}
+
+static void WatchFocus(XtPointer client, XtIntervalId *id)
+{
+    int i, count = (int)(sizeof expected / sizeof expected[0]);
+    Widget now = XtGetKeyboardFocusWidget(keyFather);
+    if (now != focused)
+        for (i = 0; i < count; ++i)
+            if (*expected[i].widget == now) {
+                printf("focus %d\n", i);
+                fflush(stdout);
+            }
+    focused = now;
+    XtAppAddTimeOut(app, 20, WatchFocus, NULL);
+}
+
 static void Notice(int signalNumber)
 {
     XtNoticeSignal(printSignal);
@@ -218,6 +243,17 @@ int main(int argc, char **argv)
             if (strchr("CR", expected[i].kind) && expected[i].width > 0)
                 CheckFits(i);
     printf("checked %d controls, %d failures\n", count, failures);
+    if (argc > 1 && strcmp(argv[1], "--keys") == 0) {
+        for (i = 0; i < count; ++i)
+            if (expected[i].kind == 'B')
+                XtAddCallback(*expected[i].widget, XtNcallback, Called, NULL);
+        /* No window manager gives the dialog the keyboard. */
+        XSetInputFocus(XtDisplay(shell), XtWindow(shell), RevertToParent, CurrentTime);
+        keyFather = father;
+        printf("ready\n");
+        WatchFocus(NULL, NULL);
+        XtAppMainLoop(app);
+    }
     if (argc < 2 || strcmp(argv[1], "--input") != 0)
         return failures == 0 ? 0 : 1;
 

@@ -8,6 +8,7 @@
 #include "outputs/Outputs.h"
 #include "ports/Guard.h"
 #include "preview/TestFormControls.h"
+#include "support/DialogKeys.h"
 #include "support/FakeMessageBoxes.h"
 #include "support/Layouts.h"
 #include "support/OutputFakes.h"
@@ -150,7 +151,7 @@ struct Shown {
 
 // How the checker runs a dialog: reporting and ending, staying for real input,
 // or reporting from a toplevel of a program that sources the script.
-enum class Run { Report, Input, InToplevel };
+enum class Run { Report, Input, InToplevel, Keys };
 
 // A written dialog running in wish under the checker, on an X server of its own.
 class RunningDialog {
@@ -171,6 +172,8 @@ class RunningDialog {
             command.push_back("input");
         if (run == Run::InToplevel)
             command.push_back("toplevel");
+        if (run == Run::Keys)
+            command.push_back("keys");
         wish = std::make_unique<e2e::Process>(command, options);
         close(fds[1]);
         out_ = fds[0];
@@ -332,6 +335,58 @@ TEST(TclTkProgram, ItemCaptionsFitTheirControls) {
         const auto [captionWidth, asked] = dialog.fits.at(shown.path);
         EXPECT_GT(captionWidth, 0);
         EXPECT_LE(asked, shown.width) << "caption " << captionWidth << " pixels wide";
+    }
+}
+
+// Captions of their own, hostile bytes among them, arrive whole and fit as the
+// proposed ones do.
+TEST(TclTkProgram, ItemCaptionsOfTheirOwnArriveByteForByteAndFit) {
+    const RunningDialog dialog(CaptionedLayout(), Run::Report);
+    ExpectShowsThePreview(dialog, CaptionedLayout());
+    ASSERT_EQ(dialog.shown.size(), 9u);
+    EXPECT_EQ(dialog.shown[3].caption, "\xe9{\"q\"}$x[y]\\");
+    for (const Shown& shown : dialog.shown) {
+        const auto [captionWidth, asked] = dialog.fits.at(shown.path);
+        EXPECT_LE(asked, shown.width) << shown.path << ": " << captionWidth << " pixels wide";
+    }
+}
+
+namespace {
+
+// The focus and callback lines the checker reports for the keys, until none
+// comes for a while.
+std::vector<std::string> Heard(RunningDialog& dialog, Seconds wait = Seconds(1)) {
+    std::vector<std::string> heard;
+    while (const auto line = dialog.lines->Next(wait))
+        heard.push_back(*line);
+    return heard;
+}
+
+} // namespace
+
+TEST(TclTkProgram, KeysVisitCallAndSkipAsTheLayoutSays) {
+    for (const WidgetList& widgets : KeyLayouts()) {
+        const DialogKeys keys = ExpectedKeys(widgets, WidgetIdentifiers(widgets), TestTextHeight);
+        RunningDialog dialog(widgets, Run::Keys);
+        const e2e::Input input(dialog.server.Environment());
+        std::vector<std::string> tabs(keys.TabOrder.size() + 1, "Tab");
+        input.Keys(tabs);
+        std::vector<std::string> expected;
+        for (const std::string& control : keys.TabOrder)
+            expected.push_back("focus .w_" + control);
+        expected.push_back("focus .w_" + keys.TabOrder.front()); // round again
+        EXPECT_EQ(Heard(dialog), expected);
+        const auto calls = [](const std::optional<std::string>& id) {
+            return id ? std::vector<std::string>{"called " + *id} : std::vector<std::string>{};
+        };
+        input.Keys({"Return"});
+        EXPECT_EQ(Heard(dialog), calls(keys.OnReturn)) << "Return";
+        input.Keys({"Escape"});
+        EXPECT_EQ(Heard(dialog), calls(keys.OnEscape)) << "Escape";
+        for (const auto& [key, id] : keys.Mnemonics) {
+            input.Keys({"alt+" + key});
+            EXPECT_EQ(Heard(dialog), calls(id)) << "Alt+" << key;
+        }
     }
 }
 

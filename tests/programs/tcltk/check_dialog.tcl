@@ -14,7 +14,12 @@
 # With "toplevel" it builds the dialog in a toplevel .host instead, as a program
 # that sources it may, then makes a label .outside of its own and reports
 #   outside <the label's font>
-# Usage: wish8.6 check_dialog.tcl <dialog.tcl> [input|toplevel]
+# With "keys" it stays running for keys instead: every callback f_<name> that
+# is called is reported as
+#   called <name>
+# and each control that gets the focus as
+#   focus <path>
+# Usage: wish8.6 check_dialog.tcl <dialog.tcl> [input|toplevel|keys]
 fconfigure stdout -buffering line
 lassign $argv dialog mode
 source $dialog
@@ -69,6 +74,17 @@ foreach control [winfo children $father] {
 }
 if {$mode eq "toplevel"} {
     puts [list outside [[label .outside -text outside] cget -font]]
+}
+if {$mode eq "keys"} {
+    foreach callback [info procs f_*] {
+        rename $callback $callback.written
+        proc $callback {args} "puts {called [string range $callback 2 end]}
+            $callback.written {*}\$args"
+    }
+    bind all <FocusIn> {if {"%W" ne "."} {puts [list focus %W]}}
+    focus -force .
+    puts ready
+    return
 }
 if {$mode ne "input"} {
     puts ready

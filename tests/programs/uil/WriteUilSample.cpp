@@ -1,6 +1,7 @@
 // Writes one of the sample layouts into a folder, through the program's own
 // writers: dialog.uil (the UIL module), Dialog (its app-defaults file) and,
 // for a layout the Motif file can build, dialog.c with the flags its build adds,
+// captions: the bytes of each item caption of its own (see WriteCaptions),
 // and controls: one line per labelled control (button, label, item) and edit
 // field, "<kind> <name> <x> <y> <width> <height> <shown> <callback>": its place
 // in the dialog, whether its centre shows ("covered" when a later widget lies
@@ -153,6 +154,8 @@ const Sample Samples[] = {
     {"empty", EmptyLayout, nullptr},
     {"sizes", SizesLayout, nullptr},
     {"thousand", ThousandLayout, nullptr},
+    {"captions", CaptionedLayout, nullptr},
+    {"keys", KeysLayout, nullptr},
 };
 
 struct Control {
@@ -204,6 +207,23 @@ void WriteControls(std::ostream& out, const WidgetList& widgets) {
             << (control.Covered ? "covered" : "shown") << " " << control.Callback << "\n";
 }
 
+// "<name>_<item> <byte>..." for each item with a caption of its own: what the
+// program must show, taken from the layout alone.
+void WriteCaptions(std::ostream& out, const WidgetList& widgets) {
+    const std::vector<std::string> names = ResourceNames(widgets, TestTextHeight);
+    for (std::size_t i = 0; i < widgets.Count(); ++i) {
+        const std::vector<std::string>& captions = widgets[i].Items;
+        for (std::size_t item = 0; item < captions.size(); ++item) {
+            if (item >= static_cast<std::size_t>(ItemCount(widgets[i], TestTextHeight)))
+                break;
+            out << names[i] << "_" << item;
+            for (const char c : captions[item])
+                out << " " << int(static_cast<unsigned char>(c));
+            out << "\n";
+        }
+    }
+}
+
 std::string Hex(std::string_view bytes) {
     static constexpr char Digits[] = "0123456789abcdef";
     std::string hex = bytes.empty() ? "-" : "";
@@ -224,7 +244,7 @@ void WriteLabels(std::ostream& out, const WidgetList& widgets) {
         const Int16 items = IsItemList(widget) ? ItemCount(widget, TestTextHeight) : 0;
         for (Int16 item = 0; item < items; ++item)
             out << names[i] << "_" << item << " "
-                << Hex(ItemCaption(widget.Text, item, item + 1 == items).Text()) << "\n";
+                << Hex(ItemCaption(widget, item, item + 1 == items).Text()) << "\n";
     }
 }
 
@@ -260,6 +280,8 @@ int main(int argc, char** argv) {
     {
         std::ofstream controls(folder + "/controls");
         WriteControls(controls, widgets);
+        std::ofstream captions(folder + "/captions");
+        WriteCaptions(captions, widgets);
         std::ofstream labels(folder + "/labels");
         WriteLabels(labels, widgets);
     }
