@@ -75,13 +75,16 @@ void MainWindow::ChooseFromFileMenu(const std::string& caption) const {
     std::vector<std::uint32_t> shown = session_.screen.PaintedPixels(area);
     std::optional<int> top = Find(entry, shown, area.width, area.height);
     if (!top) {
+        // The highlight moves, and a loaded machine may repaint the menu in more than
+        // one go: the entry is looked for until it shows, not in the first change.
         session_.input.Keys({"Down"});
-        WaitUntil([&] { return session_.screen.Pixels(area) != shown; }, "the highlight to move");
-        shown = session_.screen.PaintedPixels(area);
-        top = Find(entry, shown, area.width, area.height);
+        WaitUntil(
+            [&] {
+                top = Find(entry, session_.screen.PaintedPixels(area), area.width, area.height);
+                return top.has_value();
+            },
+            "the File menu to show its entry " + caption);
     }
-    if (!top)
-        throw std::runtime_error("the File menu has no entry " + caption);
     session_.input.ClickAndReturn(
         {area.x + entry.left + entry.width / 2, area.y + *top + entry.height / 2});
 }
