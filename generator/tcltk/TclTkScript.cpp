@@ -72,14 +72,17 @@ void WriteCallback(LineWriter& script, const Build& widget, std::string_view id)
 // anchored left and top is placed as it always was.
 void WritePlace(LineWriter& script, std::string_view id, int item, const Build& widget,
                 ControlBox box, ParentSize area) {
+    // The common line is handed over whole: the writer checks its room once a call.
+    if (widget.Anchored == DefaultAnchors && item < 0)
+        return script.Line("    place $base.w_", id, " -x ", box.Left, " -y ", box.Top, " -width ",
+                           box.Width, " -height ", box.Height);
+    if (widget.Anchored == DefaultAnchors)
+        return script.Line("    place $base.w_", id, "-", item, " -x ", box.Left, " -y ", box.Top,
+                           " -width ", box.Width, " -height ", box.Height);
     script.Add("    place $base.w_", id);
     if (item >= 0)
         script.Add("-", item);
-    if (widget.Anchored == DefaultAnchors)
-        script.Line(" -x ", box.Left, " -y ", box.Top, " -width ", box.Width, " -height ",
-                    box.Height);
-    else
-        script.Line(AnchoredPlace(box, widget.Anchored, area));
+    script.Line(AnchoredPlace(box, widget.Anchored, area));
 }
 
 bool HasAnchors(const WidgetList& widgets) {
