@@ -5,29 +5,14 @@
 #include "generator/tcltk/TclTkScript.h"
 #include "generator/uil/UilModule.h"
 #include "support/Layouts.h"
-#include "support/RecordingFile.h"
+#include "support/OutputLines.h"
 #include <gtest/gtest.h>
-#include <vector>
 
 using namespace vorlentia;
 
 namespace {
 
-using Writer = void (*)(OutputFile&, const WidgetList&, Int16, ParentSize);
-
-std::string Written(Writer write, const WidgetList& widgets) {
-    RecordingFile file;
-    write(file, widgets, TestTextHeight, {420, 218});
-    return file.Bytes;
-}
-
-struct Output {
-    const char* name;
-    Writer write;
-    std::vector<std::string> lines; // each found whole, in this order
-};
-
-const Output Outputs[] = {
+const OutputLines Outputs[] = {
     {"Tcl/Tk",
      WriteTclTkScript,
      {"proc Vorlentia_Return {window button} {\n",
@@ -68,14 +53,9 @@ const Output Outputs[] = {
 } // namespace
 
 TEST(DialogKeys, ReachEveryOutputThatHonoursThem) {
-    for (const Output& output : Outputs) {
+    for (const OutputLines& output : Outputs) {
         const std::string text = Written(output.write, KeysLayout());
-        std::size_t at = 0;
-        for (const std::string& line : output.lines) {
-            const std::size_t found = text.find(line, at);
-            ASSERT_NE(found, std::string::npos) << output.name << ": " << line << "\n" << text;
-            at = found + line.size();
-        }
+        ExpectLinesInOrder(output, text);
     }
 }
 
