@@ -26,11 +26,17 @@ bool Touches(const Build& widget, const Editor::Band& band) {
 
 } // namespace
 
+// Every widget once, in list order: no search of the selection per widget, so a
+// large layout is selected in one pass.
 void Editor::SelectAll() {
     history_.Close();
     layout_.ClearSelection();
-    for (std::size_t i = 0; i < layout_.Widgets.Count(); ++i)
-        layout_.AddToSelection(layout_.Widgets[i]);
+    if (layout_.Widgets.Count() == 0)
+        return;
+    layout_.Select(layout_.Widgets[0]);
+    layout_.AlsoSelected.reserve(layout_.Widgets.Count() - 1);
+    for (std::size_t i = 1; i < layout_.Widgets.Count(); ++i)
+        layout_.AlsoSelected.push_back(&layout_.Widgets[i]);
 }
 
 bool Editor::StartBuilderPress(ShiftState shift, Int16 x, Int16 y) {

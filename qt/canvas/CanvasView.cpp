@@ -77,18 +77,25 @@ void CanvasView::SetMarks(std::vector<SelectionMark> selection, std::optional<QR
         update();
         return;
     }
-    if (selection == selection_ && band == band_)
-        return;
-    const auto marked = [this] {
+    // A band drawn over a large selection repaints only the band's outlines.
+    const auto marksArea = [this] {
         for (const SelectionMark& mark : selection_)
             update(MarkArea(mark));
+    };
+    const auto bandArea = [this] {
         if (band_)
             update(band_->adjusted(-1, -1, 1, 1));
     };
-    marked();
-    selection_ = std::move(selection);
-    band_ = band;
-    marked();
+    if (selection != selection_) {
+        marksArea();
+        selection_ = std::move(selection);
+        marksArea();
+    }
+    if (band != band_) {
+        bandArea();
+        band_ = band;
+        bandArea();
+    }
 }
 
 void CanvasView::PaintMarks(QPainter& painter, const QRect& area) const {
