@@ -5,6 +5,7 @@
 #include "preview/FollowAnchors.h"
 #include "xharness/Process.h"
 #include <cstdlib>
+#include <fcntl.h>
 #include <ostream>
 #include <poll.h>
 #include <sstream>
@@ -24,14 +25,19 @@ struct ResizeReport {
     std::vector<ControlBox> Controls;
 };
 
-// Lines of "size W H", "control <name> X Y W H" and "done", each waited for at
+// The checker run with that environment (the X server's), and its stdout read as
+// lines of "size W H", "control <name> X Y W H" and "done", each waited for at
 // most 20 seconds.
 class ResizeReports {
   public:
-    explicit ResizeReports(int fd) : fd_(fd) {}
+    ResizeReports(const std::vector<std::string>& command,
+                  const std::vector<std::string>& environment)
+        : pipe_(MakePipe()), checker_(command, WritingTo(pipe_.write, environment)) {
+        close(pipe_.write);
+    }
     ResizeReports(const ResizeReports&) = delete;
     ResizeReports& operator=(const ResizeReports&) = delete;
-    ~ResizeReports() { close(fd_); }
+    ~ResizeReports() { close(pipe_.read); }
 
     // The next report at that size; the reports of sizes on the way are skipped.
     ResizeReport At(ParentSize size) {
@@ -43,6 +49,25 @@ class ResizeReports {
     }
 
   private:
+    struct Pipe {
+        int read;
+        int write;
+    };
+
+    static Pipe MakePipe() {
+        int fds[2];
+        if (pipe2(fds, O_CLOEXEC) != 0)
+            throw std::runtime_error("cannot make a pipe");
+        return {fds[0], fds[1]};
+    }
+
+    static e2e::ProcessOptions WritingTo(int fd, const std::vector<std::string>& environment) {
+        e2e::ProcessOptions options;
+        options.environment = environment;
+        options.stdoutFd = fd;
+        return options;
+    }
+
     ResizeReport NextReport() {
         ResizeReport report;
         for (;;) {
@@ -71,18 +96,19 @@ class ResizeReports {
                 buffer_.erase(0, end + 1);
                 return line;
             }
-            pollfd readable{fd_, POLLIN, 0};
+            pollfd readable{pipe_.read, POLLIN, 0};
             char chunk[4096];
             if (poll(&readable, 1, 20000) <= 0)
                 throw std::runtime_error("no line from the checker in time");
-            const ssize_t count = read(fd_, chunk, sizeof chunk);
+            const ssize_t count = read(pipe_.read, chunk, sizeof chunk);
             if (count <= 0)
                 throw std::runtime_error("the checker ended early");
             buffer_.append(chunk, static_cast<std::size_t>(count));
         }
     }
 
-    int fd_;
+    Pipe pipe_;
+    e2e::Process checker_;
     std::string buffer_;
 };
 

@@ -46,6 +46,21 @@ inline WidgetList EveryClassLayout() {
     return widgets;
 }
 
+// Later widgets overlap earlier ones, every class among them.
+inline WidgetList OverlapsLayout() {
+    WidgetList widgets;
+    AddWidget(widgets, "ListBox", "List0", 10, 50, 100, 80);
+    AddWidget(widgets, "Button", "Button1", 20, 20, 80, 40);
+    AddWidget(widgets, "Button", "Button2", 40, 30, 80, 40);
+    AddWidget(widgets, "CheckBox", "Check3", 100, 40, 90, 48);
+    AddWidget(widgets, "Edit", "Edit4", 120, 60, 100, 30);
+    AddWidget(widgets, "EditMultiLine", "Memo5", 200, 70, 100, 60);
+    AddWidget(widgets, "Drawing Area", "Area6", 280, 100, 60, 60);
+    AddWidget(widgets, "RadioButton", "Radio7", 300, 120, 110, 48);
+    AddWidget(widgets, "Label", "Label8", 320, 150, 68, 30);
+    return widgets;
+}
+
 // A dialog with its keys: Ok the default button with mnemonic O, Cancel the
 // cancel button, an insensitive Help button with mnemonic H, an edit field and
 // a check box between them, and an insensitive edit field.

@@ -9,9 +9,7 @@
 #include "support/Layouts.h"
 #include "support/TempDir.h"
 #include "xharness/XServer.h"
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 using namespace vorlentia;
 
@@ -34,14 +32,7 @@ TEST_P(AthenaResize, EveryControlFollowsItsAnchors) {
                 {}, e2e::Seconds(60));
 
     e2e::XServer server;
-    int fds[2];
-    ASSERT_EQ(pipe2(fds, O_CLOEXEC), 0);
-    e2e::ProcessOptions options;
-    options.environment = server.Environment();
-    options.stdoutFd = fds[1];
-    e2e::Process check({dir / "check"}, options);
-    close(fds[1]);
-    ResizeReports reports(fds[0]);
+    ResizeReports reports({dir / "check"}, server.Environment());
 
     const std::vector<PlannedControl> plan = TestFormControls(widgets, TestTextHeight);
     const auto expectPlaces = [&](const ResizeReport& report) {

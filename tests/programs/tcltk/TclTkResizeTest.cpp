@@ -9,9 +9,7 @@
 #include "support/Layouts.h"
 #include "support/TempDir.h"
 #include "xharness/XServer.h"
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 using namespace vorlentia;
 
@@ -30,14 +28,7 @@ TEST_P(TclTkResize, EveryControlFollowsItsAnchors) {
     file->Close();
 
     e2e::XServer server;
-    int fds[2];
-    ASSERT_EQ(pipe2(fds, O_CLOEXEC), 0);
-    e2e::ProcessOptions options;
-    options.environment = server.Environment();
-    options.stdoutFd = fds[1];
-    e2e::Process wish({"wish8.6", CHECK_RESIZE, dir / "dialog.tcl"}, options);
-    close(fds[1]);
-    ResizeReports reports(fds[0]);
+    ResizeReports reports({"wish8.6", CHECK_RESIZE, dir / "dialog.tcl"}, server.Environment());
 
     const std::vector<PlannedControl> plan = TestFormControls(widgets, TestTextHeight);
     const auto expectPlaces = [&](const ResizeReport& report) {

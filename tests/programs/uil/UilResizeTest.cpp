@@ -11,9 +11,7 @@
 #include "support/Layouts.h"
 #include "support/TempDir.h"
 #include "xharness/XServer.h"
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 using namespace vorlentia;
 
@@ -78,14 +76,7 @@ TEST_P(UilResize, EveryControlFollowsItsAnchors) {
                 {}, e2e::Seconds(60));
 
     e2e::XServer server;
-    int fds[2];
-    ASSERT_EQ(pipe2(fds, O_CLOEXEC), 0);
-    e2e::ProcessOptions options;
-    options.environment = server.Environment();
-    options.stdoutFd = fds[1];
-    e2e::Process check({dir / "check", dir / "dialog.uid"}, options);
-    close(fds[1]);
-    ResizeReports reports(fds[0]);
+    ResizeReports reports({dir / "check", dir / "dialog.uid"}, server.Environment());
 
     const auto expectPlaces = [&](const ResizeReport& report) {
         EXPECT_EQ(report.Controls, ModulePlaces(widgets, report.Size))

@@ -29,21 +29,6 @@ namespace {
 
 constexpr ParentSize Area{420, 218};
 
-// Later widgets overlap earlier ones, every class among them.
-WidgetList OverlapsLayout() {
-    WidgetList widgets;
-    AddWidget(widgets, "ListBox", "List0", 10, 50, 100, 80);
-    AddWidget(widgets, "Button", "Button1", 20, 20, 80, 40);
-    AddWidget(widgets, "Button", "Button2", 40, 30, 80, 40);
-    AddWidget(widgets, "CheckBox", "Check3", 100, 40, 90, 48);
-    AddWidget(widgets, "Edit", "Edit4", 120, 60, 100, 30);
-    AddWidget(widgets, "EditMultiLine", "Memo5", 200, 70, 100, 60);
-    AddWidget(widgets, "Drawing Area", "Area6", 280, 100, 60, 60);
-    AddWidget(widgets, "RadioButton", "Radio7", 300, 120, 110, 48);
-    AddWidget(widgets, "Label", "Label8", 320, 150, 68, 30);
-    return widgets;
-}
-
 WidgetList ItemsLayout() {
     WidgetList widgets;
     AddProposedItemBoxes(widgets);
